@@ -1,0 +1,3 @@
+#include "flow/log.h"
+
+Q_LOGGING_CATEGORY(lcGame, "grelk.game", QtWarningMsg)

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace grelk {
+
+// What the game shows. The main window implements it; tests record the calls.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // Paint picture `image` (1 to 34) at its own size with its top-left corner at pixel
+    // (x * 20, y * 20) of the play field.
+    virtual void PaintTile(int image, int x, int y) = 0;
+    // Clear the play field back to the title picture.
+    virtual void ClearField() = 0;
+    virtual void ShowScore(std::string_view text) = 0;
+    virtual void ShowLevel(std::string_view text) = 0;
+    virtual void ShowLivesText(std::string_view text) = 0;
+    virtual void ShowLifeIcon(int index, bool visible) = 0;
+    virtual void ShowLevelCaption(std::string_view caption) = 0;
+    virtual void ShowLevelPanel(bool visible) = 0;
+    virtual void SetPauseEnabled(bool enabled) = 0;
+    virtual void SetPausePressed(bool pressed) = 0;
+    // A modal message box with an OK button and the game's title as caption.
+    virtual void ShowMessage(std::string_view text) = 0;
+    // The modal top-ten dialog, with the name field of `rank` open for typing; returns the name
+    // typed (closing the dialog any way keeps what was typed).
+    virtual std::string EnterName(int rank) = 0;
+};
+
+// The game timer tmrMain.
+class GameTimer {
+public:
+    virtual ~GameTimer() = default;
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual bool Enabled() const = 0;
+    virtual void SetInterval(int milliseconds) = 0;
+    virtual int Interval() const = 0;
+};
+
+// Sound slots: a loaded sound and the mixer channel of the same number.
+inline constexpr int SoundMove = 0;
+inline constexpr int SoundDeath = 1;
+inline constexpr int SoundZimble = 2;
+inline constexpr int SoundHeart = 3;
+inline constexpr int SoundLevel = 4;
+
+// The sound module.
+class Sounds {
+public:
+    virtual ~Sounds() = default;
+    virtual bool MixInit() = 0;
+    virtual void MixLoadWave(const std::string& file, int slot) = 0;
+    virtual void MixPlay(int slot, int loops) = 0;
+    virtual void MixCloseAll() = 0;
+};
+
+// Uniform single-precision numbers in [0, 1).
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual void Seed(unsigned seed) = 0;
+    virtual float Next() = 0;
+};
+
+// The per-user settings store: text values by section and key; a missing key reads empty.
+class ScoreStore {
+public:
+    virtual ~ScoreStore() = default;
+    virtual std::string Read(std::string_view section, std::string_view key) = 0;
+    virtual void Write(std::string_view section, std::string_view key, std::string_view value) = 0;
+};
+
+} // namespace grelk

@@ -1,0 +1,30 @@
+#include "flow/random_generator.h"
+#include "scores/settings_store.h"
+#include "sound/silent_sounds.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+int main(int argc, char** argv) {
+    // One running copy: a second one leaves at once, before it opens any window.
+    QString lockFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (lockFolder.isEmpty()) lockFolder = QDir::tempPath();
+    QLockFile lock(QDir(lockFolder).filePath(QStringLiteral("grelk.lock")));
+    if (!lock.tryLock(0)) return 0;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Grelk!"));
+    QApplication::setApplicationVersion(QStringLiteral("1.2.5"));
+
+    grelk::SilentSounds sounds;
+    grelk::RandomGenerator random;
+    grelk::SettingsStore store;
+    grelk::MainWindow window(sounds, random, store,
+                             QCoreApplication::applicationDirPath().toStdString());
+    window.Load();
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,110 @@
+#include "flow/game.h"
+#include "flow/log.h"
+#include "playfield/level_file.h"
+#include "playfield/tiles.h"
+
+#include <iostream>
+
+namespace grelk {
+
+namespace {
+// More consecutive level files than any set will hold; bounds the count of a strange folder.
+constexpr std::int32_t MaxLevelFiles = 9999;
+} // namespace
+
+std::optional<std::filesystem::path> Game::LevelFileFor(std::int32_t level) const {
+    std::error_code error;
+    auto own = programFolder / LevelFileName(level);
+    if (std::filesystem::is_regular_file(own, error)) return own;
+    // Past the last file the layouts repeat from the first.
+    std::int32_t count = 0;
+    while (count < MaxLevelFiles &&
+           std::filesystem::is_regular_file(programFolder / LevelFileName(count + 1), error))
+        ++count;
+    if (count == 0) return std::nullopt;
+    const std::int32_t index = ((level - 1) % count + count) % count;
+    return programFolder / LevelFileName(index + 1);
+}
+
+bool Game::LoadLevel() {
+    const auto path = LevelFileFor(CurrentLevel);
+    std::optional<std::string> text;
+    if (path) text = ReadTextFile(*path);
+    if (!text) {
+        StopForMissingLevel(path.value_or(programFolder / LevelFileName(CurrentLevel)));
+        return false;
+    }
+
+    KeyLatch = false;
+    const std::string number = std::to_string(CurrentLevel);
+    screen.ShowLevel(number);
+    screen.ShowLevelCaption("Level " + number);
+    Worm.Length = StartLength;
+    Worm.Heading = HeadingUp;
+    Worm.LastHeading = HeadingUp;
+    Worm.TailHeading = HeadingUp;
+    screen.ClearField();
+
+    const ParsedLevel level = ParseLevel(*text);
+    if (const std::string fault = FirstFaultText(level); !fault.empty())
+        std::cerr << "grelk: level file " << path->string() << ": " << fault << '\n';
+
+    GridPoint start;
+    for (std::int32_t y = 0; y <= BoardMax.Y; ++y) {
+        for (std::int32_t x = 0; x <= BoardMax.X; ++x) {
+            const std::int32_t value =
+                y < LevelRows && x < LevelColumns
+                    ? level.Values[static_cast<std::size_t>(y * LevelColumns + x)]
+                    : TileEmpty;
+            Board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = value;
+            if (value == StartMarker) {
+                start = {x, y};
+            } else if (value == TileEmpty) {
+                MakeBlock(TileBlank, x, y);
+            } else if (HasPicture(value)) {
+                MakeBlock(value, x, y);
+            } else {
+                // No picture of its own: it stays as read, a hazard, and shows as one.
+                screen.PaintTile(TileGreyHazard, x, y);
+            }
+        }
+    }
+
+    for (std::int32_t k = 0; k < Worm.Length; ++k) {
+        const std::int32_t y = start.Y + k;
+        if (k == 0) {
+            Worm.HeadX = start.X;
+            Worm.HeadY = y;
+            MakeBlock(TileHeadUp, start.X, y);
+        } else if (k == Worm.Length - 1) {
+            Worm.TailX = start.X;
+            Worm.TailY = y;
+            MakeBlock(TileTailUp, start.X, y);
+        } else {
+            MakeBlock(TileBodyVertical, start.X, y);
+        }
+    }
+
+    ++levelSetups;
+    LevelInPlay = true;
+    MakeZimble();
+    WaitingForStart = true;
+    qCDebug(lcGame) << "level" << CurrentLevel << "loaded from" << path->c_str() << "start"
+                    << start.X << start.Y;
+    return true;
+}
+
+void Game::StopForMissingLevel(const std::filesystem::path& missing) {
+    timer.SetEnabled(false);
+    Playing = false;
+    WaitingForStart = false;
+    LevelInPlay = false;
+    ++levelSetups;
+    screen.SetPausePressed(false);
+    screen.SetPauseEnabled(false);
+    qCWarning(lcGame) << "no level file" << missing.c_str();
+    screen.ShowMessage("The level file " + missing.string() +
+                       " cannot be read. Grelk! needs its level files in its own folder.");
+}
+
+} // namespace grelk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+namespace grelk {
+
+// Tile codes: what a board cell holds, and the number of the picture that shows it.
+inline constexpr std::int32_t StartMarker = -1;
+inline constexpr std::int32_t TileEmpty = 0;
+inline constexpr std::int32_t TileBodyHorizontal = 1;
+inline constexpr std::int32_t TileBodyVertical = 2;
+inline constexpr std::int32_t TileCornerRightDown = 3;
+inline constexpr std::int32_t TileCornerLeftDown = 4;
+inline constexpr std::int32_t TileCornerUpRight = 5;
+inline constexpr std::int32_t TileCornerUpLeft = 6;
+inline constexpr std::int32_t TileHeadUp = 15;
+inline constexpr std::int32_t TileHeadDown = 16;
+inline constexpr std::int32_t TileHeadLeft = 17;
+inline constexpr std::int32_t TileHeadRight = 18;
+inline constexpr std::int32_t TileTailUp = 19;
+inline constexpr std::int32_t TileTailDown = 20;
+inline constexpr std::int32_t TileTailLeft = 21;
+inline constexpr std::int32_t TileTailRight = 22;
+inline constexpr std::int32_t TileZimble = 23;
+inline constexpr std::int32_t TileBlank = 26;
+inline constexpr std::int32_t TileHeart = 27;
+inline constexpr std::int32_t TileWarp = 29;
+// The grey hazard: also the picture for a level value that has no picture of its own.
+inline constexpr std::int32_t TileGreyHazard = 34;
+
+inline constexpr std::int32_t FirstPicture = 1;
+inline constexpr std::int32_t LastPicture = 34;
+
+// Cell size in pixels, and the size of the wall pieces and the zimble, which are smaller.
+inline constexpr int ImageWidth = 20;
+inline constexpr int ImageHeight = 20;
+
+constexpr bool HasPicture(std::int32_t code) { return code >= FirstPicture && code <= LastPicture; }
+
+// Whether a value may stand in a level file.
+constexpr bool IsLevelValue(std::int32_t code) {
+    return code == StartMarker || code == TileEmpty || HasPicture(code);
+}
+
+} // namespace grelk

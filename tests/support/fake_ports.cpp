@@ -1,0 +1,173 @@
+#include "tests/support/fakes.h"
+
+#include "playfield/tiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace grelk::testing {
+
+void RecordingScreen::PaintTile(int image, int x, int y) {
+    Cells[{x, y}] = image;
+    ++Paints;
+}
+
+void RecordingScreen::ClearField() {
+    Cells.clear();
+    ++Clears;
+}
+
+std::string RecordingScreen::EnterName(int rank) {
+    NameEntryRanks.push_back(rank);
+    if (NamesToType.empty()) return {};
+    std::string name = NamesToType.front();
+    NamesToType.pop_front();
+    return name;
+}
+
+int RecordingScreen::Painted(int x, int y) const {
+    const auto found = Cells.find({x, y});
+    return found == Cells.end() ? 0 : found->second;
+}
+
+int RecordingScreen::CountVisibleLifeIcons() const {
+    int count = 0;
+    for (bool visible : LifeIcons) count += visible ? 1 : 0;
+    return count;
+}
+
+bool RecordingSounds::MixInit() {
+    Calls.emplace_back("init");
+    return true;
+}
+
+void RecordingSounds::MixLoadWave(const std::string& file, int slot) {
+    Calls.push_back("load " + std::to_string(slot) + " " +
+                    std::filesystem::path(file).filename().string());
+}
+
+void RecordingSounds::MixPlay(int slot, int loops) {
+    Calls.push_back("play " + std::to_string(slot) + " " + std::to_string(loops));
+}
+
+void RecordingSounds::MixCloseAll() { Calls.emplace_back("close"); }
+
+std::vector<int> RecordingSounds::Played() const {
+    std::vector<int> slots;
+    for (const std::string& call : Calls)
+        if (call.rfind("play ", 0) == 0) slots.push_back(call[5] - '0');
+    return slots;
+}
+
+float ScriptedRandom::Next() {
+    ++Draws;
+    if (Script.empty()) return 0.5f;
+    const float value = Script.front();
+    Script.pop_front();
+    return value;
+}
+
+void ScriptedRandom::PushCell(int x, int y) {
+    // The middle of the span that the draw cuts down to x (and y).
+    Push({static_cast<float>((x + 0.5) / 19.9999), static_cast<float>((y + 0.5) / 19.9999)});
+}
+
+std::string MemoryScoreStore::Read(std::string_view section, std::string_view key) {
+    const auto found = Values.find({std::string(section), std::string(key)});
+    return found == Values.end() ? std::string() : found->second;
+}
+
+void MemoryScoreStore::Write(std::string_view section, std::string_view key,
+                             std::string_view value) {
+    Values[{std::string(section), std::string(key)}] = value;
+    ++Writes;
+}
+
+TempFolder::TempFolder() {
+    std::random_device seed;
+    path = std::filesystem::temp_directory_path() /
+           ("grelk-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+    std::filesystem::create_directories(path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+void TempFolder::Write(const std::string& name, const std::string& text) const {
+    std::ofstream out(path / name, std::ios::binary);
+    out << text;
+}
+
+std::string LevelText(const std::vector<std::string>& rows) {
+    std::ostringstream out;
+    for (const std::string& row : rows) {
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            int code = 0;
+            switch (row[x]) {
+            case '#': code = 34; break;
+            case 'S': code = -1; break;
+            case 'Z': code = 23; break;
+            case 'H': code = 27; break;
+            case 'W': code = 29; break;
+            case '7': code = 7; break;
+            default: code = 0; break;
+            }
+            out << code << (x + 1 < row.size() ? "," : "\n");
+        }
+    }
+    return out.str();
+}
+
+std::string OpenLevelText() {
+    std::vector<std::string> rows(20, "#..................#");
+    rows.front() = rows.back() = std::string(20, '#');
+    rows[12][10] = 'S';
+    return LevelText(rows);
+}
+
+char TileChar(std::int32_t code) {
+    switch (code) {
+    case TileEmpty: return '.';
+    case StartMarker: return 'S';
+    case TileBodyHorizontal: return '-';
+    case TileBodyVertical: return '|';
+    case TileCornerRightDown: return 'a';
+    case TileCornerLeftDown: return 'b';
+    case TileCornerUpRight: return 'c';
+    case TileCornerUpLeft: return 'd';
+    case TileHeadUp: return '^';
+    case TileHeadDown: return 'v';
+    case TileHeadLeft: return '<';
+    case TileHeadRight: return '>';
+    case TileTailUp: return 'U';
+    case TileTailDown: return 'D';
+    case TileTailLeft: return 'L';
+    case TileTailRight: return 'R';
+    case TileZimble: return 'Z';
+    case TileHeart: return 'H';
+    case TileWarp: return 'W';
+    case TileGreyHazard: return '#';
+    default: return code >= 7 && code <= 14 ? '%' : '*';
+    }
+}
+
+std::vector<std::string> BoardPicture(const Game& game, int columns, int rows) {
+    std::vector<std::string> picture;
+    for (int y = 0; y < rows; ++y) {
+        std::string line;
+        for (int x = 0; x < columns; ++x)
+            line += TileChar(game.Board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+        picture.push_back(line);
+    }
+    return picture;
+}
+
+GameRig::GameRig() : TheGame(Screen, Timer, Sound, Rand, Store, Folder.Path()) { TheGame.Init(); }
+
+} // namespace grelk::testing

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "flow/game.h"
+#include "flow/ports.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace grelk::testing {
+
+// Records what the game shows: the picture last painted in each cell, and every call in order.
+class RecordingScreen : public Screen {
+public:
+    void PaintTile(int image, int x, int y) override;
+    void ClearField() override;
+    void ShowScore(std::string_view text) override { Score = text; }
+    void ShowLevel(std::string_view text) override { Level = text; }
+    void ShowLivesText(std::string_view text) override { LivesText = text; }
+    void ShowLifeIcon(int index, bool visible) override { LifeIcons.at(index) = visible; }
+    void ShowLevelCaption(std::string_view caption) override { Caption = caption; }
+    void ShowLevelPanel(bool visible) override { PanelVisible = visible; }
+    void SetPauseEnabled(bool enabled) override { PauseEnabled = enabled; }
+    void SetPausePressed(bool pressed) override { PausePressed = pressed; }
+    void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
+    std::string EnterName(int rank) override;
+
+    // Picture painted at a cell since the last clear; 0 when none (the title picture shows).
+    int Painted(int x, int y) const;
+    int CountVisibleLifeIcons() const;
+
+    std::map<std::pair<int, int>, int> Cells;
+    std::vector<std::string> Calls;
+    int Paints = 0;
+    int Clears = 0;
+    std::string Score, Level, LivesText, Caption;
+    std::array<bool, 5> LifeIcons{};
+    bool PanelVisible = false;
+    bool PauseEnabled = false;
+    bool PausePressed = false;
+    std::vector<std::string> Messages;
+    std::deque<std::string> NamesToType;
+    std::vector<int> NameEntryRanks;
+};
+
+class FakeTimer : public GameTimer {
+public:
+    void SetEnabled(bool enabled) override { On = enabled; }
+    bool Enabled() const override { return On; }
+    void SetInterval(int milliseconds) override { Ms = milliseconds; }
+    int Interval() const override { return Ms; }
+    bool On = false;
+    int Ms = 0;
+};
+
+class RecordingSounds : public Sounds {
+public:
+    bool MixInit() override;
+    void MixLoadWave(const std::string& file, int slot) override;
+    void MixPlay(int slot, int loops) override;
+    void MixCloseAll() override;
+    // "init", "load <slot> <file name>", "play <slot> <loops>", "close".
+    std::vector<std::string> Calls;
+    std::vector<int> Played() const; // the slots played, in order
+    void ForgetCalls() { Calls.clear(); }
+};
+
+// Hands out the numbers it was given, then 0.5 for ever, and counts what was drawn.
+class ScriptedRandom : public Random {
+public:
+    void Seed(unsigned seed) override { Seeds.push_back(seed); }
+    float Next() override;
+    void Push(std::initializer_list<float> values) { Script.insert(Script.end(), values); }
+    // The two numbers that make the cell draw pick (x, y) on a 20 x 20 field.
+    void PushCell(int x, int y);
+    std::deque<float> Script;
+    std::vector<unsigned> Seeds;
+    int Draws = 0;
+};
+
+class MemoryScoreStore : public ScoreStore {
+public:
+    std::string Read(std::string_view section, std::string_view key) override;
+    void Write(std::string_view section, std::string_view key, std::string_view value) override;
+    std::map<std::pair<std::string, std::string>, std::string> Values;
+    int Writes = 0;
+};
+
+// A folder of its own under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return path; }
+    void Write(const std::string& name, const std::string& text) const;
+
+private:
+    std::filesystem::path path;
+};
+
+// A level text from 20 rows of 20 characters: '#' hazard 34, '.' empty, 'S' start marker,
+// 'Z' zimble, 'H' heart, 'W' warp, '7' wall piece 7.
+std::string LevelText(const std::vector<std::string>& rows);
+
+// A level with a closed border of hazards and the start marker at (10, 12).
+std::string OpenLevelText();
+
+// The board's field as 20 rows of characters, one per tile (see TileChar).
+std::vector<std::string> BoardPicture(const Game& game, int columns = 20, int rows = 20);
+char TileChar(std::int32_t code);
+
+// A game over fakes, with its program folder in a temporary folder; Init is run.
+struct GameRig {
+    GameRig();
+    RecordingScreen Screen;
+    FakeTimer Timer;
+    RecordingSounds Sound;
+    ScriptedRandom Rand;
+    MemoryScoreStore Store;
+    TempFolder Folder;
+    Game TheGame;
+};
+
+} // namespace grelk::testing

@@ -1,0 +1,253 @@
+#include "ui/main_window.h"
+
+#include "ui/key_codes.h"
+#include "playfield/tiles.h"
+#include "ui/play_field.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace grelk {
+
+namespace {
+
+constexpr int ClientWidth = 603;
+constexpr int ClientHeight = 475;
+
+QFont NamedFont(const QString& family, double points, bool bold, bool underline = false) {
+    QFont font;
+    // The named font where installed, else the platform's sans-serif at the same size.
+    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
+                       std::filesystem::path programFolder, QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    tmrMain = new QTimer(this);
+    tmrMain->setObjectName(QStringLiteral("tmrMain"));
+    tmrMain->setTimerType(Qt::PreciseTimer);
+    connect(tmrMain, &QTimer::timeout, this, [this] { game->Tick(); });
+
+    picGame = new PlayField(client);
+    picGame->setGeometry(8, 64, 405, 405);
+    picGame->OnKey = [this](QKeyEvent* event) { keyPressEvent(event); };
+
+    BuildToolbar();
+    BuildInfoPanel();
+    BuildSidePanel();
+
+    game = std::make_unique<Game>(*this, *this, sounds, random, store, std::move(programFolder));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildToolbar() {
+    tbrMenu = new QToolBar(centralWidget());
+    tbrMenu->setObjectName(QStringLiteral("tbrMenu"));
+    tbrMenu->setGeometry(0, 0, ClientWidth, 54);
+    tbrMenu->setMovable(false);
+    tbrMenu->setFloatable(false);
+    tbrMenu->setIconSize(QSize(32, 32));
+    tbrMenu->setFocusPolicy(Qt::NoFocus);
+
+    const auto addButton = [this](const QString& caption, const QString& picture, bool twoState) {
+        auto* button = new QToolButton(tbrMenu);
+        button->setObjectName(caption);
+        button->setText(caption);
+        button->setIcon(QIcon(picture));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFixedSize(62, 52);
+        button->setCheckable(twoState);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRaise(true);
+        tbrMenu->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, button] { OnToolbarButton(button); });
+        return button;
+    };
+    addButton(QStringLiteral("New Game"), QStringLiteral(":/toolbar/img3.png"), false);
+    pauseButton = addButton(QStringLiteral("Pause"), QStringLiteral(":/toolbar/img4.png"), true);
+    pauseButton->setEnabled(false);
+    tbrMenu->addSeparator();
+    addButton(QStringLiteral("Exit"), QStringLiteral(":/toolbar/img5.png"), false);
+}
+
+void MainWindow::BuildInfoPanel() {
+    picInfo = new QWidget(picGame);
+    picInfo->setObjectName(QStringLiteral("picInfo"));
+    picInfo->setGeometry(40 + 2, 112 + 2, 321, 161);
+    picInfo->setAutoFillBackground(true);
+    QPalette white = picInfo->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picInfo->setPalette(white);
+    picInfo->hide();
+
+    lblBigLevel = new QLabel(picInfo);
+    lblBigLevel->setObjectName(QStringLiteral("lblBigLevel"));
+    lblBigLevel->setGeometry(8, 24, 304, 75);
+    lblBigLevel->setFont(NamedFont(QStringLiteral("Arial"), 48, true));
+    lblBigLevel->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    lblBigLevel->setAlignment(Qt::AlignCenter);
+
+    Label1 = new QLabel(QStringLiteral("Press SPACE to begin..."), picInfo);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(24, 112, 277, 29);
+    Label1->setFont(NamedFont(QStringLiteral("Arial"), 18, true));
+    Label1->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
+    Label1->setAlignment(Qt::AlignCenter);
+}
+
+void MainWindow::BuildSidePanel() {
+    QWidget* client = centralWidget();
+    const QFont boxFont = NamedFont(QStringLiteral("MS Sans Serif"), 13.5, true);
+    const auto addLabel = [&](const char* name, const QString& text, int y) {
+        auto* label = new QLabel(text, client);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(424, y, 65, 25);
+        label->setFont(boxFont);
+    };
+    addLabel("lblScore", QStringLiteral("Score"), 376);
+    addLabel("lblLevel", QStringLiteral("Level"), 408);
+    addLabel("lblLives", QStringLiteral("Lives"), 440);
+
+    const auto addBox = [&](const char* name, int y, int height) {
+        auto* box = new QLineEdit(client);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(488, y, 105, height);
+        box->setReadOnly(true);
+        box->setFont(boxFont);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: #00C000; }"));
+        box->setCursor(Qt::ArrowCursor);
+        box->installEventFilter(this);
+        return box;
+    };
+    txtScore = addBox("txtScore", 376, 26);
+    txtLevel = addBox("txtLevel", 408, 26);
+    txtLives = addBox("txtLives", 440, 25);
+
+    const QPixmap heart(QStringLiteral(":/life.png"));
+    const int iconX[LifeIcons] = {568, 552, 536, 520, 504};
+    for (int index = 0; index < LifeIcons; ++index) {
+        auto* icon = new QLabel(client);
+        icon->setObjectName(QStringLiteral("picLives(%1)").arg(index));
+        icon->setPixmap(heart);
+        icon->setGeometry(iconX[index], 448, 12, 12);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setStyleSheet(QStringLiteral("background: black;"));
+        icon->hide();
+        picLives[static_cast<std::size_t>(index)] = icon;
+    }
+
+    setTabOrder(txtLevel, txtScore);
+    setTabOrder(txtScore, txtLives);
+    setTabOrder(txtLives, picGame);
+}
+
+void MainWindow::Load() {
+    setWindowTitle(QStringLiteral("Grelk!"));
+    game->Init();
+}
+
+void MainWindow::OnToolbarButton(QToolButton* button) {
+    const QString caption = button->text();
+    if (caption == QLatin1String("New Game")) {
+        game->NewGame();
+    } else if (caption == QLatin1String("Pause")) {
+        // While the level panel shows, a click only flips the button's look.
+        if (!picInfo->isVisible()) game->PauseToggle();
+    } else if (caption == QLatin1String("Exit")) {
+        game->Pause();
+        close();
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    game->KeyDown(VirtualKeyCode(event->key()), ShiftState(*event));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!unloaded) {
+        unloaded = true;
+        game->Unload();
+    }
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The play field keeps the keyboard: the boxes hand the focus straight on.
+    if (event->type() == QEvent::FocusIn &&
+        (watched == txtScore || watched == txtLevel || watched == txtLives)) {
+        picGame->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::PaintTile(int image, int x, int y) {
+    picGame->PaintPicture(sprites.Picture(image), x * ImageWidth, y * ImageHeight);
+}
+
+void MainWindow::ClearField() { picGame->Clear(); }
+void MainWindow::ShowScore(std::string_view text) { txtScore->setText(ToQString(text)); }
+void MainWindow::ShowLevel(std::string_view text) { txtLevel->setText(ToQString(text)); }
+void MainWindow::ShowLivesText(std::string_view text) { txtLives->setText(ToQString(text)); }
+
+void MainWindow::ShowLifeIcon(int index, bool visible) {
+    picLives.at(static_cast<std::size_t>(index))->setVisible(visible);
+}
+
+void MainWindow::ShowLevelCaption(std::string_view caption) {
+    lblBigLevel->setText(ToQString(caption));
+}
+
+void MainWindow::ShowLevelPanel(bool visible) { picInfo->setVisible(visible); }
+void MainWindow::SetPauseEnabled(bool enabled) { pauseButton->setEnabled(enabled); }
+void MainWindow::SetPausePressed(bool pressed) { pauseButton->setChecked(pressed); }
+
+void MainWindow::ShowMessage(std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Grelk!"), ToQString(text),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+std::string MainWindow::EnterName(int /*rank*/) { return {}; }
+
+void MainWindow::SetEnabled(bool enabled) {
+    // Switching on a running timer must not restart its interval.
+    if (enabled && !tmrMain->isActive())
+        tmrMain->start();
+    else if (!enabled)
+        tmrMain->stop();
+}
+
+bool MainWindow::Enabled() const { return tmrMain->isActive(); }
+void MainWindow::SetInterval(int milliseconds) { tmrMain->setInterval(milliseconds); }
+int MainWindow::Interval() const { return tmrMain->interval(); }
+
+} // namespace grelk

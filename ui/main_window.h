@@ -1,0 +1,83 @@
+#pragma once
+
+#include "flow/game.h"
+#include "flow/ports.h"
+#include "ui/tile_pictures.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QToolBar;
+class QToolButton;
+
+namespace grelk {
+
+class PlayField;
+
+// frmMain: the game's window. It shows what the game paints and passes on keys, clicks and
+// timer ticks; the game itself lives in Game.
+class MainWindow : public QMainWindow, public Screen, public GameTimer {
+    Q_OBJECT
+public:
+    MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
+               std::filesystem::path programFolder, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The load handler: caption and start-up.
+    void Load();
+    Game& TheGame() { return *game; }
+
+    // Screen
+    void PaintTile(int image, int x, int y) override;
+    void ClearField() override;
+    void ShowScore(std::string_view text) override;
+    void ShowLevel(std::string_view text) override;
+    void ShowLivesText(std::string_view text) override;
+    void ShowLifeIcon(int index, bool visible) override;
+    void ShowLevelCaption(std::string_view caption) override;
+    void ShowLevelPanel(bool visible) override;
+    void SetPauseEnabled(bool enabled) override;
+    void SetPausePressed(bool pressed) override;
+    void ShowMessage(std::string_view text) override;
+    std::string EnterName(int rank) override;
+
+    // GameTimer
+    void SetEnabled(bool enabled) override;
+    bool Enabled() const override;
+    void SetInterval(int milliseconds) override;
+    int Interval() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildToolbar();
+    void BuildInfoPanel();
+    void BuildSidePanel();
+    void OnToolbarButton(QToolButton* button);
+
+    TilePictures sprites;
+    QTimer* tmrMain = nullptr;
+    QToolBar* tbrMenu = nullptr;
+    QToolButton* pauseButton = nullptr;
+    PlayField* picGame = nullptr;
+    QWidget* picInfo = nullptr;
+    QLabel* lblBigLevel = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtScore = nullptr;
+    QLineEdit* txtLevel = nullptr;
+    QLineEdit* txtLives = nullptr;
+    std::array<QLabel*, LifeIcons> picLives{};
+    bool unloaded = false;
+    std::unique_ptr<Game> game;
+};
+
+} // namespace grelk
