@@ -7,7 +7,8 @@ namespace grelk {
 
 double NumericValue(std::string_view text) {
     std::size_t pos = 0;
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+        ++pos;
     double sign = 1.0;
     if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
         if (text[pos] == '-') sign = -1.0;

@@ -47,10 +47,12 @@ ParsedLevel ParseLevel(std::string_view text) {
     ParsedLevel level;
     std::size_t pos = 0;
     while (level.NumbersRead < LevelCells) {
-        while (pos < text.size() && IsSeparator(text[pos])) ++pos;
+        while (pos < text.size() && IsSeparator(text[pos]))
+            ++pos;
         if (pos == text.size()) break;
         const std::size_t start = pos;
-        while (pos < text.size() && !IsSeparator(text[pos])) ++pos;
+        while (pos < text.size() && !IsSeparator(text[pos]))
+            ++pos;
         const std::string_view token = text.substr(start, pos - start);
         const int index = level.NumbersRead++;
         if (const auto number = WholeNumber(token)) {

@@ -37,10 +37,18 @@ constexpr TailTurn TailTurns[5][7] = {
      {HeadingRight, TileTailRight},
      {HeadingLeft, TileTailLeft}},
     {{}, {HeadingLeft, TileTailLeft}, {}, {HeadingDown, TileTailDown}, {}, {HeadingUp, TileTailUp}},
-    {{}, {HeadingRight, TileTailRight}, {}, {}, {HeadingDown, TileTailDown}, {}, {HeadingUp, TileTailUp}},
+    {{},
+     {HeadingRight, TileTailRight},
+     {},
+     {},
+     {HeadingDown, TileTailDown},
+     {},
+     {HeadingUp, TileTailUp}},
 };
 
-bool IsHeading(std::int32_t heading) { return heading >= HeadingUp && heading <= HeadingRight; }
+bool IsHeading(std::int32_t heading) {
+    return heading >= HeadingUp && heading <= HeadingRight;
+}
 
 } // namespace
 
@@ -65,7 +73,8 @@ void Game::Tick() {
 
     const unsigned setupsBefore = levelSetups;
     switch (target) {
-    case TileEmpty: break;
+    case TileEmpty:
+        break;
     case TileZimble: {
         sounds.MixPlay(SoundZimble, 0);
         MakeZimble();
@@ -112,7 +121,8 @@ void Game::Tick() {
         std::int32_t ay = Worm.TailY;
         StepFrom(Worm.TailHeading, ax, ay);
         if (InStorage(ax, ay)) {
-            const std::int32_t ahead = Board[static_cast<std::size_t>(ay)][static_cast<std::size_t>(ax)];
+            const std::int32_t ahead =
+                Board[static_cast<std::size_t>(ay)][static_cast<std::size_t>(ax)];
             if (IsHeading(Worm.TailHeading) && ahead >= TileBodyHorizontal &&
                 ahead <= TileCornerUpLeft) {
                 const TailTurn turn = TailTurns[Worm.TailHeading][ahead];

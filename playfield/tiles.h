@@ -35,7 +35,9 @@ inline constexpr std::int32_t LastPicture = 34;
 inline constexpr int ImageWidth = 20;
 inline constexpr int ImageHeight = 20;
 
-constexpr bool HasPicture(std::int32_t code) { return code >= FirstPicture && code <= LastPicture; }
+constexpr bool HasPicture(std::int32_t code) {
+    return code >= FirstPicture && code <= LastPicture;
+}
 
 // Whether a value may stand in a level file.
 constexpr bool IsLevelValue(std::int32_t code) {

@@ -24,11 +24,20 @@ struct WormState {
 // One cell on from (x, y) in the given heading.
 constexpr void StepFrom(std::int32_t heading, std::int32_t& x, std::int32_t& y) {
     switch (heading) {
-    case HeadingUp: --y; break;
-    case HeadingDown: ++y; break;
-    case HeadingLeft: --x; break;
-    case HeadingRight: ++x; break;
-    default: break;
+    case HeadingUp:
+        --y;
+        break;
+    case HeadingDown:
+        ++y;
+        break;
+    case HeadingLeft:
+        --x;
+        break;
+    case HeadingRight:
+        ++x;
+        break;
+    default:
+        break;
     }
 }
 

@@ -2,7 +2,9 @@
 
 namespace grelk {
 
-bool SilentSounds::MixInit() { return false; }
+bool SilentSounds::MixInit() {
+    return false;
+}
 void SilentSounds::MixLoadWave(const std::string&, int) {}
 void SilentSounds::MixPlay(int, int) {}
 void SilentSounds::MixCloseAll() {}

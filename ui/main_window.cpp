@@ -1,7 +1,7 @@
 #include "ui/main_window.h"
 
-#include "ui/key_codes.h"
 #include "playfield/tiles.h"
+#include "ui/key_codes.h"
 #include "ui/play_field.h"
 
 #include <QCloseEvent>
@@ -213,10 +213,18 @@ void MainWindow::PaintTile(int image, int x, int y) {
     picGame->PaintPicture(sprites.Picture(image), x * ImageWidth, y * ImageHeight);
 }
 
-void MainWindow::ClearField() { picGame->Clear(); }
-void MainWindow::ShowScore(std::string_view text) { txtScore->setText(ToQString(text)); }
-void MainWindow::ShowLevel(std::string_view text) { txtLevel->setText(ToQString(text)); }
-void MainWindow::ShowLivesText(std::string_view text) { txtLives->setText(ToQString(text)); }
+void MainWindow::ClearField() {
+    picGame->Clear();
+}
+void MainWindow::ShowScore(std::string_view text) {
+    txtScore->setText(ToQString(text));
+}
+void MainWindow::ShowLevel(std::string_view text) {
+    txtLevel->setText(ToQString(text));
+}
+void MainWindow::ShowLivesText(std::string_view text) {
+    txtLives->setText(ToQString(text));
+}
 
 void MainWindow::ShowLifeIcon(int index, bool visible) {
     picLives.at(static_cast<std::size_t>(index))->setVisible(visible);
@@ -226,17 +234,25 @@ void MainWindow::ShowLevelCaption(std::string_view caption) {
     lblBigLevel->setText(ToQString(caption));
 }
 
-void MainWindow::ShowLevelPanel(bool visible) { picInfo->setVisible(visible); }
-void MainWindow::SetPauseEnabled(bool enabled) { pauseButton->setEnabled(enabled); }
-void MainWindow::SetPausePressed(bool pressed) { pauseButton->setChecked(pressed); }
+void MainWindow::ShowLevelPanel(bool visible) {
+    picInfo->setVisible(visible);
+}
+void MainWindow::SetPauseEnabled(bool enabled) {
+    pauseButton->setEnabled(enabled);
+}
+void MainWindow::SetPausePressed(bool pressed) {
+    pauseButton->setChecked(pressed);
+}
 
 void MainWindow::ShowMessage(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Grelk!"), ToQString(text),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Grelk!"), ToQString(text), QMessageBox::Ok,
+                    this);
     box.exec();
 }
 
-std::string MainWindow::EnterName(int /*rank*/) { return {}; }
+std::string MainWindow::EnterName(int /*rank*/) {
+    return {};
+}
 
 void MainWindow::SetEnabled(bool enabled) {
     // Switching on a running timer must not restart its interval.
@@ -246,8 +262,14 @@ void MainWindow::SetEnabled(bool enabled) {
         tmrMain->stop();
 }
 
-bool MainWindow::Enabled() const { return tmrMain->isActive(); }
-void MainWindow::SetInterval(int milliseconds) { tmrMain->setInterval(milliseconds); }
-int MainWindow::Interval() const { return tmrMain->interval(); }
+bool MainWindow::Enabled() const {
+    return tmrMain->isActive();
+}
+void MainWindow::SetInterval(int milliseconds) {
+    tmrMain->setInterval(milliseconds);
+}
+int MainWindow::Interval() const {
+    return tmrMain->interval();
+}
 
 } // namespace grelk

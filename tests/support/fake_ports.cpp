@@ -36,7 +36,8 @@ int RecordingScreen::Painted(int x, int y) const {
 
 int RecordingScreen::CountVisibleLifeIcons() const {
     int count = 0;
-    for (bool visible : LifeIcons) count += visible ? 1 : 0;
+    for (bool visible : LifeIcons)
+        count += visible ? 1 : 0;
     return count;
 }
 
@@ -54,7 +55,9 @@ void RecordingSounds::MixPlay(int slot, int loops) {
     Calls.push_back("play " + std::to_string(slot) + " " + std::to_string(loops));
 }
 
-void RecordingSounds::MixCloseAll() { Calls.emplace_back("close"); }
+void RecordingSounds::MixCloseAll() {
+    Calls.emplace_back("close");
+}
 
 std::vector<int> RecordingSounds::Played() const {
     std::vector<int> slots;
@@ -110,13 +113,27 @@ std::string LevelText(const std::vector<std::string>& rows) {
         for (std::size_t x = 0; x < row.size(); ++x) {
             int code = 0;
             switch (row[x]) {
-            case '#': code = 34; break;
-            case 'S': code = -1; break;
-            case 'Z': code = 23; break;
-            case 'H': code = 27; break;
-            case 'W': code = 29; break;
-            case '7': code = 7; break;
-            default: code = 0; break;
+            case '#':
+                code = 34;
+                break;
+            case 'S':
+                code = -1;
+                break;
+            case 'Z':
+                code = 23;
+                break;
+            case 'H':
+                code = 27;
+                break;
+            case 'W':
+                code = 29;
+                break;
+            case '7':
+                code = 7;
+                break;
+            default:
+                code = 0;
+                break;
             }
             out << code << (x + 1 < row.size() ? "," : "\n");
         }
@@ -133,27 +150,48 @@ std::string OpenLevelText() {
 
 char TileChar(std::int32_t code) {
     switch (code) {
-    case TileEmpty: return '.';
-    case StartMarker: return 'S';
-    case TileBodyHorizontal: return '-';
-    case TileBodyVertical: return '|';
-    case TileCornerRightDown: return 'a';
-    case TileCornerLeftDown: return 'b';
-    case TileCornerUpRight: return 'c';
-    case TileCornerUpLeft: return 'd';
-    case TileHeadUp: return '^';
-    case TileHeadDown: return 'v';
-    case TileHeadLeft: return '<';
-    case TileHeadRight: return '>';
-    case TileTailUp: return 'U';
-    case TileTailDown: return 'D';
-    case TileTailLeft: return 'L';
-    case TileTailRight: return 'R';
-    case TileZimble: return 'Z';
-    case TileHeart: return 'H';
-    case TileWarp: return 'W';
-    case TileGreyHazard: return '#';
-    default: return code >= 7 && code <= 14 ? '%' : '*';
+    case TileEmpty:
+        return '.';
+    case StartMarker:
+        return 'S';
+    case TileBodyHorizontal:
+        return '-';
+    case TileBodyVertical:
+        return '|';
+    case TileCornerRightDown:
+        return 'a';
+    case TileCornerLeftDown:
+        return 'b';
+    case TileCornerUpRight:
+        return 'c';
+    case TileCornerUpLeft:
+        return 'd';
+    case TileHeadUp:
+        return '^';
+    case TileHeadDown:
+        return 'v';
+    case TileHeadLeft:
+        return '<';
+    case TileHeadRight:
+        return '>';
+    case TileTailUp:
+        return 'U';
+    case TileTailDown:
+        return 'D';
+    case TileTailLeft:
+        return 'L';
+    case TileTailRight:
+        return 'R';
+    case TileZimble:
+        return 'Z';
+    case TileHeart:
+        return 'H';
+    case TileWarp:
+        return 'W';
+    case TileGreyHazard:
+        return '#';
+    default:
+        return code >= 7 && code <= 14 ? '%' : '*';
     }
 }
 
@@ -168,6 +206,8 @@ std::vector<std::string> BoardPicture(const Game& game, int columns, int rows) {
     return picture;
 }
 
-GameRig::GameRig() : TheGame(Screen, Timer, Sound, Rand, Store, Folder.Path()) { TheGame.Init(); }
+GameRig::GameRig() : TheGame(Screen, Timer, Sound, Rand, Store, Folder.Path()) {
+    TheGame.Init();
+}
 
 } // namespace grelk::testing
