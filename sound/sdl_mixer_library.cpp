@@ -1,0 +1,161 @@
+#include "sound/sdl_mixer_library.h"
+
+// Our own main() starts the program; SDL must not replace it.
+#ifndef SDL_MAIN_HANDLED
+#error "SDL_MAIN_HANDLED must be defined wherever SDL is included"
+#endif
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace grelk {
+
+namespace {
+// SDL_mixer's output belongs to the whole process, whichever library object opened it.
+bool OutputTaken = false;
+// Channel numbers arrive in 16 bits; SDL_mixer reads a negative one as "every channel".
+constexpr int HighestChannel = INT16_MAX;
+} // namespace
+
+void SdlMixerLibrary::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+SdlMixerLibrary::~SdlMixerLibrary() {
+    if (session) WaveMixCloseSession(session->Handle);
+}
+
+MixSessionHandle SdlMixerLibrary::WaveMixConfigureInit(const MIXCONFIG& config) {
+    if (session || config.wSize != MixConfigSize) return 0;
+    if (config.wChannels != 1 && config.wChannels != 2) return 0;
+    int rate = config.wSamplingRate;
+    if (rate == 0 && (config.dwFlags & 0xFFFF'0000u) == MixConfig44kHz) rate = OutputRate;
+    if (rate == 0) return 0;
+    session.emplace();
+    session->Handle = ++lastHandle;
+    session->Rate = rate;
+    session->Channels = config.wChannels;
+    return session->Handle;
+}
+
+std::uint16_t SdlMixerLibrary::WaveMixActivate(MixSessionHandle handle, bool activate) {
+    if (handle == 0 || !session || session->Handle != handle) return MixErrorInvalidSession;
+    if (!activate) {
+        if (session->Active) Mix_HaltChannel(-1);
+        session->Active = false;
+        return MixOk;
+    }
+    if (session->OutputOpen) {
+        session->Active = true;
+        return MixOk;
+    }
+    if (OutputTaken) return MixErrorNoOutput;
+    SDL_SetMainReady();
+    // SDL would otherwise catch SIGINT and SIGTERM, and Ctrl+C or kill would no longer end
+    // the game.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return MixErrorNoOutput;
+    if (Mix_OpenAudioDevice(session->Rate, AUDIO_S16SYS, session->Channels, BufferFrames, nullptr,
+                            0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return MixErrorNoOutput;
+    }
+    OutputTaken = true;
+    session->OutputOpen = true;
+    session->Active = true;
+    // Only channels we open by number exist as reserved ones, so SDL_mixer never hands one of
+    // them out as a free channel.
+    Mix_ReserveChannels(0);
+    return MixOk;
+}
+
+SdlMixerLibrary::Session* SdlMixerLibrary::ActiveSession(MixSessionHandle handle) {
+    if (handle == 0 || !session || session->Handle != handle || !session->Active) return nullptr;
+    return &*session;
+}
+
+MixWaveHandle SdlMixerLibrary::WaveMixOpenWave(MixSessionHandle handle, const std::string& file,
+                                               std::uint32_t, std::uint32_t) {
+    Session* owner = ActiveSession(handle);
+    if (owner == nullptr) return 0;
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV(file.c_str()));
+    if (!chunk) return 0;
+    const MixWaveHandle wave = ++lastHandle;
+    owner->Waves.emplace(wave, std::move(chunk));
+    return wave;
+}
+
+bool SdlMixerLibrary::EnsureChannel(Session& owner, int channel) {
+    if (channel < 0 || channel > HighestChannel) return false;
+    // SDL_mixer silently plays nothing on a channel number it has not allocated.
+    if (channel >= Mix_AllocateChannels(-1) && Mix_AllocateChannels(channel + 1) <= channel)
+        return false;
+    if (channel >= owner.ReservedChannels)
+        owner.ReservedChannels = Mix_ReserveChannels(channel + 1);
+    return channel < owner.ReservedChannels;
+}
+
+std::uint16_t SdlMixerLibrary::WaveMixOpenChannel(MixSessionHandle handle, std::int32_t channel,
+                                                  std::uint32_t) {
+    Session* owner = ActiveSession(handle);
+    if (owner == nullptr) return MixErrorInvalidSession;
+    return EnsureChannel(*owner, channel) ? MixOk : MixErrorInvalidParameter;
+}
+
+std::uint16_t SdlMixerLibrary::WaveMixPlay(const MIXPLAYPARAMS& params) {
+    if (params.wSize != MixPlayParamsSize) return MixErrorInvalidParameter;
+    Session* owner = ActiveSession(params.hMixSession);
+    if (owner == nullptr) return MixErrorInvalidSession;
+    const auto wave = owner->Waves.find(params.lpMixWave);
+    if (wave == owner->Waves.end()) return MixErrorInvalidParameter;
+    if (!EnsureChannel(*owner, params.iChannel)) return MixErrorInvalidParameter;
+    if ((params.dwFlags & MixPlayReplace) == 0 && Mix_Playing(params.iChannel) != 0)
+        return MixErrorInvalidParameter;
+    // Mixing runs on SDL's audio thread: this only hands the chunk over and returns.
+    if (Mix_PlayChannel(params.iChannel, wave->second.get(), params.wLoops) < 0)
+        return MixErrorInvalidParameter;
+    return MixOk;
+}
+
+std::uint16_t SdlMixerLibrary::WaveMixFlushChannel(MixSessionHandle handle, std::int16_t channel,
+                                                   std::uint32_t) {
+    Session* owner = ActiveSession(handle);
+    if (owner == nullptr) return MixErrorInvalidSession;
+    if (channel < 0) return MixErrorInvalidParameter;
+    if (channel < Mix_AllocateChannels(-1)) Mix_HaltChannel(channel);
+    return MixOk;
+}
+
+void SdlMixerLibrary::HaltChunk(const Mix_Chunk* chunk) {
+    const int channels = Mix_AllocateChannels(-1);
+    for (int channel = 0; channel < channels; ++channel)
+        if (Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+}
+
+std::uint16_t SdlMixerLibrary::WaveMixFreeWave(MixSessionHandle handle, MixWaveHandle wave) {
+    // An inactive session still owns its waves and may free them.
+    if (handle == 0 || !session || session->Handle != handle) return MixErrorInvalidSession;
+    const auto found = session->Waves.find(wave);
+    if (found == session->Waves.end()) return MixErrorInvalidParameter;
+    // Never let the audio thread read a chunk that is gone.
+    if (session->OutputOpen) HaltChunk(found->second.get());
+    session->Waves.erase(found);
+    return MixOk;
+}
+
+std::uint16_t SdlMixerLibrary::WaveMixCloseSession(MixSessionHandle handle) {
+    if (handle == 0 || !session || session->Handle != handle) return MixErrorInvalidSession;
+    if (session->OutputOpen) {
+        Mix_HaltChannel(-1);
+        session->Waves.clear();
+        Mix_ReserveChannels(0);
+        // Mix_OpenAudio counts opens: one close for our one open.
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        OutputTaken = false;
+    }
+    session.reset();
+    return MixOk;
+}
+
+} // namespace grelk

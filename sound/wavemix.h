@@ -1,0 +1,34 @@
+#pragma once
+
+#include "flow/ports.h"
+#include "sound/mixer_library.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace grelk {
+
+// The game's sound module: slot n is a loaded wave and the mixer channel of the same number.
+// Every failure is silent; with no session the game simply plays without sound.
+class WaveMix final : public Sounds {
+public:
+    explicit WaveMix(MixerLibrary& mixerLibrary) : library(mixerLibrary) {}
+
+    bool MixInit() override;
+    void MixLoadWave(const std::string& file, int slot) override;
+    void MixPlay(int slot, int loops) override;
+    std::uint16_t MixFlush(int slot);
+    void MixCloseAll() override;
+
+    // Channels are numbered in 16 bits, so slots stop there.
+    static constexpr int HighestSlot = INT16_MAX;
+
+private:
+    MixerLibrary& library;
+    MixSessionHandle MixSession = 0;
+    // Grows to the highest slot loaded and never shrinks; 0 where nothing is loaded.
+    std::vector<MixWaveHandle> MixWaves = {0};
+};
+
+} // namespace grelk
