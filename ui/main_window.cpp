@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "playfield/tiles.h"
+#include "ui/art_resources.h"
 #include "ui/key_codes.h"
 #include "ui/play_field.h"
 
@@ -37,7 +38,7 @@ QString ToQString(std::string_view text) {
 
 MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
                        std::filesystem::path programFolder, QWidget* parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent), sprites((LoadArt(), TilePictures())) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

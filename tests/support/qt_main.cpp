@@ -1,3 +1,5 @@
+#include "ui/art_resources.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -5,6 +7,7 @@
 // Widget tests need an application object; GoogleTest runs inside it.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    grelk::LoadArt();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

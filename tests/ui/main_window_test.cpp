@@ -1,0 +1,151 @@
+#include "playfield/tiles.h"
+#include "tests/support/fakes.h"
+#include "ui/key_codes.h"
+#include "ui/main_window.h"
+#include "ui/play_field.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace grelk {
+namespace {
+
+// Pixel for pixel, whatever the formats and colour spaces of the two images.
+::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected) {
+    if (expected.isNull()) return ::testing::AssertionFailure() << "no expected picture";
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height();
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixelColor(x, y).rgb() != expected.pixelColor(x, y).rgb())
+                return ::testing::AssertionFailure() << "differs at " << x << "," << y;
+    return ::testing::AssertionSuccess();
+}
+
+struct Window : ::testing::Test {
+    Window() {
+        folder.Write("01.lev", testing::OpenLevelText());
+        window.Load();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    template <typename T> T* Find(const char* name) {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    PlayField* Field() { return Find<PlayField>("picGame"); }
+    QImage Cell(int x, int y, int width = 20, int height = 20) {
+        return Field()->Backing().toImage().copy(x * 20, y * 20, width, height);
+    }
+    static QImage Tile(int code) {
+        return QImage(QStringLiteral(":/tiles/%1.png").arg(code, 2, 10, QLatin1Char('0')));
+    }
+
+    testing::TempFolder folder;
+    testing::RecordingSounds sounds;
+    testing::ScriptedRandom random;
+    testing::MemoryScoreStore store;
+    MainWindow window{sounds, random, store, folder.Path()};
+};
+
+TEST_F(Window, OpensAtItsFixedSizeWithTheTitlePictureAndNoGame) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Grelk!"));
+    EXPECT_EQ(window.centralWidget()->size(), QSize(603, 475));
+    EXPECT_EQ(window.size(), QSize(603, 475));
+    EXPECT_EQ(Field()->geometry(), QRect(8, 64, 405, 405));
+    for (const char* name : {"txtScore", "txtLevel", "txtLives"})
+        EXPECT_TRUE(Find<QLineEdit>(name)->isReadOnly()) << name;
+    EXPECT_FALSE(Find<QToolButton>("Pause")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>("picInfo")->isVisible());
+    EXPECT_TRUE(SamePixels(Field()->Backing().toImage().copy(0, 0, 400, 400),
+                           QImage(QStringLiteral(":/title.png"))));
+    EXPECT_FALSE(window.Enabled());
+    EXPECT_EQ(window.Interval(), 300);
+}
+
+TEST_F(Window, NewGamePaintsLevelOneWithTheWormWaitingAtItsStart) {
+    random.PushCell(2, 2);
+    QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
+    EXPECT_TRUE(SamePixels(Cell(10, 12), Tile(TileHeadUp)));
+    for (int y = 13; y <= 15; ++y)
+        EXPECT_TRUE(SamePixels(Cell(10, y), Tile(TileBodyVertical)));
+    EXPECT_TRUE(SamePixels(Cell(10, 16), Tile(TileTailUp)));
+    EXPECT_TRUE(SamePixels(Cell(0, 0), Tile(TileGreyHazard)));
+    EXPECT_TRUE(SamePixels(Cell(2, 2, 20, 19), Tile(TileZimble)));
+    EXPECT_EQ(Find<QLineEdit>("txtLevel")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Find<QLineEdit>("txtScore")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLabel>("lblBigLevel")->text(), QStringLiteral("Level 1"));
+    for (int index = 0; index < 5; ++index)
+        EXPECT_TRUE(
+            Find<QLabel>(qPrintable(QStringLiteral("picLives(%1)").arg(index)))->isVisible());
+    EXPECT_TRUE(window.Enabled());
+}
+
+TEST_F(Window, SmallPicturesChangeOnlyTheirOwnPixels) {
+    window.PaintTile(TileGreyHazard, 4, 4);
+    window.PaintTile(7, 4, 4);
+    const QImage cell = Cell(4, 4);
+    EXPECT_TRUE(SamePixels(cell.copy(0, 0, 10, 10), Tile(7)));
+    EXPECT_TRUE(SamePixels(cell.copy(10, 0, 10, 20), Tile(TileGreyHazard).copy(10, 0, 10, 20)));
+    EXPECT_TRUE(SamePixels(cell.copy(0, 10, 20, 10), Tile(TileGreyHazard).copy(0, 10, 20, 10)));
+    window.PaintTile(TileZimble, 4, 4);
+    EXPECT_TRUE(SamePixels(Cell(4, 4).copy(0, 19, 20, 1), Tile(TileGreyHazard).copy(0, 19, 20, 1)));
+}
+
+TEST_F(Window, SpaceStartsTheLevelAndEachTickMovesTheWormUpOneCell) {
+    QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
+    QWidget* panel = Find<QWidget>("picInfo");
+    // Waiting ticks bring up the level panel.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 2000));
+    QTest::keyClick(Field(), Qt::Key_Space);
+    EXPECT_TRUE(Find<QToolButton>("Pause")->isEnabled());
+    Game& game = window.TheGame();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm.HeadY == 11; }, 2000));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(window.Interval(), 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm.HeadY == 10; }, 2000));
+    EXPECT_EQ(game.Worm.HeadX, 10);
+    EXPECT_TRUE(SamePixels(Cell(10, 10), Tile(TileHeadUp)));
+}
+
+TEST_F(Window, ThePauseButtonStopsAndRestartsTheTimer) {
+    QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
+    QTest::keyClick(Field(), Qt::Key_Space);
+    Game& game = window.TheGame();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm.HeadY == 11; }, 2000));
+    QToolButton* pause = Find<QToolButton>("Pause");
+    QTest::mouseClick(pause, Qt::LeftButton);
+    EXPECT_TRUE(pause->isChecked());
+    EXPECT_FALSE(window.Enabled());
+    QTest::mouseClick(pause, Qt::LeftButton);
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_TRUE(window.Enabled());
+}
+
+TEST_F(Window, TheBoxesHandTheKeyboardToThePlayField) {
+    for (const char* name : {"txtScore", "txtLevel", "txtLives"}) {
+        window.activateWindow();
+        Find<QLineEdit>(name)->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(Field()->hasFocus()) << name;
+    }
+}
+
+TEST(VirtualKeyCode, CursorKeysAndSpaceHaveTheirCodesAndPunctuationNone) {
+    const struct {
+        int qtKey;
+        int code;
+    } cases[] = {{Qt::Key_Space, 32},    {Qt::Key_Left, 37},      {Qt::Key_Up, 38},
+                 {Qt::Key_Right, 39},    {Qt::Key_Down, 40},      {Qt::Key_A, 65},
+                 {Qt::Key_5, 53},        {Qt::Key_Percent, 0},    {Qt::Key_Ampersand, 0},
+                 {Qt::Key_ParenLeft, 0}, {Qt::Key_Apostrophe, 0}, {Qt::Key_F1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VirtualKeyCode(c.qtKey), c.code) << c.qtKey;
+}
+
+} // namespace
+} // namespace grelk
