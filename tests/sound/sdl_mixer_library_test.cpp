@@ -1,0 +1,240 @@
+#include "sound/sdl_mixer_library.h"
+#include "sound/wavemix.h"
+#include "tests/support/fakes.h"
+#include "tools/sounds/wave_file.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+namespace grelk {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A wave that holds one sample value: mixed sounds then add up to values no single one has.
+std::filesystem::path WriteLevelWave(const std::filesystem::path& folder, const std::string& name,
+                                     std::int16_t value, double seconds) {
+    WaveData wave;
+    wave.Samples.assign(static_cast<std::size_t>(seconds * wave.Rate), value);
+    const auto file = folder / name;
+    EXPECT_TRUE(WriteWave(file, wave));
+    return file;
+}
+
+// The output the disk driver wrote: 16-bit stereo frames; the left sample of each.
+std::vector<std::int16_t> ReadLeftSamples(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::int16_t> left;
+    std::int16_t frame[2];
+    while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
+        left.push_back(frame[0]);
+    return left;
+}
+
+std::size_t CountOf(const std::vector<std::int16_t>& samples, std::int16_t value) {
+    return static_cast<std::size_t>(std::count(samples.begin(), samples.end(), value));
+}
+
+MIXCONFIG StereoConfig() {
+    MIXCONFIG config;
+    config.wSize = MixConfigSize;
+    config.dwFlags = MixConfig44kHz;
+    config.wChannels = 2;
+    return config;
+}
+
+// The whole module, the wrapper over the stand-in, writing its mix to a file.
+class DiskOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", Output().c_str(), 1);
+    }
+    void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    std::filesystem::path Output() const { return folder.Path() / "mix.raw"; }
+    // Lets the output run for a while, then closes everything so the file is complete.
+    std::vector<std::int16_t> Finish() {
+        std::this_thread::sleep_for(350ms);
+        mix.MixCloseAll();
+        return ReadLeftSamples(Output());
+    }
+    static constexpr std::size_t Frames100ms = 4410;
+
+    testing::TempFolder folder;
+    SdlMixerLibrary library;
+    WaveMix mix{library};
+};
+
+TEST_F(DiskOutput, SoundsOnDifferentChannelsPlayTogether) {
+    ASSERT_TRUE(mix.MixInit());
+    mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 1000, 0.25).string(), 1);
+    // Above SDL_mixer's eight default channels: it must be allocated before it can play.
+    mix.MixLoadWave(WriteLevelWave(folder.Path(), "b.wav", 2000, 0.25).string(), 12);
+    mix.MixPlay(1, 0);
+    mix.MixPlay(12, 0);
+    const auto out = Finish();
+    EXPECT_GE(CountOf(out, 3000), Frames100ms) << "the two sounds are not mixed";
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 3000);
+}
+
+TEST_F(DiskOutput, AMissingFileLeavesASilentSlotWhileTheOthersPlay) {
+    ASSERT_TRUE(mix.MixInit());
+    mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 1000, 0.25).string(), 0);
+    mix.MixLoadWave((folder.Path() / "missing.wav").string(), 1);
+    mix.MixLoadWave(WriteLevelWave(folder.Path(), "c.wav", 4000, 0.25).string(), 2);
+    for (int slot = 0; slot < 3; ++slot)
+        mix.MixPlay(slot, 0);
+    const auto out = Finish();
+    EXPECT_GE(CountOf(out, 5000), Frames100ms);
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 5000);
+}
+
+TEST_F(DiskOutput, ASoundStartedOnABusyChannelReplacesTheOnePlaying) {
+    ASSERT_TRUE(mix.MixInit());
+    mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 1000, 0.25).string(), 0);
+    mix.MixPlay(0, 0);
+    std::this_thread::sleep_for(50ms);
+    mix.MixPlay(0, 0);
+    const auto out = Finish();
+    // Restarted rather than ignored, and never two copies at once.
+    EXPECT_GT(CountOf(out, 1000), Frames100ms * 25 / 10 + 1000);
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 1000);
+}
+
+// The stand-in on its own, with the silent dummy driver.
+class StandIn : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    MixSessionHandle Open() {
+        const MixSessionHandle session = library.WaveMixConfigureInit(StereoConfig());
+        EXPECT_NE(session, 0u);
+        EXPECT_EQ(library.WaveMixActivate(session, true), MixOk);
+        return session;
+    }
+    MixWaveHandle Load(MixSessionHandle session, double seconds) {
+        return library.WaveMixOpenWave(
+            session, WriteLevelWave(folder.Path(), "w.wav", 1000, seconds).string(), 0, 0);
+    }
+    std::uint16_t Play(MixSessionHandle session, int channel, MixWaveHandle wave, int loops = 0) {
+        MIXPLAYPARAMS params;
+        params.wSize = MixPlayParamsSize;
+        params.hMixSession = session;
+        params.iChannel = channel;
+        params.lpMixWave = wave;
+        params.wLoops = static_cast<std::uint16_t>(loops);
+        params.dwFlags = MixPlayImmediate | MixPlayReplace;
+        return library.WaveMixPlay(params);
+    }
+
+    testing::TempFolder folder;
+    SdlMixerLibrary library;
+};
+
+TEST_F(StandIn, OpensTheOutputAt44kHzStereo) {
+    Open();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    EXPECT_EQ(rate, 44100);
+    EXPECT_EQ(channels, 2);
+}
+
+TEST_F(StandIn, LeavesCtrlCAndKillToTheProgram) {
+    // SDL installs its own SIGINT and SIGTERM handlers unless told not to.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    const MixSessionHandle session = Open();
+    struct sigaction action {};
+    for (const int signal : {SIGINT, SIGTERM}) {
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
+    library.WaveMixCloseSession(session);
+}
+
+TEST_F(StandIn, ClosingReleasesTheOutputAsOftenAsItWasOpened) {
+    for (int round = 0; round < 2; ++round) {
+        const MixSessionHandle session = Open();
+        EXPECT_EQ(library.WaveMixConfigureInit(StereoConfig()), 0u) << "one session at a time";
+        EXPECT_EQ(library.WaveMixCloseSession(session), MixOk);
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "SDL_mixer still open";
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u) << "SDL still initialised";
+    }
+}
+
+TEST_F(StandIn, RefusesEveryCallOnAClosedOrNullSession) {
+    const MixSessionHandle session = Open();
+    const MixWaveHandle wave = Load(session, 0.1);
+    ASSERT_NE(wave, 0u);
+    library.WaveMixCloseSession(session);
+    for (const MixSessionHandle stale : {session, MixSessionHandle{0}}) {
+        EXPECT_NE(library.WaveMixActivate(stale, true), MixOk);
+        EXPECT_EQ(Load(stale, 0.1), 0u);
+        EXPECT_NE(library.WaveMixOpenChannel(stale, 0, 0), MixOk);
+        EXPECT_NE(Play(stale, 0, wave), MixOk);
+        EXPECT_NE(library.WaveMixFlushChannel(stale, 0, 0), MixOk);
+        EXPECT_NE(library.WaveMixFreeWave(stale, wave), MixOk);
+        EXPECT_NE(library.WaveMixCloseSession(stale), MixOk);
+    }
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+}
+
+TEST_F(StandIn, FlushAndFreeStopTheChannelOnlyTheirOwn) {
+    const MixSessionHandle session = Open();
+    const MixWaveHandle longWave = Load(session, 0.5);
+    const MixWaveHandle other = Load(session, 0.5);
+    for (int channel = 0; channel < 3; ++channel)
+        library.WaveMixOpenChannel(session, channel, 0);
+    ASSERT_EQ(Play(session, 0, longWave, 100), MixOk);
+    ASSERT_EQ(Play(session, 1, longWave, 100), MixOk);
+    ASSERT_EQ(Play(session, 2, other, 100), MixOk);
+    // A negative channel means every channel to SDL_mixer; here it is refused.
+    EXPECT_NE(library.WaveMixFlushChannel(session, -1, 0), MixOk);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(library.WaveMixFlushChannel(session, 0, 0), MixOk);
+    EXPECT_EQ(Mix_Playing(0), 0);
+    // Freeing a wave halts whatever plays it before the chunk goes.
+    EXPECT_EQ(library.WaveMixFreeWave(session, longWave), MixOk);
+    EXPECT_EQ(Mix_Playing(1), 0);
+    EXPECT_EQ(Mix_Playing(2), 1);
+    EXPECT_NE(Play(session, 1, longWave), MixOk);
+    library.WaveMixCloseSession(session);
+}
+
+TEST_F(StandIn, NumberedChannelsStayOutOfTheFreeChannelPool) {
+    const MixSessionHandle session = Open();
+    const MixWaveHandle wave = Load(session, 0.5);
+    for (int channel = 0; channel < 5; ++channel)
+        library.WaveMixOpenChannel(session, channel, 0);
+    ASSERT_EQ(Play(session, 10, wave, 100), MixOk); // opened on demand
+    std::vector<Uint8> silence(4410 * 4, 0);
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    const int taken = Mix_PlayChannel(-1, chunk, 0);
+    EXPECT_TRUE(taken == -1 || taken > 10) << taken;
+    EXPECT_EQ(Mix_Playing(10), 1);
+    Mix_HaltChannel(taken);
+    Mix_FreeChunk(chunk);
+    library.WaveMixCloseSession(session);
+}
+
+TEST_F(StandIn, ActivationFailsWhenNoOutputCanBeOpened) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const MixSessionHandle session = library.WaveMixConfigureInit(StereoConfig());
+    EXPECT_NE(library.WaveMixActivate(session, true), MixOk);
+    EXPECT_EQ(Load(session, 0.1), 0u);
+    EXPECT_EQ(library.WaveMixCloseSession(session), MixOk);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
+} // namespace
+} // namespace grelk
