@@ -76,6 +76,7 @@ void MainWindow::BuildToolbar() {
     tbrMenu->setFloatable(false);
     tbrMenu->setIconSize(QSize(32, 32));
     tbrMenu->setFocusPolicy(Qt::NoFocus);
+    tbrMenu->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8, false));
 
     const auto addButton = [this](const QString& caption, const QString& picture, bool twoState) {
         auto* button = new QToolButton(tbrMenu);
