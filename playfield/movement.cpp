@@ -131,7 +131,10 @@ void Game::Tick() {
                     MakeBlock(turn.Tile, ax, ay);
                 }
             }
-            MakeBlock(TileBlank, Worm.TailX, Worm.TailY);
+            // After the last life is lost to the tail's own cell the head stands there: the
+            // final picture keeps it rather than blanking it.
+            if (Worm.TailX != Worm.HeadX || Worm.TailY != Worm.HeadY)
+                MakeBlock(TileBlank, Worm.TailX, Worm.TailY);
             Worm.TailX = ax;
             Worm.TailY = ay;
         }

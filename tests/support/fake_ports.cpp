@@ -14,11 +14,14 @@ namespace grelk::testing {
 void RecordingScreen::PaintTile(int image, int x, int y) {
     Cells[{x, y}] = image;
     ++Paints;
+    Calls.push_back("paint " + std::to_string(image) + " " + std::to_string(x) + " " +
+                    std::to_string(y));
 }
 
 void RecordingScreen::ClearField() {
     Cells.clear();
     ++Clears;
+    Calls.emplace_back("clear");
 }
 
 std::string RecordingScreen::EnterName(int rank) {
@@ -77,6 +80,12 @@ float ScriptedRandom::Next() {
 void ScriptedRandom::PushCell(int x, int y) {
     // The middle of the span that the draw cuts down to x (and y).
     Push({static_cast<float>((x + 0.5) / 19.9999), static_cast<float>((y + 0.5) / 19.9999)});
+}
+
+void ScriptedRandom::PushPlainZimble(int x, int y) {
+    PushCell(x, y);
+    // Both bonus rolls miss.
+    Push({0.5f, 0.5f});
 }
 
 std::string MemoryScoreStore::Read(std::string_view section, std::string_view key) {
@@ -204,6 +213,56 @@ std::vector<std::string> BoardPicture(const Game& game, int columns, int rows) {
         picture.push_back(line);
     }
     return picture;
+}
+
+void Play(Game& game, std::string_view script) {
+    for (const char step : script) {
+        switch (step) {
+        case '.':
+            game.Tick();
+            break;
+        case 'S':
+            game.KeyDown(32, 0);
+            break;
+        case 'L':
+            game.KeyDown(37, 0);
+            break;
+        case 'U':
+            game.KeyDown(38, 0);
+            break;
+        case 'R':
+            game.KeyDown(39, 0);
+            break;
+        case 'D':
+            game.KeyDown(40, 0);
+            break;
+        case ' ':
+            break;
+        default:
+            ADD_FAILURE() << "unknown step '" << step << "' in a play script";
+            break;
+        }
+    }
+}
+
+std::string FixtureText(const std::string& relativePath) {
+    const char* folder = std::getenv("GRELK_FIXTURES");
+    if (folder == nullptr) {
+        ADD_FAILURE() << "GRELK_FIXTURES is not set";
+        return {};
+    }
+    std::ifstream in(std::filesystem::path(folder) / relativePath, std::ios::binary);
+    if (!in) ADD_FAILURE() << "no fixture " << relativePath;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return text;
 }
 
 GameRig::GameRig() : TheGame(Screen, Timer, Sound, Rand, Store, Folder.Path()) {

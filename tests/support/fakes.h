@@ -33,6 +33,7 @@ public:
     int CountVisibleLifeIcons() const;
 
     std::map<std::pair<int, int>, int> Cells;
+    // The field's paints and clears in order: "paint <image> <x> <y>", "clear".
     std::vector<std::string> Calls;
     int Paints = 0;
     int Clears = 0;
@@ -76,6 +77,8 @@ public:
     void Push(std::initializer_list<float> values) { Script.insert(Script.end(), values); }
     // The two numbers that make the cell draw pick (x, y) on a 20 x 20 field.
     void PushCell(int x, int y);
+    // The draws of one MakeZimble call that puts the zimble at (x, y) and no heart or warp.
+    void PushPlainZimble(int x, int y);
     std::deque<float> Script;
     std::vector<unsigned> Seeds;
     int Draws = 0;
@@ -113,6 +116,16 @@ std::string OpenLevelText();
 // The board's field as 20 rows of characters, one per tile (see TileChar).
 std::vector<std::string> BoardPicture(const Game& game, int columns = 20, int rows = 20);
 char TileChar(std::int32_t code);
+
+// Plays a script on the game: '.' one tick, 'S' Space, 'L' 'U' 'R' 'D' the cursor keys;
+// blanks are skipped, so a script can be grouped for reading.
+void Play(Game& game, std::string_view script);
+
+// Picture lines joined by line ends, so a failed comparison shows the board as a block.
+std::string Joined(const std::vector<std::string>& lines);
+
+// The text of a file under the test fixtures folder (GRELK_FIXTURES).
+std::string FixtureText(const std::string& relativePath);
 
 // A game over fakes, with its program folder in a temporary folder; Init is run.
 struct GameRig {
