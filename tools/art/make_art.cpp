@@ -663,8 +663,15 @@ QImage DorvaneLogo() {
 }
 
 QImage WindowIcon() {
-    // A worm rearing up from the bottom edge, seen at its head.
-    return Rasterise(32, 32, WormSampler(15, 32), false);
+    // A worm rearing up from the bottom edge, drawn close so its head fills the icon.
+    const Sampler headUp = WormSampler(15, Cell);
+    constexpr double zoom = 1.75;
+    return Rasterise(
+        32, 32,
+        [&headUp](double x, double y) {
+            return headUp((x - 16) / zoom + Cell / 2, (y - 14) / zoom + (Cell - HeadX));
+        },
+        false);
 }
 
 QImage LifeIcon() {
