@@ -91,7 +91,6 @@ QImage Rasterise(int width, int height, const Sampler& sample, bool overBlack) {
     return image;
 }
 
-// ---------------------------------------------------------------------------------------------
 // The worm. Every piece shares one cross-section: a tube 12 units wide centred in the 20-unit
 // cell, shaded by its height alone, so pieces meet seamlessly whichever way they are turned.
 
@@ -309,9 +308,6 @@ void DrawWorm(QPainter& painter, const std::vector<QPoint>& cells, int cellSize,
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Drawing helpers for the painted pictures.
-
 QImage Blank(int width, int height, bool overBlack) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(overBlack ? Qt::black : Qt::transparent);
@@ -434,9 +430,6 @@ void DrawHeart(QPainter& painter, const QRectF& box, bool outline) {
     painter.setBrush(fill);
     painter.drawPath(HeartPath(box));
 }
-
-// ---------------------------------------------------------------------------------------------
-// The other tiles.
 
 // Wall pieces: yellow, brightest on the named edges, fading to black away from them.
 QImage WallTile(int brightSides) {
@@ -575,9 +568,6 @@ QImage WarpTile() {
     });
 }
 
-// ---------------------------------------------------------------------------------------------
-// Title, logo and icons.
-
 // The game's lettering: a green face with a dark rim on a soft green glow.
 void DrawGlowingText(QPainter& p, const QPainterPath& text, QSize size, int glowRadius,
                      double rimWidth) {
@@ -679,8 +669,7 @@ QImage LifeIcon() {
                    [](QPainter& p) { DrawHeart(p, QRectF(0.4, 1.0, 9.2, 8.6), false); });
 }
 
-// ---------------------------------------------------------------------------------------------
-// Toolbar pictures, 32 × 32 on a transparent ground.
+// Toolbar pictures are 32 × 32 on a transparent ground.
 
 QImage Spanner() {
     return Painted(32, 32, false, [](QPainter& p) {
@@ -871,8 +860,6 @@ QImage HandCursor() {
         DrawFingerGaps(p, Qt::black, 0.9);
     });
 }
-
-// ---------------------------------------------------------------------------------------------
 
 struct Output {
     QString name;
