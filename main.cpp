@@ -1,6 +1,7 @@
 #include "flow/random_generator.h"
 #include "scores/settings_store.h"
-#include "sound/silent_sounds.h"
+#include "sound/sdl_mixer_library.h"
+#include "sound/wavemix.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Grelk!"));
     QApplication::setApplicationVersion(QStringLiteral("1.2.5"));
 
-    grelk::SilentSounds sounds;
+    grelk::SdlMixerLibrary mixer;
+    grelk::WaveMix sounds(mixer);
     grelk::RandomGenerator random;
     grelk::SettingsStore store;
     grelk::MainWindow window(sounds, random, store,

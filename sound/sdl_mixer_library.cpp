@@ -1,4 +1,6 @@
 #include "sound/sdl_mixer_library.h"
+#include "sound/quiet_alsa.h"
+#include "sound/sound_log.h"
 
 // Our own main() starts the program; SDL must not replace it.
 #ifndef SDL_MAIN_HANDLED
@@ -54,12 +56,18 @@ std::uint16_t SdlMixerLibrary::WaveMixActivate(MixSessionHandle handle, bool act
     // SDL would otherwise catch SIGINT and SIGTERM, and Ctrl+C or kill would no longer end
     // the game.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return MixErrorNoOutput;
+    QuietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qCDebug(lcSound) << "no sound: SDL audio:" << SDL_GetError();
+        return MixErrorNoOutput;
+    }
     if (Mix_OpenAudioDevice(session->Rate, AUDIO_S16SYS, session->Channels, BufferFrames, nullptr,
                             0) != 0) {
+        qCDebug(lcSound) << "no sound: no audio output:" << SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return MixErrorNoOutput;
     }
+    qCDebug(lcSound) << "audio output through" << SDL_GetCurrentAudioDriver();
     OutputTaken = true;
     session->OutputOpen = true;
     session->Active = true;

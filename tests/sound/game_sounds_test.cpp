@@ -64,33 +64,37 @@ TEST(ShippedSounds, DeathFallsWhileZimbleAndHeartRise) {
 }
 
 TEST(GameSounds, WithNoAudioOutputTheGamePlaysSilentlyWithoutAMessage) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    testing::RecordingScreen screen;
-    testing::FakeTimer timer;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    testing::TempFolder folder;
-    folder.Write("01.lev", testing::OpenLevelText());
-    for (const char* name : SoundFiles)
-        std::filesystem::copy_file(ShippedSounds() / name, folder.Path() / name);
-    SdlMixerLibrary library;
-    WaveMix sounds(library);
-    Game game(screen, timer, sounds, random, store, folder.Path());
+    // An unknown driver fails inside SDL; ALSA on a machine without a sound card fails
+    // after printing its own complaints unless they are kept off standard error.
+    for (const char* driver : {"no-such-driver", "alsa"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::RecordingScreen screen;
+        testing::FakeTimer timer;
+        testing::ScriptedRandom random;
+        testing::MemoryScoreStore store;
+        testing::TempFolder folder;
+        folder.Write("01.lev", testing::OpenLevelText());
+        for (const char* name : SoundFiles)
+            std::filesystem::copy_file(ShippedSounds() / name, folder.Path() / name);
+        SdlMixerLibrary library;
+        WaveMix sounds(library);
+        Game game(screen, timer, sounds, random, store, folder.Path());
 
-    ::testing::internal::CaptureStderr();
-    game.Init();
-    game.NewGame();
-    game.KeyDown(32, 0); // Space starts the level
-    for (int tick = 0; tick < 3; ++tick) {
-        game.Tick();
-        game.KeyDown(37, 0);
+        ::testing::internal::CaptureStderr();
+        game.Init();
+        game.NewGame();
+        game.KeyDown(32, 0); // Space starts the level
+        for (int tick = 0; tick < 3; ++tick) {
+            game.Tick();
+            game.KeyDown(37, 0);
+        }
+        game.Unload();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(screen.Messages.empty()) << driver;
+        EXPECT_EQ(errors, "") << driver;
+        EXPECT_NE(game.Worm.HeadY, 12) << driver << ": the worm did not move";
     }
-    game.Unload();
-    const std::string errors = ::testing::internal::GetCapturedStderr();
-
-    EXPECT_TRUE(screen.Messages.empty());
-    EXPECT_EQ(errors, "");
-    EXPECT_NE(game.Worm.HeadY, 12) << "the worm did not move";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
