@@ -1,0 +1,342 @@
+#include "tools/levels/level_check.h"
+
+#include "playfield/tiles.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace grelk {
+
+namespace {
+
+struct Cell {
+    int X = 0;
+    int Y = 0;
+};
+
+int IndexOf(int x, int y) {
+    return y * LevelColumns + x;
+}
+
+std::string Place(int x, int y) {
+    return "row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1);
+}
+
+LevelProblem At(int x, int y, std::string what) {
+    return {y + 1, x + 1, Place(x, y), std::move(what)};
+}
+
+// What the head may enter without crashing: empty cells and the three kinds of food.
+bool IsPassable(std::int32_t value) {
+    return value == TileEmpty || value == TileBlank || value == TileZimble || value == TileHeart ||
+           value == TileWarp;
+}
+
+bool IsEmptyValue(std::int32_t value) {
+    return value == TileEmpty || value == TileBlank;
+}
+
+bool OnEdge(int x, int y) {
+    return x == 0 || y == 0 || x == LevelColumns - 1 || y == LevelRows - 1;
+}
+
+// "1 free cell", "3 free cells".
+std::string Count(int count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+class Field {
+public:
+    explicit Field(const ParsedLevel& parsed) : level(parsed) {
+        for (int i = 0; i < LevelCells; ++i)
+            if (level.Values[static_cast<std::size_t>(i)] == StartMarker) starts.push_back(i);
+    }
+
+    std::int32_t Value(int x, int y) const {
+        return level.Values[static_cast<std::size_t>(IndexOf(x, y))];
+    }
+    bool Inside(int x, int y) const {
+        return x >= 0 && y >= 0 && x < LevelColumns && y < LevelRows;
+    }
+    std::optional<Cell> Start() const {
+        if (starts.empty()) return std::nullopt;
+        return Cell{starts.back() % LevelColumns, starts.back() / LevelColumns};
+    }
+    const std::vector<int>& Starts() const { return starts; }
+
+    // A cell the worm may move through once play starts: the worm's own cells clear as it
+    // leaves them, whatever the file put there.
+    bool Open(int x, int y) const {
+        if (!Inside(x, y)) return false;
+        if (const auto start = Start();
+            start && x == start->X && y >= start->Y && y < start->Y + WormCells && !OnEdge(x, y))
+            return true;
+        return IsPassable(Value(x, y));
+    }
+
+    int RunAbove() const {
+        const auto start = Start();
+        if (!start) return -1;
+        int run = 0;
+        for (int y = start->Y - 1; y >= 0 && IsPassable(Value(start->X, y)); --y)
+            ++run;
+        return run;
+    }
+
+private:
+    const ParsedLevel& level;
+    std::vector<int> starts;
+};
+
+void NumberFaults(const ParsedLevel& level, std::vector<LevelProblem>& out) {
+    for (const LevelFault& fault : level.Faults) {
+        const int x = fault.Index % LevelColumns;
+        const int y = fault.Index / LevelColumns;
+        if (fault.What == LevelFault::Kind::NotWholeNumber)
+            out.push_back(At(x, y,
+                             "\"" + fault.Token +
+                                 "\" is not a whole number; use -1 (start), 0 (empty) or a "
+                                 "tile code 1 to 34"));
+        else
+            out.push_back(At(
+                x, y, fault.Token + " is not a tile code; use -1 (start), 0 (empty) or 1 to 34"));
+    }
+}
+
+void StartMarkerFaults(const Field& field, std::vector<LevelProblem>& out) {
+    const auto& starts = field.Starts();
+    if (starts.empty()) {
+        out.push_back(
+            {0, 0, {}, "no start marker; put -1 in the cell where the worm's head starts"});
+        return;
+    }
+    const auto start = *field.Start();
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+        out.push_back(At(starts[i] % LevelColumns, starts[i] / LevelColumns,
+                         "another start marker; the worm starts at the last one (" +
+                             Place(start.X, start.Y) +
+                             ") and this one stays as a hazard; a level has exactly one -1"));
+}
+
+// Runs of edge cells the head could leave the field through, one fault a run.
+void BorderFaults(const Field& field, std::vector<LevelProblem>& out) {
+    const auto start = field.Start();
+    const auto gap = [&](int x, int y) {
+        if (start && x == start->X && y == start->Y) return false; // a fault of the start
+        return !IsHazard(field.Value(x, y));
+    };
+    const std::string rule =
+        "the border has a gap; every cell on the edge of the field must be a hazard";
+    const auto scan = [&](bool alongRow, int fixed, int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            const int x = alongRow ? i : fixed;
+            const int y = alongRow ? fixed : i;
+            if (!gap(x, y)) continue;
+            int last = i;
+            while (last < to && gap(alongRow ? last + 1 : fixed, alongRow ? fixed : last + 1))
+                ++last;
+            LevelProblem problem = At(x, y, rule);
+            if (last > i)
+                problem.Where =
+                    alongRow ? "row " + std::to_string(fixed + 1) + ", columns " +
+                                   std::to_string(i + 1) + " to " + std::to_string(last + 1)
+                             : "rows " + std::to_string(i + 1) + " to " + std::to_string(last + 1) +
+                                   ", column " + std::to_string(fixed + 1);
+            out.push_back(problem);
+            i = last;
+        }
+    };
+    scan(true, 0, 0, LevelColumns - 1);
+    scan(false, 0, 1, LevelRows - 2);
+    scan(false, LevelColumns - 1, 1, LevelRows - 2);
+    scan(true, LevelRows - 1, 0, LevelColumns - 1);
+}
+
+// The worm is laid from the marker straight down, head up, and sets off upwards.
+void WormStartFaults(const Field& field, Cell start, std::vector<LevelProblem>& out) {
+    const int lowestRow = LevelRows - 1 - WormCells; // its tail just above the bottom border
+    if (start.Y > lowestRow) {
+        out.push_back(At(start.X, start.Y,
+                         "the start is too low: the worm lies from here down to row " +
+                             std::to_string(start.Y + WormCells) +
+                             ", and all five cells must be inside the border; start in row " +
+                             std::to_string(lowestRow + 1) + " or higher"));
+    }
+    for (int k = 1; k < WormCells; ++k) {
+        const int y = start.Y + k;
+        if (y >= LevelRows - 1 || IsEmptyValue(field.Value(start.X, y))) continue;
+        out.push_back(At(start.X, y,
+                         "the worm's body is laid over " + std::to_string(field.Value(start.X, y)) +
+                             ", which is gone once the tail has passed; leave the four cells "
+                             "below the start empty"));
+    }
+    if (const int run = field.RunAbove(); run < MinimumRunAbove)
+        out.push_back(At(start.X, start.Y,
+                         "only " + Count(run, "free cell") +
+                             " straight above the start; the worm sets off upwards and "
+                             "needs at least " +
+                             std::to_string(MinimumRunAbove) + " before it must turn"));
+}
+
+// The cells of `region` in 4-connected groups, each in reading order.
+std::vector<std::vector<int>> Groups(const std::vector<bool>& region) {
+    std::vector<std::vector<int>> groups;
+    std::vector<bool> seen(LevelCells, false);
+    for (int i = 0; i < LevelCells; ++i) {
+        if (!region[static_cast<std::size_t>(i)] || seen[static_cast<std::size_t>(i)]) continue;
+        std::vector<int> group{i};
+        seen[static_cast<std::size_t>(i)] = true;
+        for (std::size_t next = 0; next < group.size(); ++next) {
+            const int x = group[next] % LevelColumns;
+            const int y = group[next] / LevelColumns;
+            const Cell around[] = {{x, y - 1}, {x - 1, y}, {x + 1, y}, {x, y + 1}};
+            for (const Cell& n : around) {
+                if (n.X < 0 || n.Y < 0 || n.X >= LevelColumns || n.Y >= LevelRows) continue;
+                const auto j = static_cast<std::size_t>(IndexOf(n.X, n.Y));
+                if (region[j] && !seen[j]) {
+                    seen[j] = true;
+                    group.push_back(IndexOf(n.X, n.Y));
+                }
+            }
+        }
+        std::sort(group.begin(), group.end());
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+void RoomFaults(const Field& field, Cell start, std::vector<LevelProblem>& out) {
+    std::vector<bool> open(LevelCells, false);
+    for (int y = 0; y < LevelRows; ++y)
+        for (int x = 0; x < LevelColumns; ++x)
+            open[static_cast<std::size_t>(IndexOf(x, y))] = field.Open(x, y);
+    open[static_cast<std::size_t>(IndexOf(start.X, start.Y))] = true;
+
+    std::vector<bool> reached(LevelCells, false);
+    for (const auto& group : Groups(open))
+        if (std::binary_search(group.begin(), group.end(), IndexOf(start.X, start.Y)))
+            for (int i : group)
+                reached[static_cast<std::size_t>(i)] = true;
+
+    std::vector<bool> cutOff(LevelCells, false);
+    for (int i = 0; i < LevelCells; ++i)
+        cutOff[static_cast<std::size_t>(i)] =
+            open[static_cast<std::size_t>(i)] && !reached[static_cast<std::size_t>(i)];
+    for (const auto& group : Groups(cutOff)) {
+        const int n = static_cast<int>(group.size());
+        out.push_back(At(group.front() % LevelColumns, group.front() / LevelColumns,
+                         Count(n, "free cell") + (n == 1 ? " here" : " from here") +
+                             " cannot be reached from the start, and food placed there could "
+                             "never be eaten; open a way in or fill " +
+                             (n == 1 ? "it" : "them") + " with hazards"));
+    }
+
+    // Peel off cells with fewer than two open neighbours until none are left: what goes is a
+    // one-cell-wide dead end, which the worm can enter but never turn round in.
+    std::vector<bool> core = reached;
+    const auto neighbours = [&](int i) {
+        const int x = i % LevelColumns;
+        const int y = i / LevelColumns;
+        int count = 0;
+        const Cell around[] = {{x, y - 1}, {x - 1, y}, {x + 1, y}, {x, y + 1}};
+        for (const Cell& n : around)
+            if (field.Inside(n.X, n.Y) && core[static_cast<std::size_t>(IndexOf(n.X, n.Y))])
+                ++count;
+        return count;
+    };
+    for (bool peeled = true; peeled;) {
+        peeled = false;
+        for (int i = 0; i < LevelCells; ++i) {
+            if (core[static_cast<std::size_t>(i)] && neighbours(i) < 2) {
+                core[static_cast<std::size_t>(i)] = false;
+                peeled = true;
+            }
+        }
+    }
+    std::vector<bool> deadEnd(LevelCells, false);
+    for (int i = 0; i < LevelCells; ++i)
+        deadEnd[static_cast<std::size_t>(i)] =
+            reached[static_cast<std::size_t>(i)] && !core[static_cast<std::size_t>(i)];
+    for (const auto& group : Groups(deadEnd)) {
+        const int n = static_cast<int>(group.size());
+        out.push_back(At(group.front() % LevelColumns, group.front() / LevelColumns,
+                         "a dead end of " + Count(n, "cell") +
+                             ", one cell wide: the worm can go in but not turn round and come "
+                             "out; widen it to two cells, join it up or fill it"));
+    }
+
+    const int room = static_cast<int>(std::count(reached.begin(), reached.end(), true));
+    if (room < MinimumRoom)
+        out.push_back(At(start.X, start.Y,
+                         "only " + Count(room, "free cell") +
+                             " can be reached from the start; the worm "
+                             "grows to " +
+                             std::to_string(WormTargetLength) + " cells and needs at least " +
+                             std::to_string(MinimumRoom) + " to move and turn in"));
+}
+
+} // namespace
+
+bool IsHazard(std::int32_t value) {
+    return !IsPassable(value);
+}
+
+int HazardCount(const ParsedLevel& level) {
+    const Field field(level);
+    const auto start = field.Start();
+    int count = 0;
+    for (int y = 0; y < LevelRows; ++y)
+        for (int x = 0; x < LevelColumns; ++x)
+            if (IsHazard(field.Value(x, y)) && !(start && start->X == x && start->Y == y)) ++count;
+    return count;
+}
+
+int FreeRunAbove(const ParsedLevel& level) {
+    return Field(level).RunAbove();
+}
+
+std::vector<LevelProblem> CheckLevelText(std::string_view text) {
+    const ParsedLevel level = ParseLevel(text);
+    std::vector<LevelProblem> out;
+    NumberFaults(level, out);
+    if (!level.Complete()) {
+        // The layout cannot be judged until the file holds a whole field.
+        const int x = level.NumbersRead % LevelColumns;
+        const int y = level.NumbersRead / LevelColumns;
+        out.push_back(At(x, y,
+                         "the file ends after " + std::to_string(level.NumbersRead) +
+                             " of 400 numbers; a level is 20 rows of 20 numbers"));
+        return out;
+    }
+    const Field field(level);
+    StartMarkerFaults(field, out);
+    BorderFaults(field, out);
+    const auto start = field.Start();
+    if (!start) return out;
+    if (OnEdge(start->X, start->Y)) {
+        out.push_back(At(start->X, start->Y,
+                         "the start is on the border; the worm's head and the four cells below "
+                         "it must lie inside the border"));
+        return out;
+    }
+    WormStartFaults(field, *start, out);
+    RoomFaults(field, *start, out);
+    return out;
+}
+
+std::vector<LevelProblem> CheckLevelFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (const auto text = ReadTextFile(path)) return CheckLevelText(*text);
+    std::string why = "cannot be read";
+    if (!std::filesystem::exists(path, error))
+        why += ": there is no such file";
+    else if (std::filesystem::is_directory(path, error))
+        why += ": it is a folder, not a file";
+    return {{0, 0, {}, why}};
+}
+
+std::string ProblemLine(const std::string& file, const LevelProblem& problem) {
+    return file + ": " + (problem.Where.empty() ? "" : problem.Where + ": ") + problem.What;
+}
+
+} // namespace grelk
