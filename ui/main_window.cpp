@@ -4,8 +4,10 @@
 #include "ui/art_resources.h"
 #include "ui/key_codes.h"
 #include "ui/play_field.h"
+#include "ui/web_link.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -126,6 +128,30 @@ void MainWindow::BuildInfoPanel() {
 
 void MainWindow::BuildSidePanel() {
     QWidget* client = centralWidget();
+    const QCursor hand(QPixmap(QStringLiteral(":/cursor_hand.png")), 12, 1);
+
+    imgDorvane = new QLabel(client);
+    imgDorvane->setObjectName(QStringLiteral("imgDorvane"));
+    imgDorvane->setGeometry(424, 64, 177, 121);
+    imgDorvane->setPixmap(QPixmap(QStringLiteral(":/dorvane.png")));
+    imgDorvane->setScaledContents(true);
+    imgDorvane->setCursor(hand);
+    imgDorvane->installEventFilter(this);
+
+    auto* label3 = new QLabel(QStringLiteral("Visit the Grelk world top 10 list at"), client);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setGeometry(432, 192, 170, 17);
+    label3->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8, false));
+
+    Label2 = new QLabel(PublisherAddress, client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
+    Label2->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    Label2->move(440, 208);
+    Label2->adjustSize();
+    Label2->setCursor(hand);
+    Label2->installEventFilter(this);
+
     const QFont boxFont = NamedFont(QStringLiteral("MS Sans Serif"), 13.5, true);
     const auto addLabel = [&](const char* name, const QString& text, int y) {
         auto* label = new QLabel(text, client);
@@ -202,6 +228,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == imgDorvane || watched == Label2)) {
+        OpenWebPage();
+        return true;
+    }
     // The play field keeps the keyboard: the boxes hand the focus straight on.
     if (event->type() == QEvent::FocusIn &&
         (watched == txtScore || watched == txtLevel || watched == txtLives)) {

@@ -72,6 +72,8 @@ private:
     QWidget* picInfo = nullptr;
     QLabel* lblBigLevel = nullptr;
     QLabel* Label1 = nullptr;
+    QLabel* imgDorvane = nullptr;
+    QLabel* Label2 = nullptr;
     QLineEdit* txtScore = nullptr;
     QLineEdit* txtLevel = nullptr;
     QLineEdit* txtLives = nullptr;

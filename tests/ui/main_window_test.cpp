@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 #include "ui/play_field.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -135,6 +136,29 @@ TEST_F(Window, TheBoxesHandTheKeyboardToThePlayField) {
     }
 }
 
+// Stands in for the browser: records the addresses it is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Opened;
+public Q_SLOTS:
+    void Open(const QUrl& url) { Opened.append(url); }
+};
+
+TEST_F(Window, TheLogoAndTheAddressOpenThePublishersPageWithoutPausing) {
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+    QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
+    QTest::keyClick(Field(), Qt::Key_Space);
+    QTest::mouseClick(Find<QLabel>("imgDorvane"), Qt::LeftButton);
+    QTest::mouseClick(Find<QLabel>("Label2"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(browser.Opened.size(), 2);
+    EXPECT_EQ(browser.Opened[0], QUrl(QStringLiteral("https://grelk.example/top10")));
+    EXPECT_EQ(Find<QLabel>("Label2")->text(), browser.Opened[1].toString());
+    EXPECT_TRUE(window.Enabled());
+}
+
 TEST(VirtualKeyCode, CursorKeysAndSpaceHaveTheirCodesAndPunctuationNone) {
     const struct {
         int qtKey;
@@ -149,3 +173,5 @@ TEST(VirtualKeyCode, CursorKeysAndSpaceHaveTheirCodesAndPunctuationNone) {
 
 } // namespace
 } // namespace grelk
+
+#include "main_window_test.moc"

@@ -1,0 +1,12 @@
+#include "ui/web_link.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace grelk {
+
+bool OpenWebPage() {
+    return QDesktopServices::openUrl(QUrl(PublisherAddress));
+}
+
+} // namespace grelk
