@@ -62,6 +62,8 @@ bool Game::LoadLevel() {
             } else if (value == TileEmpty) {
                 MakeBlock(TileBlank, x, y);
             } else if (HasPicture(value)) {
+                // A small picture sits on black, not on a corner of the title picture.
+                if (IsSmallPicture(value)) screen.PaintTile(TileBlank, x, y);
                 MakeBlock(value, x, y);
             } else {
                 // No picture of its own: it stays as read, a hazard, and shows as one.

@@ -39,6 +39,11 @@ constexpr bool HasPicture(std::int32_t code) {
     return code >= FirstPicture && code <= LastPicture;
 }
 
+// The wall pieces, the diamond and the zimble do not fill their cell.
+constexpr bool IsSmallPicture(std::int32_t code) {
+    return (code >= 7 && code <= 14) || code == 24 || code == TileZimble;
+}
+
 // Whether a value may stand in a level file.
 constexpr bool IsLevelValue(std::int32_t code) {
     return code == StartMarker || code == TileEmpty || HasPicture(code);

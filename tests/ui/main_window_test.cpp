@@ -87,6 +87,19 @@ TEST_F(Window, NewGamePaintsLevelOneWithTheWormWaitingAtItsStart) {
     EXPECT_TRUE(window.Enabled());
 }
 
+TEST_F(Window, SmallPicturesOfALevelSitOnBlack) {
+    // Row 6, column 5 lies in the title's glow, which must not show beside the wall piece.
+    std::vector<std::string> rows(20, std::string(20, '.'));
+    rows[6][5] = '7';
+    rows[15][15] = 'S';
+    folder.Write("01.lev", testing::LevelText(rows));
+    QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
+    const QImage cell = Cell(5, 6);
+    EXPECT_TRUE(SamePixels(cell.copy(0, 0, 10, 10), Tile(7)));
+    EXPECT_TRUE(SamePixels(cell.copy(10, 0, 10, 20), Tile(TileBlank).copy(10, 0, 10, 20)));
+    EXPECT_TRUE(SamePixels(cell.copy(0, 10, 20, 10), Tile(TileBlank).copy(0, 10, 20, 10)));
+}
+
 TEST_F(Window, SmallPicturesChangeOnlyTheirOwnPixels) {
     window.PaintTile(TileGreyHazard, 4, 4);
     window.PaintTile(7, 4, 4);
