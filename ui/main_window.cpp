@@ -1,9 +1,13 @@
 #include "ui/main_window.h"
 
 #include "playfield/tiles.h"
+#include "ui/about_dialog.h"
 #include "ui/art_resources.h"
+#include "ui/instructions_dialog.h"
 #include "ui/key_codes.h"
+#include "ui/options_dialog.h"
 #include "ui/play_field.h"
+#include "ui/top_scores_dialog.h"
 #include "ui/web_link.h"
 
 #include <QCloseEvent>
@@ -66,6 +70,9 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     BuildSidePanel();
 
     game = std::make_unique<Game>(*this, *this, sounds, random, store, std::move(programFolder));
+    // The options and the top-ten table stay loaded for the whole run.
+    frmOptions = new OptionsDialog(*game, *this, this);
+    frmTopScores = new TopScoresDialog(*game, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -97,6 +104,12 @@ void MainWindow::BuildToolbar() {
     addButton(QStringLiteral("New Game"), QStringLiteral(":/toolbar/img3.png"), false);
     pauseButton = addButton(QStringLiteral("Pause"), QStringLiteral(":/toolbar/img4.png"), true);
     pauseButton->setEnabled(false);
+    addButton(QStringLiteral("Options"), QStringLiteral(":/toolbar/img1.png"), false);
+    tbrMenu->addSeparator();
+    addButton(QStringLiteral("Top Scores"), QStringLiteral(":/toolbar/img7.png"), false);
+    tbrMenu->addSeparator();
+    addButton(QStringLiteral("Instructions"), QStringLiteral(":/toolbar/img6.png"), false);
+    addButton(QStringLiteral("About"), QStringLiteral(":/toolbar/img2.png"), false);
     tbrMenu->addSeparator();
     addButton(QStringLiteral("Exit"), QStringLiteral(":/toolbar/img5.png"), false);
 }
@@ -209,6 +222,21 @@ void MainWindow::OnToolbarButton(QToolButton* button) {
     } else if (caption == QLatin1String("Pause")) {
         // While the level panel shows, a click only flips the button's look.
         if (!picInfo->isVisible()) game->PauseToggle();
+    } else if (caption == QLatin1String("Options")) {
+        game->Pause();
+        frmOptions->exec();
+    } else if (caption == QLatin1String("Top Scores")) {
+        game->Pause();
+        frmTopScores->exec();
+    } else if (caption == QLatin1String("Instructions")) {
+        game->Pause();
+        if (!frmInstructions) frmInstructions = new InstructionsDialog(this);
+        frmInstructions->exec();
+    } else if (caption == QLatin1String("About")) {
+        game->Pause();
+        // Built anew at each showing.
+        AboutDialog frmAbout(this);
+        frmAbout.exec();
     } else if (caption == QLatin1String("Exit")) {
         game->Pause();
         close();

@@ -18,7 +18,10 @@ class QToolButton;
 
 namespace grelk {
 
+class InstructionsDialog;
+class OptionsDialog;
 class PlayField;
+class TopScoresDialog;
 
 // frmMain: the game's window. It shows what the game paints and passes on keys, clicks and
 // timer ticks; the game itself lives in Game.
@@ -78,6 +81,9 @@ private:
     QLineEdit* txtLevel = nullptr;
     QLineEdit* txtLives = nullptr;
     std::array<QLabel*, LifeIcons> picLives{};
+    OptionsDialog* frmOptions = nullptr;
+    TopScoresDialog* frmTopScores = nullptr;
+    InstructionsDialog* frmInstructions = nullptr;
     bool unloaded = false;
     std::unique_ptr<Game> game;
 };

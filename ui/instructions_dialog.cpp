@@ -1,0 +1,10 @@
+#include "ui/instructions_dialog.h"
+
+namespace grelk {
+
+InstructionsDialog::InstructionsDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("frmInstructions"));
+    setWindowTitle(QStringLiteral("Instructions"));
+}
+
+} // namespace grelk
