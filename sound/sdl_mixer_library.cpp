@@ -15,7 +15,8 @@ namespace grelk {
 namespace {
 // SDL_mixer's output belongs to the whole process, whichever library object opened it.
 bool OutputTaken = false;
-// Channel numbers arrive in 16 bits; SDL_mixer reads a negative one as "every channel".
+// Channels are flushed by a 16-bit number; negative ones are refused, as SDL_mixer reads
+// them as "every channel".
 constexpr int HighestChannel = INT16_MAX;
 } // namespace
 
