@@ -1,0 +1,185 @@
+#include "scores/score_codec.h"
+#include "tests/support/fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace grelk {
+namespace {
+
+using testing::FakeTimer;
+using testing::MemoryScoreStore;
+using testing::RecordingScreen;
+using testing::RecordingSounds;
+using testing::ScriptedRandom;
+using testing::TempFolder;
+
+// A screen that can look at the game while the name is being typed.
+struct WatchingScreen : RecordingScreen {
+    std::string EnterName(int rank) override {
+        if (WhileTyping) WhileTyping();
+        return RecordingScreen::EnterName(rank);
+    }
+    std::function<void()> WhileTyping;
+};
+
+// A game in play on its last life, with a stored table; Died ends it.
+struct GameOverTest : ::testing::Test {
+    GameOverTest() {
+        game.Init();
+        game.Playing = true;
+        game.LevelInPlay = true;
+        game.Worm.Lives = 1;
+        timer.On = true;
+        screen.PauseEnabled = true;
+    }
+    // Rows from the top, "name score" each, saved to the store as a finished game would.
+    void StoreTable(const std::vector<std::pair<std::string, std::string>>& rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            game.TopScores.at(i + 1) = {rows[i].first, rows[i].second};
+        game.SaveScores();
+        store.Writes = 0;
+    }
+    std::vector<std::pair<std::string, std::string>> Table() const {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (int row = 1; row <= TopScoreRows; ++row) {
+            const ScoreRow& entry = game.TopScores.at(static_cast<std::size_t>(row));
+            rows.emplace_back(entry.Name, entry.Score);
+        }
+        return rows;
+    }
+    // The table as the store holds it now.
+    std::vector<std::pair<std::string, std::string>> StoredTable() {
+        game.LoadScores();
+        return Table();
+    }
+    void EndWithScore(const std::string& score) {
+        game.SetScoreText(score);
+        game.Died();
+    }
+
+    WatchingScreen screen;
+    FakeTimer timer;
+    RecordingSounds sounds;
+    ScriptedRandom random;
+    MemoryScoreStore store;
+    TempFolder folder;
+    Game game{screen, timer, sounds, random, store, folder.Path()};
+};
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+const std::pair<std::string, std::string> Empty{"", ""};
+
+TEST_F(GameOverTest, AnEmptyTableTakesEvenAScoreOfZeroIntoRowOne) {
+    screen.NamesToType = {""};
+    EndWithScore("0");
+    EXPECT_EQ(game.NewRank, 1);
+    EXPECT_EQ(screen.NameEntryRanks, std::vector<int>{1});
+    // The empty name is saved as the empty text, the score 0 comes back empty.
+    EXPECT_EQ(store.Values.size(), 20u);
+    EXPECT_EQ(store.Values.at({"Names", " 1"}), "");
+    EXPECT_EQ(StoredTable(), Rows(10, Empty));
+}
+
+TEST_F(GameOverTest, AScoreGoesAboveTheEntriesItEqualsAndTheRowsBelowMoveDown) {
+    StoreTable({{"Ann", "500"}, {"Bob", "400"}, {"Cy", "300"}});
+    screen.NamesToType = {"Dee"};
+    EndWithScore("400");
+    EXPECT_EQ(game.NewRank, 2);
+    EXPECT_EQ(screen.NameEntryRanks, std::vector<int>{2});
+    Rows expected(10, Empty);
+    expected[0] = {"Ann", "500"};
+    expected[1] = {"Dee", "400"};
+    expected[2] = {"Bob", "400"};
+    expected[3] = {"Cy", "300"};
+    EXPECT_EQ(Table(), expected);
+    EXPECT_EQ(StoredTable(), expected);
+}
+
+TEST_F(GameOverTest, RankTenReplacesTheLastRowAndMovesNothing) {
+    Rows full;
+    for (int row = 1; row <= TopScoreRows; ++row)
+        full.emplace_back("P" + std::to_string(row), std::to_string(1100 - 100 * row));
+    StoreTable(full);
+    screen.NamesToType = {"Last"};
+    EndWithScore("100");
+    EXPECT_EQ(game.NewRank, 10);
+    Rows expected = full;
+    expected[9] = {"Last", "100"};
+    EXPECT_EQ(StoredTable(), expected);
+}
+
+TEST_F(GameOverTest, AScoreBelowAFullTableRanksNowhereAndSavesNothing) {
+    Rows full(10, {"Pro", "1000"});
+    StoreTable(full);
+    EndWithScore("999");
+    EXPECT_EQ(game.NewRank, 0);
+    EXPECT_TRUE(screen.NameEntryRanks.empty());
+    EXPECT_EQ(store.Writes, 0);
+    EXPECT_EQ(Table(), full);
+    // The game is over all the same.
+    EXPECT_FALSE(game.Playing);
+    EXPECT_FALSE(timer.On);
+    EXPECT_FALSE(screen.PausePressed);
+    EXPECT_FALSE(screen.PauseEnabled);
+}
+
+TEST_F(GameOverTest, RanksAgainstTheStoredTableNotWhatMemoryHeld) {
+    StoreTable({{"Ann", "500"}});
+    // Died reloads the table first, so these never count.
+    game.TopScores.at(1) = {"Ghost", "9000"};
+    game.TopScores.at(2) = {"Ghost", "8000"};
+    screen.NamesToType = {"Eve"};
+    EndWithScore("600");
+    EXPECT_EQ(game.NewRank, 1);
+    Rows expected(10, Empty);
+    expected[0] = {"Eve", "600"};
+    expected[1] = {"Ann", "500"};
+    EXPECT_EQ(StoredTable(), expected);
+}
+
+TEST_F(GameOverTest, TheNameIsAskedForWithTheGameStoppedAndTheRowReady) {
+    StoreTable({{"Ann", "500"}, {"Bob", "400"}});
+    screen.NamesToType = {"  Zoë the 2nd  "};
+    screen.WhileTyping = [&] {
+        EXPECT_FALSE(timer.On);
+        EXPECT_FALSE(game.Playing);
+        EXPECT_FALSE(screen.PauseEnabled);
+        EXPECT_EQ(store.Writes, 0);
+        Rows expected(10, Empty);
+        expected[0] = {"Ann", "500"};
+        expected[1] = {"", "450"};
+        expected[2] = {"Bob", "400"};
+        EXPECT_EQ(Table(), expected);
+    };
+    EndWithScore("450");
+    // The typed name is kept exactly as typed.
+    EXPECT_EQ(store.Values.at({"Names", " 2"}), "  Zoë the 2nd  ");
+}
+
+TEST_F(GameOverTest, ClosingTheWindowDuringAGameRanksItAndAsksForTheName) {
+    game.Worm.Lives = 3;
+    game.SetScoreText("250");
+    screen.NamesToType = {"Quitter"};
+    game.Unload();
+    EXPECT_EQ(screen.NameEntryRanks, std::vector<int>{1});
+    EXPECT_EQ(store.Values.at({"Names", " 1"}), "Quitter");
+    EXPECT_EQ(StoredTable().front(), std::make_pair(std::string("Quitter"), std::string("250")));
+}
+
+TEST_F(GameOverTest, ALaterGameOverThatRanksNowhereResetsTheRank) {
+    StoreTable({{"Ann", "500"}});
+    EndWithScore("600");
+    ASSERT_EQ(game.NewRank, 1);
+    StoreTable(Rows(10, {"Pro", "1000"}));
+    game.Playing = true;
+    game.Worm.Lives = 1;
+    EndWithScore("10");
+    EXPECT_EQ(game.NewRank, 0);
+}
+
+} // namespace
+} // namespace grelk
