@@ -311,8 +311,8 @@ void MainWindow::ShowMessage(std::string_view text) {
     box.exec();
 }
 
-std::string MainWindow::EnterName(int /*rank*/) {
-    return {};
+std::string MainWindow::EnterName(int rank) {
+    return frmTopScores->EnterName(rank);
 }
 
 void MainWindow::SetEnabled(bool enabled) {

@@ -1,16 +1,155 @@
 #include "ui/top_scores_dialog.h"
 
-#include "flow/game.h"
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 
 namespace grelk {
 
-TopScoresDialog::TopScoresDialog(Game& theGame, QWidget* owner) : QDialog(owner), game(theGame) {
-    setObjectName(QStringLiteral("frmTopScores"));
-    setWindowTitle(QStringLiteral("Top Scores"));
+namespace {
+
+constexpr int NameLength = 20;
+
+QFont NamedFont(const QString& family, double points, bool bold) {
+    QFont font;
+    // The named font where installed, else the platform's sans-serif at the same size.
+    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
 }
 
-std::string TopScoresDialog::EnterName(int /*rank*/) {
-    return {};
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+int RowTop(int row) {
+    return 32 + 24 * (row - 1);
+}
+
+// A box of the table. Locked (read-only) it still takes the focus, and then shows the caret
+// the player expects there, although typing changes nothing.
+class TableField final : public QLineEdit {
+public:
+    explicit TableField(QWidget* parent) : QLineEdit(parent) {
+        setReadOnly(true);
+        setCursor(Qt::ArrowCursor);
+        setStyleSheet(QStringLiteral("QLineEdit { background: black; color: #00FF00; }"));
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        // Tabbing selects the whole text; a locked box shows no selection.
+        if (isReadOnly()) deselect();
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (!isReadOnly() || !hasFocus()) return;
+        const QRect caret = cursorRect();
+        QPainter painter(this);
+        // Inverted: white on the black box, as the typing caret shows.
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(caret.center().x(), caret.top(), 1, caret.height(), Qt::white);
+    }
+};
+
+} // namespace
+
+TopScoresDialog::TopScoresDialog(Game& theGame, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game(theGame) {
+    setObjectName(QStringLiteral("frmTopScores"));
+    setWindowTitle(QStringLiteral("Top Scores"));
+    setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8, false));
+    setFixedSize(297, 313);
+
+    lblCongrats = new QLabel(QStringLiteral("Well done! Please enter your name:"), this);
+    lblCongrats->setObjectName(QStringLiteral("lblCongrats"));
+    lblCongrats->setGeometry(16, 8, 273, 25);
+    lblCongrats->setFont(NamedFont(QStringLiteral("Arial"), 12, true));
+    lblCongrats->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    lblCongrats->hide();
+
+    for (int row = 1; row <= TopScoreRows; ++row) {
+        const auto index = static_cast<std::size_t>(row);
+        auto* number = new QLabel(QString::number(row), this);
+        number->setObjectName(QStringLiteral("lblScoreBoard(%1)").arg(row));
+        // As tall as the boxes, so the number stands level with the text beside it.
+        number->setGeometry(8, RowTop(row), 17, 19);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        txtScoreBoard[index] = new TableField(this);
+        txtScoreBoard[index]->setObjectName(QStringLiteral("txtScoreBoard(%1)").arg(row));
+        txtScoreBoard[index]->setGeometry(32, RowTop(row), 177, 19);
+        txtScoreBoard[index]->setMaxLength(NameLength);
+
+        txtScores[index] = new TableField(this);
+        txtScores[index]->setObjectName(QStringLiteral("txtScores(%1)").arg(row));
+        txtScores[index]->setGeometry(216, RowTop(row), 73, 19);
+        txtScores[index]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(200, 272, 89, 33);
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Names from the top, then OK, then the scores.
+    QWidget* previous = txtScoreBoard[1];
+    for (int row = 2; row <= TopScoreRows; ++row) {
+        setTabOrder(previous, txtScoreBoard[static_cast<std::size_t>(row)]);
+        previous = txtScoreBoard[static_cast<std::size_t>(row)];
+    }
+    setTabOrder(previous, btnOK);
+    previous = btnOK;
+    for (int row = 1; row <= TopScoreRows; ++row) {
+        setTabOrder(previous, txtScores[static_cast<std::size_t>(row)]);
+        previous = txtScores[static_cast<std::size_t>(row)];
+    }
+}
+
+QLineEdit* TopScoresDialog::NameField(int rank) const {
+    return txtScoreBoard.at(static_cast<std::size_t>(rank));
+}
+
+std::string TopScoresDialog::EnterName(int rank) {
+    lblCongrats->show();
+    QLineEdit* field = NameField(rank);
+    field->setReadOnly(false);
+    exec();
+    const std::string name = field->text().toStdString();
+    field->setReadOnly(true);
+    lblCongrats->hide();
+    return name;
+}
+
+void TopScoresDialog::reject() {}
+
+void TopScoresDialog::showEvent(QShowEvent* event) {
+    ShowTable();
+    // The focus rule: the row of the last finished game if it ranked, else OK.
+    if (game.NewRank >= 1 && game.NewRank <= TopScoreRows)
+        NameField(game.NewRank)->setFocus(Qt::OtherFocusReason);
+    else
+        btnOK->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
+void TopScoresDialog::closeEvent(QCloseEvent* event) {
+    accept();
+    event->accept();
+}
+
+void TopScoresDialog::ShowTable() {
+    for (int row = 1; row <= TopScoreRows; ++row) {
+        const auto index = static_cast<std::size_t>(row);
+        txtScoreBoard[index]->setText(ToQString(game.TopScores[index].Name));
+        txtScores[index]->setText(ToQString(game.TopScores[index].Score));
+    }
 }
 
 } // namespace grelk
