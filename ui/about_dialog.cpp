@@ -1,10 +1,108 @@
 #include "ui/about_dialog.h"
 
+#include "ui/dialog_font.h"
+#include "ui/system_info.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVersionNumber>
+
 namespace grelk {
 
-AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
+const QString LegalNotice = QStringLiteral("Copyright \u00A9 2026 Dorvane. All rights reserved.");
+
+namespace {
+
+const QString ApplicationTitle = QStringLiteral("Grelk!");
+constexpr int VersionMajor = 1;
+constexpr int VersionMinor = 2;
+constexpr int VersionRevision = 5;
+
+} // namespace
+
+QString VersionLine() {
+    int major = VersionMajor;
+    int minor = VersionMinor;
+    int revision = VersionRevision;
+    const QVersionNumber version =
+        QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    if (!version.isNull()) {
+        major = version.majorVersion();
+        minor = version.minorVersion();
+        // A four-part version record keeps its revision last: 1.2.0.5.
+        revision = version.segmentCount() > 3 ? version.segmentAt(3) : version.microVersion();
+    }
+    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+AboutDialog::AboutDialog(QWidget* owner)
+    : AboutDialog(owner, PlatformRegistry(), PlatformPrograms()) {}
+
+AboutDialog::AboutDialog(QWidget* owner, RegistryReader& registryReader,
+                         ProgramStarter& programStarter)
+    : QDialog(owner, ToolDialogFlags), registry(registryReader), programs(programStarter) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Grelk!"));
+    setFont(StandardFont());
+    setFixedSize(382, 89);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(16, 16, 36, 36);
+    picIcon->setAlignment(Qt::AlignCenter);
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(70, 16, 203, 16);
+
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setGeometry(72, 40, 203, 15);
+
+    lblDisclaimer = new QLabel(this);
+    lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+    lblDisclaimer->setGeometry(16, 64, 258, 15);
+
+    for (QLabel* label : {lblTitle, lblDisclaimer}) {
+        QPalette black = label->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(black);
+    }
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(288, 8, 84, 31);
+    cmdOK->setDefault(true);
+
+    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setGeometry(288, 48, 83, 31);
+
+    setTabOrder(cmdOK, cmdSysInfo);
+    // OK and Esc both close it; the toolbar builds a new one for the next showing.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
+
+    Load(owner);
+}
+
+void AboutDialog::Load(QWidget* owner) {
+    setWindowTitle(ApplicationTitle);
+    lblVersion->setText(VersionLine());
+    lblTitle->setText(ApplicationTitle);
+    lblDisclaimer->setText(LegalNotice);
+    QIcon icon = owner ? owner->window()->windowIcon() : QIcon();
+    if (icon.isNull()) icon = QIcon(QStringLiteral(":/icon.png"));
+    picIcon->setPixmap(icon.pixmap(32, 32));
+}
+
+void AboutDialog::StartSysInfo() {
+    if (grelk::StartSysInfo(registry, programs)) return;
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, QLatin1String(SysInfoUnavailable),
+                    QMessageBox::Ok, this);
+    box.exec();
 }
 
 } // namespace grelk

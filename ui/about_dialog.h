@@ -1,14 +1,45 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
 
 namespace grelk {
+
+class ProgramStarter;
+class RegistryReader;
+
+// The program's legal notice.
+extern const QString LegalNotice;
+
+// "Version " and the major, minor and revision numbers: those of the application's version
+// when it has one, else the program's own 1.2.5.
+QString VersionLine();
 
 // frmAbout: title, version and legal notice; built anew at each showing.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* owner);
+    // Reads the registry and starts programs through the given services.
+    AboutDialog(QWidget* owner, RegistryReader& registry, ProgramStarter& programs);
+
+    // System Info: starts the system-information tool, or says that there is none.
+    void StartSysInfo();
+
+private:
+    void Load(QWidget* owner);
+
+    RegistryReader& registry;
+    ProgramStarter& programs;
+    QLabel* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDisclaimer = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
 };
 
 } // namespace grelk

@@ -1,13 +1,104 @@
 #include "ui/options_dialog.h"
 
 #include "flow/game.h"
+#include "ui/dialog_font.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 
 namespace grelk {
 
 OptionsDialog::OptionsDialog(Game& theGame, GameTimer& gameTimer, QWidget* owner)
-    : QDialog(owner), game(theGame), timer(gameTimer) {
+    : QDialog(owner, ToolDialogFlags), game(theGame), timer(gameTimer) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
+    setFont(StandardFont());
+    setFixedSize(380, 122);
+
+    fraSpeed = new QGroupBox(QStringLiteral("Speed"), this);
+    fraSpeed->setObjectName(QStringLiteral("fraSpeed"));
+    fraSpeed->setGeometry(8, 8, 273, 105);
+
+    lblSlower = new QLabel(QStringLiteral("Slower"), fraSpeed);
+    lblSlower->setObjectName(QStringLiteral("lblSlower"));
+    lblSlower->move(8, 24);
+    lblSlower->adjustSize();
+
+    sldSpeed = new QSlider(Qt::Horizontal, fraSpeed);
+    sldSpeed->setObjectName(QStringLiteral("sldSpeed"));
+    sldSpeed->setGeometry(48, 24, 169, 25);
+    sldSpeed->setRange(SlowestSpeed, FastestSpeed);
+    sldSpeed->setSingleStep(1);
+    sldSpeed->setPageStep(1);
+    sldSpeed->setTickInterval(1);
+    sldSpeed->setTickPosition(QSlider::TicksBelow);
+
+    lblFaster = new QLabel(QStringLiteral("Faster"), fraSpeed);
+    lblFaster->setObjectName(QStringLiteral("lblFaster"));
+    lblFaster->move(224, 24);
+    lblFaster->adjustSize();
+
+    lblSpeed = new QLabel(fraSpeed);
+    lblSpeed->setObjectName(QStringLiteral("lblSpeed"));
+    lblSpeed->setGeometry(8, 56, 257, 17);
+    lblSpeed->setAlignment(Qt::AlignCenter);
+
+    btnNewGame = new QPushButton(QStringLiteral("&New Game"), this);
+    btnNewGame->setObjectName(QStringLiteral("btnNewGame"));
+    btnNewGame->setGeometry(296, 8, 81, 25);
+
+    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setGeometry(296, 40, 81, 25);
+    btnCancel->setDefault(true);
+
+    setTabOrder(btnCancel, btnNewGame);
+    setTabOrder(btnNewGame, sldSpeed);
+    // The first in the tab order has the focus when the dialog first opens.
+    btnCancel->setFocus();
+
+    // Each move of the thumb is the game's speed position at once.
+    connect(sldSpeed, &QSlider::valueChanged, this, [this](int position) {
+        game.SetSpeedPosition(position);
+        Refresh();
+    });
+    connect(btnNewGame, &QPushButton::clicked, this, &OptionsDialog::NewGameClicked);
+    connect(btnCancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+}
+
+void OptionsDialog::showEvent(QShowEvent* event) {
+    ShowPosition(game.SpeedPosition());
+    Revert = sldSpeed->value();
+    Refresh();
+    QDialog::showEvent(event);
+}
+
+void OptionsDialog::Refresh() {
+    const SpeedRow& row = game.SpeedTable.at(static_cast<std::size_t>(sldSpeed->value()));
+    lblSpeed->setText(QString::fromStdString(row.SpeedName));
+    TempSpeed = row.SpeedInterval;
+}
+
+void OptionsDialog::NewGameClicked() {
+    timer.SetInterval(TempSpeed);
+    accept();
+    game.UnPause();
+    game.NewGame();
+}
+
+void OptionsDialog::reject() {
+    // The label is left as it is; the next showing refreshes it.
+    game.SetSpeedPosition(Revert);
+    ShowPosition(Revert);
+    QDialog::reject();
+}
+
+void OptionsDialog::ShowPosition(int position) {
+    const QSignalBlocker quiet(sldSpeed);
+    sldSpeed->setValue(position);
 }
 
 } // namespace grelk
