@@ -1,6 +1,7 @@
 #include "ui/top_scores_dialog.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -53,7 +54,8 @@ protected:
         QPainter painter(this);
         // Inverted: white on the black box, as the typing caret shows.
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-        painter.fillRect(caret.center().x(), caret.top(), 1, caret.height(), Qt::white);
+        // The caret's rectangle reaches one pixel further to the left than to the right.
+        painter.fillRect(caret.center().x() + 1, caret.top(), 1, caret.height(), Qt::white);
     }
 };
 
@@ -69,7 +71,12 @@ TopScoresDialog::TopScoresDialog(Game& theGame, QWidget* owner)
     lblCongrats = new QLabel(QStringLiteral("Well done! Please enter your name:"), this);
     lblCongrats->setObjectName(QStringLiteral("lblCongrats"));
     lblCongrats->setGeometry(16, 8, 273, 25);
-    lblCongrats->setFont(NamedFont(QStringLiteral("Arial"), 12, true));
+    QFont greeting = NamedFont(QStringLiteral("Arial"), 12, true);
+    // A wider stand-in font must not cut the greeting short.
+    while (greeting.pointSizeF() > 8 &&
+           QFontMetrics(greeting).horizontalAdvance(lblCongrats->text()) > lblCongrats->width())
+        greeting.setPointSizeF(greeting.pointSizeF() - 0.5);
+    lblCongrats->setFont(greeting);
     lblCongrats->setStyleSheet(QStringLiteral("color: #FF0000;"));
     lblCongrats->hide();
 

@@ -103,6 +103,7 @@ TEST_F(TopScores, LaysOutTenRowsOfLockedGreenOnBlackFields) {
     EXPECT_EQ(Congrats()->text(), QStringLiteral("Well done! Please enter your name:"));
     EXPECT_TRUE(Congrats()->font().bold());
     EXPECT_EQ(Congrats()->font().pointSizeF(), 12.0);
+    EXPECT_LE(Congrats()->fontMetrics().horizontalAdvance(Congrats()->text()), 273);
     EXPECT_FALSE(Congrats()->isVisibleTo(&dialog));
     for (int row = 1; row <= TopScoreRows; ++row) {
         SCOPED_TRACE(row);
