@@ -71,8 +71,9 @@ InstructionsDialog::InstructionsDialog(QWidget* owner) : QDialog(owner, ToolDial
         QPalette green = caption->palette();
         green.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
         caption->setPalette(green);
-        caption->move(48, y);
         caption->adjustSize();
+        // Level with the middle of its picture, whatever the font's height.
+        caption->move(48, y + (20 - caption->height()) / 2);
         lblObjects[row] = caption;
     }
 

@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace grelk {
@@ -103,7 +107,8 @@ TEST_F(Instructions, TheLegendShowsTheFourTilesWithGreenCaptionsOnBlack) {
         EXPECT_EQ(caption->text(), QLatin1String(rows[row].Caption));
         EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0, 255, 0)) << name;
         // Picture and caption share their row, and the rows keep apart inside the box.
-        EXPECT_EQ(picture->y(), caption->y()) << name;
+        EXPECT_LE(std::abs(picture->geometry().center().y() - caption->geometry().center().y()), 1)
+            << name;
         EXPECT_LT(picture->geometry().right(), caption->x()) << name;
         EXPECT_GT(picture->y(), previousBottom) << name;
         EXPECT_TRUE(box->rect().contains(caption->geometry())) << name;
