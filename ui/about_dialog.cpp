@@ -1,6 +1,7 @@
 #include "ui/about_dialog.h"
 
-#include "ui/dialog_font.h"
+#include "ui/dialog_style.h"
+#include "ui/fonts.h"
 #include "ui/system_info.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "ui/instructions_dialog.h"
 
-#include "ui/dialog_font.h"
+#include "ui/dialog_style.h"
+#include "ui/fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

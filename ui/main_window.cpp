@@ -3,6 +3,7 @@
 #include "playfield/tiles.h"
 #include "ui/about_dialog.h"
 #include "ui/art_resources.h"
+#include "ui/fonts.h"
 #include "ui/instructions_dialog.h"
 #include "ui/key_codes.h"
 #include "ui/options_dialog.h"
@@ -24,17 +25,6 @@ namespace {
 
 constexpr int ClientWidth = 603;
 constexpr int ClientHeight = 475;
-
-QFont NamedFont(const QString& family, double points, bool bold, bool underline = false) {
-    QFont font;
-    // The named font where installed, else the platform's sans-serif at the same size.
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -85,7 +75,7 @@ void MainWindow::BuildToolbar() {
     tbrMenu->setFloatable(false);
     tbrMenu->setIconSize(QSize(32, 32));
     tbrMenu->setFocusPolicy(Qt::NoFocus);
-    tbrMenu->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8, false));
+    tbrMenu->setFont(StandardFont());
 
     const auto addButton = [this](const QString& caption, const QString& picture, bool twoState) {
         auto* button = new QToolButton(tbrMenu);
@@ -154,7 +144,7 @@ void MainWindow::BuildSidePanel() {
     auto* label3 = new QLabel(QStringLiteral("Visit the Grelk world top 10 list at"), client);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setGeometry(432, 192, 170, 17);
-    label3->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8, false));
+    label3->setFont(StandardFont());
 
     Label2 = new QLabel(PublisherAddress, client);
     Label2->setObjectName(QStringLiteral("Label2"));

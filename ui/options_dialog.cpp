@@ -1,7 +1,8 @@
 #include "ui/options_dialog.h"
 
 #include "flow/game.h"
-#include "ui/dialog_font.h"
+#include "ui/dialog_style.h"
+#include "ui/fonts.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "ui/top_scores_dialog.h"
 
+#include "ui/fonts.h"
+
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,16 +14,6 @@ namespace grelk {
 namespace {
 
 constexpr int NameLength = 20;
-
-QFont NamedFont(const QString& family, double points, bool bold) {
-    QFont font;
-    // The named font where installed, else the platform's sans-serif at the same size.
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -65,7 +57,7 @@ TopScoresDialog::TopScoresDialog(Game& theGame, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game(theGame) {
     setObjectName(QStringLiteral("frmTopScores"));
     setWindowTitle(QStringLiteral("Top Scores"));
-    setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8, false));
+    setFont(StandardFont());
     setFixedSize(297, 313);
 
     lblCongrats = new QLabel(QStringLiteral("Well done! Please enter your name:"), this);
