@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -203,6 +204,9 @@ void MainWindow::BuildSidePanel() {
 void MainWindow::Load() {
     setWindowTitle(QStringLiteral("Grelk!"));
     game->Init();
+    // The window opens centred on its screen.
+    if (const QScreen* where = screen())
+        move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void MainWindow::OnToolbarButton(QToolButton* button) {

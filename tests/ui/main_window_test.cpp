@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -67,6 +68,9 @@ TEST_F(Window, OpensAtItsFixedSizeWithTheTitlePictureAndNoGame) {
                            QImage(QStringLiteral(":/title.png"))));
     EXPECT_FALSE(window.Enabled());
     EXPECT_EQ(window.Interval(), 300);
+    EXPECT_LE((window.geometry().center() - window.screen()->availableGeometry().center())
+                  .manhattanLength(),
+              4);
 }
 
 TEST_F(Window, NewGamePaintsLevelOneWithTheWormWaitingAtItsStart) {
