@@ -2,6 +2,7 @@
 
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
+#include "ui/tile_pictures.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,8 +62,7 @@ InstructionsDialog::InstructionsDialog(QWidget* owner) : QDialog(owner, ToolDial
 
         auto* picture = new QLabel(Picture1);
         picture->setObjectName(QStringLiteral("picObjects(%1)").arg(entry.PictureIndex));
-        picture->setPixmap(
-            QPixmap(QStringLiteral(":/tiles/%1.png").arg(entry.Tile, 2, 10, QLatin1Char('0'))));
+        picture->setPixmap(QPixmap(TilePicturePath(entry.Tile)));
         picture->setGeometry(8, y, 20, 20);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picObjects[static_cast<std::size_t>(entry.PictureIndex)] = picture;

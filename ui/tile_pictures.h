@@ -6,6 +6,9 @@
 
 namespace grelk {
 
+// The embedded picture of tile `code`: ":/tiles/01.png" to ":/tiles/34.png".
+QString TilePicturePath(int code);
+
 // imlSprites: the 34 tile pictures, numbered by tile code, each at its own size.
 class TilePictures {
 public:

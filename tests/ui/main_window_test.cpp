@@ -3,6 +3,7 @@
 #include "ui/key_codes.h"
 #include "ui/main_window.h"
 #include "ui/play_field.h"
+#include "ui/tile_pictures.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -44,9 +45,7 @@ struct Window : ::testing::Test {
     QImage Cell(int x, int y, int width = 20, int height = 20) {
         return Field()->Backing().toImage().copy(x * 20, y * 20, width, height);
     }
-    static QImage Tile(int code) {
-        return QImage(QStringLiteral(":/tiles/%1.png").arg(code, 2, 10, QLatin1Char('0')));
-    }
+    static QImage Tile(int code) { return QImage(TilePicturePath(code)); }
 
     testing::TempFolder folder;
     testing::RecordingSounds sounds;
