@@ -1,4 +1,5 @@
 #include "flow/random_generator.h"
+#include "flow/version.h"
 #include "scores/settings_store.h"
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv) {
     if (!lock.tryLock(0)) return 0;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Grelk!"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2.5"));
+    QApplication::setApplicationName(
+        QString::fromUtf8(grelk::GameTitle.data(), grelk::GameTitle.size()));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(grelk::GameVersion.data(), grelk::GameVersion.size()));
 
     grelk::SdlMixerLibrary mixer;
     grelk::WaveMix sounds(mixer);

@@ -36,11 +36,11 @@ void BM_MakeZimbleOnTheLastEmptyCell(benchmark::State& state) {
     game.NewGame();
     for (auto _ : state) {
         // Empty the cell again, so every call searches the whole board for it.
-        game.Board[17][3] = grelk::TileEmpty;
+        game.MakeBlock(grelk::TileBlank, 3, 17);
         game.MakeZimble();
         screen.Calls.clear();
     }
-    if (game.Board[17][3] != grelk::TileZimble)
+    if (game.Board().At(3, 17) != grelk::TileZimble)
         state.SkipWithError("the zimble missed the empty cell");
 }
 BENCHMARK(BM_MakeZimbleOnTheLastEmptyCell);

@@ -26,13 +26,14 @@ constexpr int Side = 5;
 
 // One step round the loop: the corner's key when one is due, then the tick.
 void Step(grelk::Game& game, long& steps) {
-    if (steps > 0 && steps % Side == 0) game.KeyDown(LoopKeys[(steps / Side - 1) % 4], 0);
+    if (steps > 0 && steps % Side == 0)
+        game.KeyDown(grelk::testing::Key(LoopKeys[(steps / Side - 1) % 4]));
     game.Tick();
     ++steps;
 }
 
 bool StillAlive(benchmark::State& state, const grelk::Game& game) {
-    if (game.Worm.Lives == 5 && game.Playing && !game.WaitingForStart) return true;
+    if (game.Worm().Lives == 5 && game.Playing() && !game.WaitingForStart()) return true;
     state.SkipWithError("the worm crashed; the loop no longer measures plain steps");
     return false;
 }
@@ -41,7 +42,7 @@ void BM_StepWithRecordingScreen(benchmark::State& state) {
     GameRig rig;
     rig.Folder.Write("01.lev", OpenLevelText());
     rig.TheGame.NewGame();
-    rig.TheGame.KeyDown(32, 0);
+    rig.TheGame.KeyDown(grelk::KeyCommand::Space);
     long steps = 0;
     for (auto _ : state) {
         Step(rig.TheGame, steps);
@@ -70,7 +71,7 @@ void BM_StepWithMainWindow(benchmark::State& state) {
     window.show();
     grelk::Game& game = window.TheGame();
     game.NewGame();
-    game.KeyDown(32, 0);
+    game.KeyDown(grelk::KeyCommand::Space);
     // The benchmark drives the steps itself; the window's timer must not add any.
     window.SetEnabled(false);
     QCoreApplication::processEvents();

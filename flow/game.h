@@ -1,5 +1,6 @@
 #pragma once
 
+#include "flow/game_numbers.h"
 #include "flow/ports.h"
 #include "flow/speed_table.h"
 #include "playfield/board.h"
@@ -17,12 +18,50 @@ namespace grelk {
 struct ScoreRow {
     std::string Name;
     std::string Score;
+    bool operator==(const ScoreRow&) const = default;
 };
-inline constexpr int TopScoreRows = 10;
-inline constexpr int LifeIcons = 5;
+// Rows 1 to 10; index 0 is unused.
+using TopScoreTable = std::array<ScoreRow, TopScoreRows + 1>;
 
-// The game: all of its state and its procedures. The windows call the procedures and
-// implement the ports; nothing here knows about widgets.
+// Where the game stands. The timer runs in WaitingForSpace and Running only; the windows
+// display the phase, they never keep one of their own.
+enum class GamePhase {
+    Idle,            // no level set up: before the first game, or a level that failed to load
+    WaitingForSpace, // a level is set up and waits for Space
+    Running,         // the worm moves
+    Paused,          // a game in play, the timer off
+    Over,            // the last life is lost
+};
+
+// What a level set-up, a crash or a level end led to.
+enum class Outcome {
+    LevelWaits,  // a level is set up and waits for Space
+    GameOver,    // the game has ended and been ranked
+    LevelFailed, // no level could be set up; the game has stopped
+};
+
+// A key press as the game sees it; the window makes it from its key events.
+enum class KeyCommand { Up, Down, Left, Right, Space, Other };
+
+// Everything a game in progress consists of besides its board: what Restore takes and
+// CurrentPosition gives, for a test's set-up or a game picked up again.
+struct Position {
+    WormState Worm;
+    std::int32_t CurrentLevel = 1;
+    std::int64_t Score = 0;
+    std::int32_t GrowCount = 0;
+    bool KeyLatch = false;
+    GamePhase Phase = GamePhase::Idle;
+    // A game has been started with Space and is not over.
+    bool Playing = false;
+    // Only read in the Paused phase: whether the level paused still waits for Space.
+    bool WaitingForStart = false;
+    std::int16_t NewRank = 0;
+    TopScoreTable TopScores;
+};
+
+// The game: all of its state and its procedures. The windows call the procedures, read the
+// state and implement the ports; nothing here knows about widgets.
 class Game {
 public:
     Game(Screen& screen, GameTimer& timer, Sounds& sounds, Random& random, ScoreStore& store,
@@ -38,62 +77,69 @@ public:
 
     // Play field (playfield/).
     void MakeBlock(std::int32_t image, std::int32_t x, std::int32_t y);
-    bool LoadLevel();
+    Outcome LoadLevel();
     void MakeZimble();
     void Tick();
-    void KeyDown(int keyCode, int shift);
+    void KeyDown(KeyCommand key);
 
     // Lives and level end (flow/lives.cpp).
     void UpdateLives();
-    void Died();
-    void EndLevel();
+    Outcome Died();
+    Outcome EndLevel();
 
     // High scores (scores/).
     void LoadScores();
     void SaveScores();
     void GameOver();
 
-    // The score box's text, and its numeric value.
-    const std::string& ScoreText() const { return scoreText; }
-    void SetScoreText(std::string text);
+    // Speed (flow/speed.cpp): the slider position, 1 to 3, picks the points of a zimble at
+    // once; ApplySpeed makes its interval the timer's.
+    int SpeedPosition() const { return speedPosition; }
+    void SetSpeedPosition(int position);
+    void ApplySpeed();
+    static const SpeedTableRows& SpeedTable();
+
+    // The state, read-only.
+    GamePhase Phase() const { return phase; }
+    bool Playing() const { return playing; }
+    bool WaitingForStart() const;
+    // A level is set up and its worm can be stepped.
+    bool LevelInPlay() const;
+    bool KeyLatch() const { return keyLatch; }
+    // The level panel shows from the first tick of a waiting level to the first tick after
+    // Space; the Pause button only flips its look meanwhile.
+    bool LevelPanelShown() const { return levelPanelShown; }
+    const WormState& Worm() const { return worm; }
+    const grelk::Board& Board() const { return board; }
+    std::int32_t CurrentLevel() const { return currentLevel; }
+    std::int32_t GrowCount() const { return growCount; }
+    std::int64_t Score() const { return score; }
+    // The score as the score box shows it.
+    std::string ScoreText() const { return std::to_string(score); }
+    GridPoint ZimblePos() const { return zimblePos; }
+    GridPoint HeartPos() const { return heartPos; }
+    GridPoint WarpPos() const { return warpPos; }
+    std::int16_t NewRank() const { return newRank; }
+    const TopScoreTable& TopScores() const { return topScores; }
+
+    Position CurrentPosition() const;
+    // Takes over a position and shows its score, level and lives; the field is left as it is
+    // (MakeBlock paints it). A position that no game can be in is refused: false, no change.
+    bool Restore(const Position& position);
 
     // The level file that level `level` is played from, or nothing when there is no level file.
     std::optional<std::filesystem::path> LevelFileFor(std::int32_t level) const;
     const std::filesystem::path& ProgramFolder() const { return programFolder; }
 
-    // The Options dialog's speed slider position, 1 to 3; it picks the points of a zimble.
-    int SpeedPosition() const { return speedPosition; }
-    void SetSpeedPosition(int position);
-
-    // The game state. Public, as the windows and the tests read it and the tests set it up.
-    WormState Worm;
-    BoardCells Board{};
-    GridPoint BoardMax;
-    std::int32_t CurrentLevel = 0;
-    bool Playing = false;
-    bool WaitingForStart = false;
-    bool KeyLatch = false;
-    std::int32_t GrowCount = 0;
-    std::int32_t GrowBy = 0;
-    std::int32_t StartLength = 0;
-    std::int32_t LevelLength = 0;
-    std::int32_t StartLives = 0;
-    std::int32_t MaxLevel = 0;
-    SpeedTableRows SpeedTable;
-    GridPoint ZimblePos;
-    GridPoint HeartPos;
-    GridPoint WarpPos;
-    std::int16_t NewRank = 0;
-    // Rows 1 to 10; index 0 is unused.
-    std::array<ScoreRow, TopScoreRows + 1> TopScores;
-    // Whether a level has been set up since start-up; without one the movement step must not run.
-    bool LevelInPlay = false;
-
 private:
+    void SetPhase(GamePhase next);
+    void SetScore(std::int64_t value);
+    // Takes `count` lives at once: one for a crash, all for a game ended by closing.
+    Outcome LoseLives(std::int32_t count);
     bool SearchEmptyCell(GridPoint& pos);
     bool AnyEmptyFieldCell() const;
     // Ends the game after a level could not be set up.
-    void StopForMissingLevel(const std::filesystem::path& missing);
+    Outcome StopForMissingLevel(const std::filesystem::path& missing);
 
     Screen& screen;
     GameTimer& timer;
@@ -101,11 +147,23 @@ private:
     Random& random;
     ScoreStore& store;
     std::filesystem::path programFolder;
-    std::string scoreText;
+
+    GamePhase phase = GamePhase::Idle;
+    bool playing = false;
+    bool pausedWhileWaiting = false;
+    bool keyLatch = false;
+    bool levelPanelShown = false;
+    WormState worm;
+    grelk::Board board;
+    std::int32_t currentLevel = 0;
+    std::int32_t growCount = 0;
+    std::int64_t score = 0;
     int speedPosition = 0;
-    // Counts level set-ups and failed attempts, so the movement step can tell that a crash or
-    // a level end has set up a level under it.
-    unsigned levelSetups = 0;
+    GridPoint zimblePos;
+    GridPoint heartPos;
+    GridPoint warpPos;
+    std::int16_t newRank = 0;
+    TopScoreTable topScores;
 };
 
 } // namespace grelk

@@ -6,30 +6,34 @@
 namespace grelk {
 
 void Game::UpdateLives() {
-    screen.ShowLivesText(Worm.Lives == 0 ? "Died!" : "");
-    for (int index = 0; index < LifeIcons; ++index)
-        screen.ShowLifeIcon(index, index < Worm.Lives);
+    screen.ShowLivesText(worm.Lives == 0 ? "Died!" : "");
+    for (int index = 0; index < MaxLives; ++index)
+        screen.ShowLifeIcon(index, index < worm.Lives);
 }
 
-void Game::Died() {
+Outcome Game::Died() {
+    return LoseLives(1);
+}
+
+Outcome Game::LoseLives(std::int32_t count) {
     sounds.MixPlay(SoundDeath, 0);
     LoadScores();
-    Worm.Lives = std::max(0, Worm.Lives - 1);
+    worm.Lives = std::max(0, worm.Lives - std::max(1, count));
     UpdateLives();
-    qCDebug(lcGame) << "died; lives left" << Worm.Lives;
-    if (Worm.Lives == 0) {
+    qCDebug(lcGame) << "died; lives left" << worm.Lives;
+    if (worm.Lives == 0) {
         GameOver();
-        return;
+        return Outcome::GameOver;
     }
     // Same level again, waiting for Space; score, lives and level number are kept.
-    LoadLevel();
+    return LoadLevel();
 }
 
-void Game::EndLevel() {
-    ++CurrentLevel;
+Outcome Game::EndLevel() {
+    ++currentLevel;
     sounds.MixPlay(SoundLevel, 0);
-    qCDebug(lcGame) << "level complete; next level" << CurrentLevel;
-    LoadLevel();
+    qCDebug(lcGame) << "level complete; next level" << currentLevel;
+    return LoadLevel();
 }
 
 } // namespace grelk

@@ -7,9 +7,11 @@
 namespace grelk {
 
 namespace {
+
 // Slot order: move, death, zimble, heart, level.
 constexpr std::array<const char*, 5> SoundFiles = {"move.wav", "death.wav", "zimble.wav",
                                                    "heart.wav", "level.wav"};
+
 } // namespace
 
 Game::Game(Screen& screenPort, GameTimer& timerPort, Sounds& soundsPort, Random& randomPort,
@@ -22,74 +24,120 @@ void Game::Init() {
     for (int slot = 0; slot < static_cast<int>(SoundFiles.size()); ++slot)
         sounds.MixLoadWave((programFolder / SoundFiles[static_cast<std::size_t>(slot)]).string(),
                            slot);
-    CurrentLevel = 1;
-    BoardMax.X = 19;
-    BoardMax.Y = 19;
+    currentLevel = 1;
     random.Seed(SecondsSinceMidnight());
-    GrowBy = 1;
-    StartLength = 5 * GrowBy;
-    LevelLength = 20 * GrowBy;
-    StartLives = 5;
-    SpeedTable[1] = {"Slow", 300, 5};
-    SpeedTable[2] = {"Medium", 200, 10};
-    SpeedTable[3] = {"Fast", 100, 20};
-    // The timer starts at the slow row's pace while the slider stands on the middle row.
-    timer.SetInterval(SpeedTable[1].SpeedInterval);
-    SetSpeedPosition(2);
-    MaxLevel = 99;
+    timer.SetInterval(Speeds[StartIntervalRow].SpeedInterval);
+    SetSpeedPosition(StartSpeedPosition);
     LoadScores();
     qCDebug(lcGame) << "started; program folder" << programFolder.c_str();
 }
 
 void Game::NewGame() {
-    CurrentLevel = 1;
-    if (!LoadLevel()) return;
-    timer.SetEnabled(true);
+    currentLevel = 1;
+    if (LoadLevel() != Outcome::LevelWaits) return;
+    SetPhase(GamePhase::WaitingForSpace);
     screen.SetPausePressed(false);
-    SetScoreText("0");
-    Worm.Lives = StartLives;
+    SetScore(0);
+    worm.Lives = StartLives;
     UpdateLives();
     qCDebug(lcGame) << "new game";
 }
 
+void Game::SetPhase(GamePhase next) {
+    phase = next;
+    timer.SetEnabled(phase == GamePhase::WaitingForSpace || phase == GamePhase::Running);
+}
+
+bool Game::WaitingForStart() const {
+    return phase == GamePhase::WaitingForSpace ||
+           (phase == GamePhase::Paused && pausedWhileWaiting);
+}
+
+bool Game::LevelInPlay() const {
+    return phase == GamePhase::WaitingForSpace || phase == GamePhase::Running ||
+           phase == GamePhase::Paused;
+}
+
 void Game::Pause() {
-    if (!Playing) return;
-    timer.SetEnabled(false);
+    if (!playing) return;
+    if (phase != GamePhase::Paused) {
+        pausedWhileWaiting = phase == GamePhase::WaitingForSpace;
+        SetPhase(GamePhase::Paused);
+    }
     screen.SetPausePressed(true);
     qCDebug(lcGame) << "paused";
 }
 
 void Game::UnPause() {
-    if (!Playing) return;
-    timer.SetEnabled(true);
+    if (!playing) return;
+    if (phase == GamePhase::Paused)
+        SetPhase(pausedWhileWaiting ? GamePhase::WaitingForSpace : GamePhase::Running);
     screen.SetPausePressed(false);
     qCDebug(lcGame) << "unpaused";
 }
 
 void Game::PauseToggle() {
-    if (!Playing) return;
-    timer.SetEnabled(!timer.Enabled());
-    qCDebug(lcGame) << (timer.Enabled() ? "unpaused" : "paused") << "by the Pause button";
+    if (!playing) return;
+    // The button shows its own pressed state: only the game's phase changes here.
+    if (phase == GamePhase::Paused) {
+        SetPhase(pausedWhileWaiting ? GamePhase::WaitingForSpace : GamePhase::Running);
+        qCDebug(lcGame) << "unpaused by the Pause button";
+    } else {
+        pausedWhileWaiting = phase == GamePhase::WaitingForSpace;
+        SetPhase(GamePhase::Paused);
+        qCDebug(lcGame) << "paused by the Pause button";
+    }
 }
 
 void Game::Unload() {
     Pause();
     // A game still in play ends as if its last life were lost, so it is ranked.
-    if (Playing) {
-        Worm.Lives = 1;
-        Died();
-    }
+    if (playing) LoseLives(worm.Lives);
     sounds.MixCloseAll();
     qCDebug(lcGame) << "closed";
 }
 
-void Game::SetScoreText(std::string text) {
-    scoreText = std::move(text);
-    screen.ShowScore(scoreText);
+void Game::SetScore(std::int64_t value) {
+    score = value;
+    screen.ShowScore(ScoreText());
 }
 
-void Game::SetSpeedPosition(int position) {
-    speedPosition = std::clamp(position, SlowestSpeed, FastestSpeed);
+Position Game::CurrentPosition() const {
+    return {
+        worm,     currentLevel, score,   growCount,
+        keyLatch, phase,        playing, pausedWhileWaiting || phase == GamePhase::WaitingForSpace,
+        newRank,  topScores};
+}
+
+bool Game::Restore(const Position& p) {
+    const auto onBoard = [](std::int32_t x, std::int32_t y) { return Board::Contains(x, y); };
+    const auto heading = [](Heading h) { return h >= Heading::None && h <= Heading::Right; };
+    const bool wormFits =
+        heading(p.Worm.Heading) && heading(p.Worm.LastHeading) && heading(p.Worm.TailHeading) &&
+        p.Worm.Lives >= 0 && p.Worm.Lives <= MaxLives && p.Worm.Length >= 0 &&
+        onBoard(p.Worm.HeadX, p.Worm.HeadY) && onBoard(p.Worm.TailX, p.Worm.TailY);
+    // Playing means a level is in play; Running and Paused only come with Playing.
+    const bool inPlay = p.Phase == GamePhase::WaitingForSpace || p.Phase == GamePhase::Running ||
+                        p.Phase == GamePhase::Paused;
+    const bool phaseFits =
+        (!p.Playing || inPlay) &&
+        (p.Playing || (p.Phase != GamePhase::Running && p.Phase != GamePhase::Paused));
+    if (!wormFits || !phaseFits || p.CurrentLevel < 0 || p.Score < 0 || p.GrowCount < 0 ||
+        p.NewRank < 0 || p.NewRank > TopScoreRows)
+        return false;
+    worm = p.Worm;
+    currentLevel = p.CurrentLevel;
+    growCount = p.GrowCount;
+    keyLatch = p.KeyLatch;
+    playing = p.Playing;
+    pausedWhileWaiting = p.Phase == GamePhase::Paused && p.WaitingForStart;
+    newRank = p.NewRank;
+    topScores = p.TopScores;
+    SetPhase(p.Phase);
+    SetScore(p.Score);
+    screen.ShowLevel(std::to_string(currentLevel));
+    UpdateLives();
+    return true;
 }
 
 } // namespace grelk

@@ -12,8 +12,7 @@ constexpr float WarpChance = 0.01f;
 bool Game::AnyEmptyFieldCell() const {
     for (std::int32_t y = 0; y <= BoardMax.Y; ++y)
         for (std::int32_t x = 0; x <= BoardMax.X; ++x)
-            if (Board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == TileEmpty)
-                return true;
+            if (board.At(x, y) == TileEmpty) return true;
     return false;
 }
 
@@ -26,23 +25,23 @@ bool Game::SearchEmptyCell(GridPoint& pos) {
     do {
         pos.X = draw(BoardMax.X);
         pos.Y = draw(BoardMax.Y);
-    } while (Board[static_cast<std::size_t>(pos.Y)][static_cast<std::size_t>(pos.X)] != TileEmpty);
+    } while (board.At(pos) != TileEmpty);
     return true;
 }
 
 void Game::MakeZimble() {
-    if (SearchEmptyCell(ZimblePos)) {
-        MakeBlock(TileZimble, ZimblePos.X, ZimblePos.Y);
-        qCDebug(lcGame) << "zimble placed at" << ZimblePos.X << ZimblePos.Y;
+    if (SearchEmptyCell(zimblePos)) {
+        MakeBlock(TileZimble, zimblePos.X, zimblePos.Y);
+        qCDebug(lcGame) << "zimble placed at" << zimblePos.X << zimblePos.Y;
     }
     // Each roll draws its number whether or not it can place anything.
-    if (random.Next() < HeartChance && Worm.Lives < LifeIcons && SearchEmptyCell(HeartPos)) {
-        MakeBlock(TileHeart, HeartPos.X, HeartPos.Y);
-        qCDebug(lcGame) << "heart placed at" << HeartPos.X << HeartPos.Y;
+    if (random.Next() < HeartChance && worm.Lives < MaxLives && SearchEmptyCell(heartPos)) {
+        MakeBlock(TileHeart, heartPos.X, heartPos.Y);
+        qCDebug(lcGame) << "heart placed at" << heartPos.X << heartPos.Y;
     }
-    if (random.Next() < WarpChance && CurrentLevel < MaxLevel && SearchEmptyCell(WarpPos)) {
-        MakeBlock(TileWarp, WarpPos.X, WarpPos.Y);
-        qCDebug(lcGame) << "warp placed at" << WarpPos.X << WarpPos.Y;
+    if (random.Next() < WarpChance && currentLevel < MaxLevel && SearchEmptyCell(warpPos)) {
+        MakeBlock(TileWarp, warpPos.X, warpPos.Y);
+        qCDebug(lcGame) << "warp placed at" << warpPos.X << warpPos.Y;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/game_numbers.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -10,9 +12,10 @@
 
 namespace grelk {
 
-inline constexpr int LevelColumns = 20;
-inline constexpr int LevelRows = 20;
-inline constexpr int LevelCells = LevelColumns * LevelRows;
+// A level file holds the field, row by row.
+inline constexpr int LevelColumns = FieldColumns;
+inline constexpr int LevelRows = FieldRows;
+inline constexpr int LevelCells = FieldCells;
 
 struct LevelFault {
     enum class Kind {

@@ -26,37 +26,32 @@ std::optional<std::filesystem::path> Game::LevelFileFor(std::int32_t level) cons
     return programFolder / LevelFileName(index + 1);
 }
 
-bool Game::LoadLevel() {
-    const auto path = LevelFileFor(CurrentLevel);
+Outcome Game::LoadLevel() {
+    const auto path = LevelFileFor(currentLevel);
     std::optional<std::string> text;
     if (path) text = ReadTextFile(*path);
-    if (!text) {
-        StopForMissingLevel(path.value_or(programFolder / LevelFileName(CurrentLevel)));
-        return false;
-    }
-
-    KeyLatch = false;
-    const std::string number = std::to_string(CurrentLevel);
+    if (!text)
+        return StopForMissingLevel(path.value_or(programFolder / LevelFileName(currentLevel)));
+    keyLatch = false;
+    const std::string number = std::to_string(currentLevel);
     screen.ShowLevel(number);
     screen.ShowLevelCaption("Level " + number);
-    Worm.Length = StartLength;
-    Worm.Heading = HeadingUp;
-    Worm.LastHeading = HeadingUp;
-    Worm.TailHeading = HeadingUp;
+    worm.Length = StartLength;
+    worm.Heading = Heading::Up;
+    worm.LastHeading = Heading::Up;
+    worm.TailHeading = Heading::Up;
     screen.ClearField();
-
     const ParsedLevel level = ParseLevel(*text);
     if (const std::string fault = FirstFaultText(level); !fault.empty())
         std::cerr << "grelk: level file " << path->string() << ": " << fault << '\n';
-
     GridPoint start;
     for (std::int32_t y = 0; y <= BoardMax.Y; ++y) {
         for (std::int32_t x = 0; x <= BoardMax.X; ++x) {
             const std::int32_t value =
-                y < LevelRows && x < LevelColumns
-                    ? level.Values[static_cast<std::size_t>(y * LevelColumns + x)]
+                y < FieldRows && x < FieldColumns
+                    ? level.Values[static_cast<std::size_t>(y * FieldColumns + x)]
                     : TileEmpty;
-            Board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = value;
+            board.Set(x, y, value);
             if (value == StartMarker) {
                 start = {x, y};
             } else if (value == TileEmpty) {
@@ -71,42 +66,36 @@ bool Game::LoadLevel() {
             }
         }
     }
-
-    for (std::int32_t k = 0; k < Worm.Length; ++k) {
+    for (std::int32_t k = 0; k < worm.Length; ++k) {
         const std::int32_t y = start.Y + k;
         if (k == 0) {
-            Worm.HeadX = start.X;
-            Worm.HeadY = y;
+            worm.HeadX = start.X;
+            worm.HeadY = y;
             MakeBlock(TileHeadUp, start.X, y);
-        } else if (k == Worm.Length - 1) {
-            Worm.TailX = start.X;
-            Worm.TailY = y;
+        } else if (k == worm.Length - 1) {
+            worm.TailX = start.X;
+            worm.TailY = y;
             MakeBlock(TileTailUp, start.X, y);
         } else {
             MakeBlock(TileBodyVertical, start.X, y);
         }
     }
-
-    ++levelSetups;
-    LevelInPlay = true;
+    SetPhase(GamePhase::WaitingForSpace);
     MakeZimble();
-    WaitingForStart = true;
-    qCDebug(lcGame) << "level" << CurrentLevel << "loaded from" << path->c_str() << "start"
+    qCDebug(lcGame) << "level" << currentLevel << "loaded from" << path->c_str() << "start"
                     << start.X << start.Y;
-    return true;
+    return Outcome::LevelWaits;
 }
 
-void Game::StopForMissingLevel(const std::filesystem::path& missing) {
-    timer.SetEnabled(false);
-    Playing = false;
-    WaitingForStart = false;
-    LevelInPlay = false;
-    ++levelSetups;
+Outcome Game::StopForMissingLevel(const std::filesystem::path& missing) {
+    playing = false;
+    SetPhase(GamePhase::Idle);
     screen.SetPausePressed(false);
     screen.SetPauseEnabled(false);
     qCWarning(lcGame) << "no level file" << missing.c_str();
     screen.ShowMessage("The level file " + missing.string() +
                        " cannot be read. Grelk! needs its level files in its own folder.");
+    return Outcome::LevelFailed;
 }
 
 } // namespace grelk

@@ -1,13 +1,20 @@
 #include "flow/game.h"
 #include "flow/log.h"
-#include "flow/text_value.h"
 #include "playfield/tiles.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace grelk {
 
 namespace {
 
 constexpr std::int32_t None = 0;
+constexpr Heading NoHeading = Heading::None;
+
+constexpr std::size_t Index(Heading heading) {
+    return static_cast<std::size_t>(heading);
+}
 
 // The body piece left in the old head cell, by [Heading][LastHeading].
 constexpr std::int32_t BodyPiece[5][5] = {
@@ -17,131 +24,133 @@ constexpr std::int32_t BodyPiece[5][5] = {
     {None, TileCornerLeftDown, TileCornerUpLeft, TileBodyHorizontal, None},
     {None, TileCornerRightDown, TileCornerUpRight, None, TileBodyHorizontal},
 };
-
 constexpr std::int32_t HeadTile[5] = {None, TileHeadUp, TileHeadDown, TileHeadLeft, TileHeadRight};
 
 struct TailTurn {
-    std::int32_t Heading = None;
+    Heading NewHeading = NoHeading;
     std::int32_t Tile = None;
 };
 
 // What the tail finds ahead, by [TailHeading][body code 1 to 6]: its new heading and tile.
 constexpr TailTurn TailTurns[5][7] = {
     {},
-    {{}, {}, {HeadingUp, TileTailUp}, {HeadingRight, TileTailRight}, {HeadingLeft, TileTailLeft}},
     {{},
      {},
-     {HeadingDown, TileTailDown},
-     {},
-     {},
-     {HeadingRight, TileTailRight},
-     {HeadingLeft, TileTailLeft}},
-    {{}, {HeadingLeft, TileTailLeft}, {}, {HeadingDown, TileTailDown}, {}, {HeadingUp, TileTailUp}},
+     {Heading::Up, TileTailUp},
+     {Heading::Right, TileTailRight},
+     {Heading::Left, TileTailLeft}},
     {{},
-     {HeadingRight, TileTailRight},
+     {},
+     {Heading::Down, TileTailDown},
      {},
      {},
-     {HeadingDown, TileTailDown},
+     {Heading::Right, TileTailRight},
+     {Heading::Left, TileTailLeft}},
+    {{},
+     {Heading::Left, TileTailLeft},
      {},
-     {HeadingUp, TileTailUp}},
+     {Heading::Down, TileTailDown},
+     {},
+     {Heading::Up, TileTailUp}},
+    {{},
+     {Heading::Right, TileTailRight},
+     {},
+     {},
+     {Heading::Down, TileTailDown},
+     {},
+     {Heading::Up, TileTailUp}},
 };
 
-bool IsHeading(std::int32_t heading) {
-    return heading >= HeadingUp && heading <= HeadingRight;
+bool IsHeading(Heading heading) {
+    return heading >= Heading::Up && heading <= Heading::Right;
 }
 
 } // namespace
 
 void Game::Tick() {
     // Before the first level, and after the game is over, there is nothing to move.
-    if (!LevelInPlay) return;
-    if (WaitingForStart) {
+    if (!LevelInPlay()) return;
+    if (WaitingForStart()) {
+        levelPanelShown = true;
         screen.ShowLevelPanel(true);
         screen.SetPauseEnabled(false);
         screen.SetPausePressed(false);
         return;
     }
+    levelPanelShown = false;
     screen.ShowLevelPanel(false);
 
-    std::int32_t tx = Worm.HeadX;
-    std::int32_t ty = Worm.HeadY;
-    StepFrom(Worm.Heading, tx, ty);
-    const bool inStorage = InStorage(tx, ty);
+    const GridPoint target = StepFrom(worm.Heading, {worm.HeadX, worm.HeadY});
+    const bool inStorage = Board::Contains(target);
     // Past the storage there is no cell: that is a crash, as a hazard would be.
-    const std::int32_t target =
-        inStorage ? Board[static_cast<std::size_t>(ty)][static_cast<std::size_t>(tx)] : StartMarker;
-
-    const unsigned setupsBefore = levelSetups;
-    switch (target) {
-    case TileEmpty:
-        break;
-    case TileZimble: {
+    const std::int32_t found = inStorage ? board.At(target) : StartMarker;
+    Outcome outcome = Outcome::LevelWaits;
+    bool levelChanged = false;
+    if (CrashesInto(found)) {
+        qCDebug(lcGame) << "crash at" << target.X << target.Y << "into" << found;
+        outcome = Died();
+        levelChanged = true;
+    } else if (found == TileZimble) {
         sounds.MixPlay(SoundZimble, 0);
         MakeZimble();
-        const double points = SpeedTable[static_cast<std::size_t>(speedPosition)].SpeedPoints;
-        SetScoreText(WholeText(NumericValue(scoreText) + points));
-        GrowCount = GrowBy;
-        qCDebug(lcGame) << "zimble eaten; score" << scoreText.c_str();
-        break;
-    }
-    case TileHeart:
+        const std::int64_t points = Speeds[static_cast<std::size_t>(speedPosition)].SpeedPoints;
+        constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+        SetScore(score > most - points ? most : score + points);
+        growCount = GrowBy;
+        qCDebug(lcGame) << "zimble eaten; score" << score;
+    } else if (found == TileHeart) {
         sounds.MixPlay(SoundHeart, 0);
-        if (Worm.Lives < LifeIcons) ++Worm.Lives;
+        if (worm.Lives < MaxLives) ++worm.Lives;
         UpdateLives();
-        qCDebug(lcGame) << "heart eaten; lives" << Worm.Lives;
-        break;
-    case TileWarp:
+        qCDebug(lcGame) << "heart eaten; lives" << worm.Lives;
+    } else if (found == TileWarp) {
         qCDebug(lcGame) << "warp eaten";
-        EndLevel();
-        break;
-    default:
-        qCDebug(lcGame) << "crash at" << tx << ty << "into" << target;
-        Died();
-        break;
+        outcome = EndLevel();
+        levelChanged = true;
     }
-    // A crash or a level end that set up a level (or failed to) leaves the new worm waiting.
-    if (levelSetups != setupsBefore) return;
+    // A crash or a level end that set up a level (or failed to) leaves the new worm waiting;
+    // the crash that ends the game goes on to draw its head on what it hit.
+    if (levelChanged && outcome != Outcome::GameOver) return;
     if (!inStorage) return;
 
-    const std::int32_t piece = BodyPiece[Worm.Heading][Worm.LastHeading];
-    if (piece != None) MakeBlock(piece, Worm.HeadX, Worm.HeadY);
-    StepFrom(Worm.Heading, Worm.HeadX, Worm.HeadY);
-    MakeBlock(HeadTile[Worm.Heading], Worm.HeadX, Worm.HeadY);
-    Worm.LastHeading = Worm.Heading;
+    const std::int32_t piece = BodyPiece[Index(worm.Heading)][Index(worm.LastHeading)];
+    if (piece != None) MakeBlock(piece, worm.HeadX, worm.HeadY);
+    worm.HeadX = target.X;
+    worm.HeadY = target.Y;
+    MakeBlock(HeadTile[Index(worm.Heading)], worm.HeadX, worm.HeadY);
+    worm.LastHeading = worm.Heading;
 
-    if (GrowCount != 0) {
-        --GrowCount;
-        ++Worm.Length;
-        if (Worm.Length == LevelLength) {
+    if (growCount != 0) {
+        --growCount;
+        ++worm.Length;
+        if (worm.Length == LevelLength) {
             EndLevel();
             return;
         }
     } else {
-        std::int32_t ax = Worm.TailX;
-        std::int32_t ay = Worm.TailY;
-        StepFrom(Worm.TailHeading, ax, ay);
-        if (InStorage(ax, ay)) {
-            const std::int32_t ahead =
-                Board[static_cast<std::size_t>(ay)][static_cast<std::size_t>(ax)];
-            if (IsHeading(Worm.TailHeading) && ahead >= TileBodyHorizontal &&
-                ahead <= TileCornerUpLeft) {
-                const TailTurn turn = TailTurns[Worm.TailHeading][ahead];
-                if (turn.Heading != None) {
-                    Worm.TailHeading = turn.Heading;
-                    MakeBlock(turn.Tile, ax, ay);
+        const GridPoint ahead = StepFrom(worm.TailHeading, {worm.TailX, worm.TailY});
+        if (Board::Contains(ahead)) {
+            const std::int32_t body = board.At(ahead);
+            if (IsHeading(worm.TailHeading) && body >= TileBodyHorizontal &&
+                body <= TileCornerUpLeft) {
+                const TailTurn turn =
+                    TailTurns[Index(worm.TailHeading)][static_cast<std::size_t>(body)];
+                if (turn.NewHeading != NoHeading) {
+                    worm.TailHeading = turn.NewHeading;
+                    MakeBlock(turn.Tile, ahead.X, ahead.Y);
                 }
             }
             // After the last life is lost to the tail's own cell the head stands there: the
             // final picture keeps it rather than blanking it.
-            if (Worm.TailX != Worm.HeadX || Worm.TailY != Worm.HeadY)
-                MakeBlock(TileBlank, Worm.TailX, Worm.TailY);
-            Worm.TailX = ax;
-            Worm.TailY = ay;
+            if (worm.TailX != worm.HeadX || worm.TailY != worm.HeadY)
+                MakeBlock(TileBlank, worm.TailX, worm.TailY);
+            worm.TailX = ahead.X;
+            worm.TailY = ahead.Y;
         }
     }
-    KeyLatch = false;
-    qCDebug(lcGame) << "step: head" << Worm.HeadX << Worm.HeadY << "heading" << Worm.Heading
-                    << "length" << Worm.Length;
+    keyLatch = false;
+    qCDebug(lcGame) << "step: head" << worm.HeadX << worm.HeadY << "heading"
+                    << static_cast<int>(worm.Heading) << "length" << worm.Length;
 }
 
 } // namespace grelk

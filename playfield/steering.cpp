@@ -5,52 +5,53 @@ namespace grelk {
 
 namespace {
 
-struct CursorKey {
-    int KeyCode;
-    std::int32_t NewHeading;
-    std::int32_t Refused; // the heading that would turn the worm back into itself
-};
-
-constexpr int KeySpace = 32;
-constexpr CursorKey CursorKeys[] = {
-    {37, HeadingLeft, HeadingRight},
-    {38, HeadingUp, HeadingDown},
-    {39, HeadingRight, HeadingLeft},
-    {40, HeadingDown, HeadingUp},
-};
+// The heading a cursor key asks for; None for Space and the other keys.
+Heading Wanted(KeyCommand key) {
+    switch (key) {
+    case KeyCommand::Up:
+        return Heading::Up;
+    case KeyCommand::Down:
+        return Heading::Down;
+    case KeyCommand::Left:
+        return Heading::Left;
+    case KeyCommand::Right:
+        return Heading::Right;
+    case KeyCommand::Space:
+    case KeyCommand::Other:
+        break;
+    }
+    return Heading::None;
+}
 
 } // namespace
 
-void Game::KeyDown(int keyCode, int /*shift*/) {
+void Game::KeyDown(KeyCommand key) {
     // Space only starts a level that is set up; before the first game and after game over it
     // is just another key.
-    if (keyCode == KeySpace && LevelInPlay) {
+    if (key == KeyCommand::Space && LevelInPlay()) {
         // A level left waiting under a pause (a dialog opened between levels) starts running.
-        const bool resume = WaitingForStart && !timer.Enabled();
-        WaitingForStart = false;
-        Playing = true;
-        Worm.Heading = HeadingUp;
+        const bool resume = phase == GamePhase::Paused && pausedWhileWaiting;
+        pausedWhileWaiting = false;
+        if (phase == GamePhase::WaitingForSpace || resume) SetPhase(GamePhase::Running);
+        playing = true;
+        worm.Heading = Heading::Up;
         screen.SetPauseEnabled(true);
-        if (resume) {
-            timer.SetEnabled(true);
-            screen.SetPausePressed(false);
-        }
-        qCDebug(lcGame) << "level" << CurrentLevel << "started";
+        if (resume) screen.SetPausePressed(false);
+        qCDebug(lcGame) << "level" << currentLevel << "started";
     }
-    if (KeyLatch) return;
-    KeyLatch = true;
+    if (keyLatch) return;
+    keyLatch = true;
     sounds.MixPlay(SoundMove, 0);
-    for (const CursorKey& key : CursorKeys) {
-        if (key.KeyCode != keyCode) continue;
-        if (Worm.Heading == key.Refused) {
-            KeyLatch = false;
-        } else {
-            Worm.LastHeading = Worm.Heading;
-            Worm.Heading = key.NewHeading;
-        }
-        return;
+    const Heading wanted = Wanted(key);
+    if (wanted == Heading::None) {
+        keyLatch = false;
+    } else if (worm.Heading == Opposite(wanted)) {
+        // Straight back into its own body: refused.
+        keyLatch = false;
+    } else {
+        worm.LastHeading = worm.Heading;
+        worm.Heading = wanted;
     }
-    KeyLatch = false;
 }
 
 } // namespace grelk

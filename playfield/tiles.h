@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/game_numbers.h"
+
 #include <cstdint>
 
 namespace grelk {
@@ -32,8 +34,8 @@ inline constexpr std::int32_t FirstPicture = 1;
 inline constexpr std::int32_t LastPicture = 34;
 
 // Cell size in pixels, and the size of the wall pieces and the zimble, which are smaller.
-inline constexpr int ImageWidth = 20;
-inline constexpr int ImageHeight = 20;
+inline constexpr int ImageWidth = CellPixels;
+inline constexpr int ImageHeight = CellPixels;
 
 constexpr bool HasPicture(std::int32_t code) {
     return code >= FirstPicture && code <= LastPicture;
@@ -42,6 +44,17 @@ constexpr bool HasPicture(std::int32_t code) {
 // The wall pieces, the diamond and the zimble do not fill their cell.
 constexpr bool IsSmallPicture(std::int32_t code) {
     return (code >= 7 && code <= 14) || code == 24 || code == TileZimble;
+}
+
+// What a cell holds once a picture is painted into it: the blank picture leaves it empty.
+constexpr std::int32_t StoredCode(std::int32_t image) {
+    return image == TileBlank ? TileEmpty : image;
+}
+
+// The one rule of what the head crashes into: anything but an empty cell and the three kinds
+// of food. The movement step and the level checker both go by it.
+constexpr bool CrashesInto(std::int32_t stored) {
+    return stored != TileEmpty && stored != TileZimble && stored != TileHeart && stored != TileWarp;
 }
 
 // Whether a value may stand in a level file.

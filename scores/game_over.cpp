@@ -5,30 +5,29 @@
 namespace grelk {
 
 void Game::GameOver() {
-    NewRank = 0;
+    newRank = 0;
     // The new score goes above every entry it equals; an empty row counts as 0.
-    const double score = NumericValue(scoreText);
+    const double value = static_cast<double>(score);
     for (int row = 1; row <= TopScoreRows; ++row) {
-        if (NumericValue(TopScores[static_cast<std::size_t>(row)].Score) <= score) {
-            NewRank = static_cast<std::int16_t>(row);
+        if (NumericValue(topScores[static_cast<std::size_t>(row)].Score) <= value) {
+            newRank = static_cast<std::int16_t>(row);
             break;
         }
     }
-    Playing = false;
-    LevelInPlay = false;
-    timer.SetEnabled(false);
+    playing = false;
+    SetPhase(GamePhase::Over);
     screen.SetPausePressed(false);
     screen.SetPauseEnabled(false);
-    qCDebug(lcGame) << "game over; score" << scoreText.c_str() << "rank" << NewRank;
-    if (NewRank == 0) return;
+    qCDebug(lcGame) << "game over; score" << score << "rank" << newRank;
+    if (newRank == 0) return;
 
-    const auto rank = static_cast<std::size_t>(NewRank);
+    const auto rank = static_cast<std::size_t>(newRank);
     for (std::size_t row = TopScoreRows; row > rank; --row)
-        TopScores[row] = TopScores[row - 1];
-    TopScores[rank].Score = scoreText;
-    TopScores[rank].Name.clear();
+        topScores[row] = topScores[row - 1];
+    topScores[rank].Score = ScoreText();
+    topScores[rank].Name.clear();
     // The timer is off, so no movement step runs while the name is typed.
-    TopScores[rank].Name = screen.EnterName(NewRank);
+    topScores[rank].Name = screen.EnterName(newRank);
     SaveScores();
 }
 

@@ -30,7 +30,7 @@ std::int32_t WholeScore(std::string_view text) {
 
 void Game::LoadScores() {
     for (int row = 1; row <= TopScoreRows; ++row) {
-        ScoreRow& entry = TopScores[static_cast<std::size_t>(row)];
+        ScoreRow& entry = topScores[static_cast<std::size_t>(row)];
         entry.Name = store.Read(NamesSection, RowKey(row));
         entry.Score = ScoreFromStoredText(store.Read(ScoresSection, RowKey(row)));
     }
@@ -38,7 +38,7 @@ void Game::LoadScores() {
 
 void Game::SaveScores() {
     for (int row = 1; row <= TopScoreRows; ++row) {
-        const ScoreRow& entry = TopScores[static_cast<std::size_t>(row)];
+        const ScoreRow& entry = topScores[static_cast<std::size_t>(row)];
         store.Write(NamesSection, RowKey(row), entry.Name);
         store.Write(ScoresSection, RowKey(row), StoredScoreText(WholeScore(entry.Score)));
     }

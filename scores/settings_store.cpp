@@ -1,5 +1,7 @@
 #include "scores/settings_store.h"
 
+#include "flow/version.h"
+
 namespace grelk {
 
 namespace {
@@ -10,7 +12,8 @@ QString Path(std::string_view section, std::string_view key) {
 } // namespace
 
 SettingsStore::SettingsStore()
-    : settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Grelk!")) {}
+    : settings(QSettings::NativeFormat, QSettings::UserScope,
+               QString::fromUtf8(GameTitle.data(), GameTitle.size())) {}
 
 std::string SettingsStore::Read(std::string_view section, std::string_view key) {
     return settings.value(Path(section, key)).toString().toStdString();

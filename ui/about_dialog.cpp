@@ -1,5 +1,7 @@
 #include "ui/about_dialog.h"
 
+#include "flow/version.h"
+
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
 #include "ui/system_info.h"
@@ -17,17 +19,16 @@ const QString LegalNotice = QStringLiteral("Copyright \u00A9 2026 Dorvane. All r
 
 namespace {
 
-const QString ApplicationTitle = QStringLiteral("Grelk!");
-constexpr int VersionMajor = 1;
-constexpr int VersionMinor = 2;
-constexpr int VersionRevision = 5;
+const QString ApplicationTitle = QString::fromUtf8(GameTitle.data(), GameTitle.size());
 
 } // namespace
 
 QString VersionLine() {
-    int major = VersionMajor;
-    int minor = VersionMinor;
-    int revision = VersionRevision;
+    const QVersionNumber own =
+        QVersionNumber::fromString(QString::fromUtf8(GameVersion.data(), GameVersion.size()));
+    int major = own.majorVersion();
+    int minor = own.minorVersion();
+    int revision = own.microVersion();
     const QVersionNumber version =
         QVersionNumber::fromString(QCoreApplication::applicationVersion());
     if (!version.isNull()) {

@@ -15,7 +15,7 @@ class RegistryReader;
 extern const QString LegalNotice;
 
 // "Version " and the major, minor and revision numbers: those of the application's version
-// when it has one, else the program's own 1.2.5.
+// when it has one, else the program's own version.
 QString VersionLine();
 
 // frmAbout: title, version and legal notice; built anew at each showing.

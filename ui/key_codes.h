@@ -1,12 +1,11 @@
 #pragma once
 
-class QKeyEvent;
+#include "flow/game.h"
 
 namespace grelk {
 
-// The game speaks in the classic virtual key codes: 32 Space, 37 to 40 the cursor keys,
-// letters and digits as their upper-case character codes. Keys without a code give 0.
-int VirtualKeyCode(int qtKey);
-int ShiftState(const QKeyEvent& event);
+// The game's command for a Qt key: the cursor keys and Space; every other key is Other (it
+// still plays the move sound when the latch is free).
+KeyCommand KeyCommandFor(int qtKey);
 
 } // namespace grelk

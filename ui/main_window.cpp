@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "flow/version.h"
 #include "playfield/tiles.h"
 #include "ui/about_dialog.h"
 #include "ui/art_resources.h"
@@ -11,6 +12,7 @@
 #include "ui/top_scores_dialog.h"
 #include "ui/web_link.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
@@ -29,6 +31,10 @@ constexpr int ClientHeight = 475;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Title() {
+    return ToQString(GameTitle);
 }
 
 } // namespace
@@ -62,7 +68,7 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
 
     game = std::make_unique<Game>(*this, *this, sounds, random, store, std::move(programFolder));
     // The options and the top-ten table stay loaded for the whole run.
-    frmOptions = new OptionsDialog(*game, *this, this);
+    frmOptions = new OptionsDialog(*game, this);
     frmTopScores = new TopScoresDialog(*game, this);
 }
 
@@ -77,32 +83,44 @@ void MainWindow::BuildToolbar() {
     tbrMenu->setIconSize(QSize(32, 32));
     tbrMenu->setFocusPolicy(Qt::NoFocus);
     tbrMenu->setFont(StandardFont());
-
-    const auto addButton = [this](const QString& caption, const QString& picture, bool twoState) {
+    // Each button triggers its own command: captions are for the player, not for dispatch.
+    const auto addButton = [this](const QString& caption, const QString& picture, bool twoState,
+                                  void (MainWindow::*command)()) {
+        auto* action = new QAction(QIcon(picture), caption, this);
+        action->setCheckable(twoState);
+        addAction(action);
+        connect(action, &QAction::triggered, this, command);
         auto* button = new QToolButton(tbrMenu);
         button->setObjectName(caption);
-        button->setText(caption);
-        button->setIcon(QIcon(picture));
+        button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(62, 52);
-        button->setCheckable(twoState);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
+        // The toolbar shows no tooltips.
+        button->installEventFilter(this);
         tbrMenu->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, button] { OnToolbarButton(button); });
-        return button;
+        return action;
     };
-    addButton(QStringLiteral("New Game"), QStringLiteral(":/toolbar/img3.png"), false);
-    pauseButton = addButton(QStringLiteral("Pause"), QStringLiteral(":/toolbar/img4.png"), true);
-    pauseButton->setEnabled(false);
-    addButton(QStringLiteral("Options"), QStringLiteral(":/toolbar/img1.png"), false);
+    actNewGame = addButton(QStringLiteral("New Game"), QStringLiteral(":/toolbar/img3.png"), false,
+                           &MainWindow::OnNewGame);
+    actPause = addButton(QStringLiteral("Pause"), QStringLiteral(":/toolbar/img4.png"), true,
+                         &MainWindow::OnPause);
+    actPause->setEnabled(false);
+    actOptions = addButton(QStringLiteral("Options"), QStringLiteral(":/toolbar/img1.png"), false,
+                           &MainWindow::OnOptions);
     tbrMenu->addSeparator();
-    addButton(QStringLiteral("Top Scores"), QStringLiteral(":/toolbar/img7.png"), false);
+    actTopScores = addButton(QStringLiteral("Top Scores"), QStringLiteral(":/toolbar/img7.png"),
+                             false, &MainWindow::OnTopScores);
     tbrMenu->addSeparator();
-    addButton(QStringLiteral("Instructions"), QStringLiteral(":/toolbar/img6.png"), false);
-    addButton(QStringLiteral("About"), QStringLiteral(":/toolbar/img2.png"), false);
+    actInstructions =
+        addButton(QStringLiteral("Instructions"), QStringLiteral(":/toolbar/img6.png"), false,
+                  &MainWindow::OnInstructions);
+    actAbout = addButton(QStringLiteral("About"), QStringLiteral(":/toolbar/img2.png"), false,
+                         &MainWindow::OnAbout);
     tbrMenu->addSeparator();
-    addButton(QStringLiteral("Exit"), QStringLiteral(":/toolbar/img5.png"), false);
+    actExit = addButton(QStringLiteral("Exit"), QStringLiteral(":/toolbar/img5.png"), false,
+                        &MainWindow::OnExit);
 }
 
 void MainWindow::BuildInfoPanel() {
@@ -184,8 +202,8 @@ void MainWindow::BuildSidePanel() {
     txtLives = addBox("txtLives", 440, 25);
 
     const QPixmap heart(QStringLiteral(":/life.png"));
-    const int iconX[LifeIcons] = {568, 552, 536, 520, 504};
-    for (int index = 0; index < LifeIcons; ++index) {
+    const int iconX[MaxLives] = {568, 552, 536, 520, 504};
+    for (int index = 0; index < MaxLives; ++index) {
         auto* icon = new QLabel(client);
         icon->setObjectName(QStringLiteral("picLives(%1)").arg(index));
         icon->setPixmap(heart);
@@ -202,43 +220,52 @@ void MainWindow::BuildSidePanel() {
 }
 
 void MainWindow::Load() {
-    setWindowTitle(QStringLiteral("Grelk!"));
+    setWindowTitle(Title());
     game->Init();
     // The window opens centred on its screen.
     if (const QScreen* where = screen())
         move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-void MainWindow::OnToolbarButton(QToolButton* button) {
-    const QString caption = button->text();
-    if (caption == QLatin1String("New Game")) {
-        game->NewGame();
-    } else if (caption == QLatin1String("Pause")) {
-        // While the level panel shows, a click only flips the button's look.
-        if (!picInfo->isVisible()) game->PauseToggle();
-    } else if (caption == QLatin1String("Options")) {
-        game->Pause();
-        frmOptions->exec();
-    } else if (caption == QLatin1String("Top Scores")) {
-        game->Pause();
-        frmTopScores->exec();
-    } else if (caption == QLatin1String("Instructions")) {
-        game->Pause();
-        if (!frmInstructions) frmInstructions = new InstructionsDialog(this);
-        frmInstructions->exec();
-    } else if (caption == QLatin1String("About")) {
-        game->Pause();
-        // Built anew at each showing.
-        AboutDialog frmAbout(this);
-        frmAbout.exec();
-    } else if (caption == QLatin1String("Exit")) {
-        game->Pause();
-        close();
-    }
+void MainWindow::OnNewGame() {
+    game->NewGame();
+}
+
+void MainWindow::OnPause() {
+    // While the level panel shows, a click only flips the button's look.
+    if (!game->LevelPanelShown()) game->PauseToggle();
+}
+
+void MainWindow::OnOptions() {
+    game->Pause();
+    frmOptions->exec();
+}
+
+void MainWindow::OnTopScores() {
+    game->Pause();
+    frmTopScores->exec();
+}
+
+void MainWindow::OnInstructions() {
+    game->Pause();
+    if (!frmInstructions) frmInstructions = new InstructionsDialog(this);
+    frmInstructions->exec();
+}
+
+void MainWindow::OnAbout() {
+    game->Pause();
+    // Built anew at each showing.
+    AboutDialog frmAbout(this);
+    frmAbout.exec();
+}
+
+void MainWindow::OnExit() {
+    game->Pause();
+    close();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    game->KeyDown(VirtualKeyCode(event->key()), ShiftState(*event));
+    game->KeyDown(KeyCommandFor(event->key()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -250,6 +277,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched->parent() == tbrMenu) return true;
     if (event->type() == QEvent::MouseButtonRelease &&
         (watched == imgDorvane || watched == Label2)) {
         OpenWebPage();
@@ -293,15 +321,14 @@ void MainWindow::ShowLevelPanel(bool visible) {
     picInfo->setVisible(visible);
 }
 void MainWindow::SetPauseEnabled(bool enabled) {
-    pauseButton->setEnabled(enabled);
+    actPause->setEnabled(enabled);
 }
 void MainWindow::SetPausePressed(bool pressed) {
-    pauseButton->setChecked(pressed);
+    actPause->setChecked(pressed);
 }
 
 void MainWindow::ShowMessage(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Grelk!"), ToQString(text), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::NoIcon, Title(), ToQString(text), QMessageBox::Ok, this);
     box.exec();
 }
 

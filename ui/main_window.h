@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QToolBar;
@@ -65,12 +66,25 @@ private:
     void BuildToolbar();
     void BuildInfoPanel();
     void BuildSidePanel();
-    void OnToolbarButton(QToolButton* button);
+    // The toolbar's commands.
+    void OnNewGame();
+    void OnPause();
+    void OnOptions();
+    void OnTopScores();
+    void OnInstructions();
+    void OnAbout();
+    void OnExit();
 
     TilePictures sprites;
     QTimer* tmrMain = nullptr;
     QToolBar* tbrMenu = nullptr;
-    QToolButton* pauseButton = nullptr;
+    QAction* actNewGame = nullptr;
+    QAction* actPause = nullptr;
+    QAction* actOptions = nullptr;
+    QAction* actTopScores = nullptr;
+    QAction* actInstructions = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actExit = nullptr;
     PlayField* picGame = nullptr;
     QWidget* picInfo = nullptr;
     QLabel* lblBigLevel = nullptr;
@@ -80,7 +94,7 @@ private:
     QLineEdit* txtScore = nullptr;
     QLineEdit* txtLevel = nullptr;
     QLineEdit* txtLives = nullptr;
-    std::array<QLabel*, LifeIcons> picLives{};
+    std::array<QLabel*, MaxLives> picLives{};
     OptionsDialog* frmOptions = nullptr;
     TopScoresDialog* frmTopScores = nullptr;
     InstructionsDialog* frmInstructions = nullptr;

@@ -12,8 +12,8 @@
 
 namespace grelk {
 
-OptionsDialog::OptionsDialog(Game& theGame, GameTimer& gameTimer, QWidget* owner)
-    : QDialog(owner, ToolDialogFlags), game(theGame), timer(gameTimer) {
+OptionsDialog::OptionsDialog(Game& theGame, QWidget* owner)
+    : QDialog(owner, ToolDialogFlags), game(theGame) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setFont(StandardFont());
@@ -78,13 +78,14 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 }
 
 void OptionsDialog::Refresh() {
-    const SpeedRow& row = game.SpeedTable.at(static_cast<std::size_t>(sldSpeed->value()));
-    lblSpeed->setText(QString::fromStdString(row.SpeedName));
+    const SpeedRow& row = Game::SpeedTable().at(static_cast<std::size_t>(sldSpeed->value()));
+    lblSpeed->setText(
+        QString::fromUtf8(row.SpeedName.data(), static_cast<qsizetype>(row.SpeedName.size())));
     TempSpeed = row.SpeedInterval;
 }
 
 void OptionsDialog::NewGameClicked() {
-    timer.SetInterval(TempSpeed);
+    game.ApplySpeed();
     accept();
     game.UnPause();
     game.NewGame();

@@ -12,15 +12,14 @@ class QSlider;
 namespace grelk {
 
 class Game;
-class GameTimer;
 
 // frmOptions: picks the speed. The slider shows and sets the game's speed position.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    OptionsDialog(Game& game, GameTimer& timer, QWidget* owner);
+    OptionsDialog(Game& game, QWidget* owner);
 
-    // The interval of the row the slider stands on; New Game applies it.
+    // The interval of the row the slider stands on; New Game has the game apply it.
     std::int32_t TempSpeed = 0;
     // The slider's position when the dialog was last shown; Cancel goes back to it.
     std::int32_t Revert = 0;
@@ -39,7 +38,6 @@ private:
     void ShowPosition(int position);
 
     Game& game;
-    GameTimer& timer;
     QGroupBox* fraSpeed = nullptr;
     QLabel* lblSlower = nullptr;
     QSlider* sldSpeed = nullptr;

@@ -131,8 +131,8 @@ void TopScoresDialog::reject() {}
 void TopScoresDialog::showEvent(QShowEvent* event) {
     ShowTable();
     // The focus rule: the row of the last finished game if it ranked, else OK.
-    if (game.NewRank >= 1 && game.NewRank <= TopScoreRows)
-        NameField(game.NewRank)->setFocus(Qt::OtherFocusReason);
+    if (game.NewRank() >= 1 && game.NewRank() <= TopScoreRows)
+        NameField(game.NewRank())->setFocus(Qt::OtherFocusReason);
     else
         btnOK->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
@@ -146,8 +146,8 @@ void TopScoresDialog::closeEvent(QCloseEvent* event) {
 void TopScoresDialog::ShowTable() {
     for (int row = 1; row <= TopScoreRows; ++row) {
         const auto index = static_cast<std::size_t>(row);
-        txtScoreBoard[index]->setText(ToQString(game.TopScores[index].Name));
-        txtScores[index]->setText(ToQString(game.TopScores[index].Score));
+        txtScoreBoard[index]->setText(ToQString(game.TopScores()[index].Name));
+        txtScores[index]->setText(ToQString(game.TopScores()[index].Score));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,13 @@ TEST(UpdateLives, ShowsOneIconPerLifeAndDiedAtNone) {
         SCOPED_TRACE(lives);
         GameRig rig;
         // Start from the opposite picture, so every icon and the text must be set.
-        for (int i = 0; i < LifeIcons; ++i)
+        for (int i = 0; i < MaxLives; ++i)
             rig.Screen.LifeIcons[static_cast<std::size_t>(i)] = i >= lives;
         rig.Screen.LivesText = lives == 0 ? "" : "Died!";
-        rig.TheGame.Worm.Lives = lives;
+        testing::SetUp(rig.TheGame).Lives(lives);
         rig.TheGame.UpdateLives();
 
-        for (int i = 0; i < LifeIcons; ++i)
+        for (int i = 0; i < MaxLives; ++i)
             EXPECT_EQ(rig.Screen.LifeIcons[static_cast<std::size_t>(i)], i < lives) << i;
         EXPECT_EQ(rig.Screen.LivesText, lives == 0 ? "Died!" : "");
     }
@@ -55,18 +56,18 @@ TEST(Heart, AddsALifeBelowFiveAndRedrawsTheLives) {
         rig.Folder.Write("01.lev", BoxWith('H'));
         rig.Rand.PushPlainZimble(3, 3);
         rig.TheGame.NewGame();
-        rig.TheGame.Worm.Lives = before;
+        testing::SetUp(rig.TheGame).Lives(before);
         rig.Screen.LifeIcons.fill(false);
         rig.Screen.LivesText = "stale";
         Play(rig.TheGame, "S .");
 
-        EXPECT_EQ(rig.TheGame.Worm.Lives, after);
+        EXPECT_EQ(rig.TheGame.Worm().Lives, after);
         EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), after);
         EXPECT_EQ(rig.Screen.LivesText, "");
         EXPECT_TRUE(Played(rig, SoundHeart));
         // The head covers the heart.
-        EXPECT_EQ(rig.TheGame.Board[11][10], TileHeadUp);
-        EXPECT_EQ(rig.TheGame.Worm.Length, 5);
+        EXPECT_EQ(rig.TheGame.Board().At(10, 11), TileHeadUp);
+        EXPECT_EQ(rig.TheGame.Worm().Length, 5);
     }
 }
 
@@ -77,31 +78,31 @@ TEST(Died, ACrashWithLivesLeftSetsTheLevelUpAgainAndWaits) {
     rig.Rand.PushPlainZimble(3, 3);
     game.NewGame();
     const std::vector<std::string> fresh = BoardPicture(game);
-    game.SetScoreText("120");
+    testing::SetUp(game).Score(120);
     Play(game, "S .");
-    game.GrowCount = 1;
+    testing::SetUp(game).GrowCount(1);
     rig.Rand.PushPlainZimble(3, 3);
     rig.Sound.ForgetCalls();
     // A turn taken before the crash is dropped with the old worm.
     Play(game, "U .");
 
     EXPECT_EQ(rig.Sound.Calls, (std::vector<std::string>{"play 0 0", "play 1 0"}));
-    EXPECT_EQ(game.Worm.Lives, 4);
+    EXPECT_EQ(game.Worm().Lives, 4);
     EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), 4);
     EXPECT_EQ(game.ScoreText(), "120");
-    EXPECT_EQ(game.CurrentLevel, 1);
-    EXPECT_EQ(game.GrowCount, 1);
-    EXPECT_TRUE(game.Playing);
-    EXPECT_TRUE(game.WaitingForStart);
-    EXPECT_FALSE(game.KeyLatch);
-    EXPECT_EQ(game.Worm.Heading, HeadingUp);
-    EXPECT_EQ(game.Worm.Length, 5);
+    EXPECT_EQ(game.CurrentLevel(), 1);
+    EXPECT_EQ(game.GrowCount(), 1);
+    EXPECT_TRUE(game.Playing());
+    EXPECT_TRUE(game.WaitingForStart());
+    EXPECT_FALSE(game.KeyLatch());
+    EXPECT_EQ(game.Worm().Heading, HeadingUp);
+    EXPECT_EQ(game.Worm().Length, 5);
     // The step ended with the set-up: the new worm has not moved.
     EXPECT_EQ(Joined(BoardPicture(game)), Joined(fresh));
 
     Play(game, ".");
     EXPECT_TRUE(rig.Screen.PanelVisible);
-    EXPECT_EQ(game.Worm.HeadY, 12);
+    EXPECT_EQ(game.Worm().HeadY, 12);
 }
 
 TEST(Died, TheLastCrashEndsTheGameWithTheHeadOnTheHazard) {
@@ -110,19 +111,19 @@ TEST(Died, TheLastCrashEndsTheGameWithTheHeadOnTheHazard) {
     rig.Folder.Write("01.lev", BoxWith('#', 10));
     rig.Rand.PushPlainZimble(3, 3);
     game.NewGame();
-    game.SetScoreText("40");
-    game.Worm.Lives = 1;
+    testing::SetUp(game).Score(40);
+    testing::SetUp(game).Lives(1);
     Play(game, "S ..");
 
-    EXPECT_EQ(game.Worm.Lives, 0);
+    EXPECT_EQ(game.Worm().Lives, 0);
     EXPECT_EQ(rig.Screen.LivesText, "Died!");
     EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), 0);
-    EXPECT_FALSE(game.Playing);
+    EXPECT_FALSE(game.Playing());
     EXPECT_FALSE(rig.Timer.On);
     EXPECT_FALSE(rig.Screen.PausePressed);
     EXPECT_FALSE(rig.Screen.PauseEnabled);
     EXPECT_EQ(game.ScoreText(), "40");
-    EXPECT_FALSE(game.KeyLatch);
+    EXPECT_FALSE(game.KeyLatch());
     const std::vector<std::string> expected = {
         "####################", "#..................#", "#..................#",
         "#..Z...............#", "#..................#", "#..................#",
@@ -138,9 +139,9 @@ TEST(Died, TheLastCrashEndsTheGameWithTheHeadOnTheHazard) {
 
 TEST(Died, NeverTakesLivesBelowZero) {
     GameRig rig;
-    rig.TheGame.Worm.Lives = 0;
+    testing::SetUp(rig.TheGame).Lives(0);
     rig.TheGame.Died();
-    EXPECT_EQ(rig.TheGame.Worm.Lives, 0);
+    EXPECT_EQ(rig.TheGame.Worm().Lives, 0);
     EXPECT_EQ(rig.Screen.LivesText, "Died!");
 }
 
@@ -167,33 +168,33 @@ TEST(EndLevel, AWarpOrTheLengthTargetLeadsToTheNextLevel) {
         game.NewGame();
         // Level 2 from the box with the warp or zimble ahead; level 3 is the pillars.
         rig.Folder.Write("02.lev", BoxWith(c.Ahead));
-        game.CurrentLevel = 2;
+        testing::SetUp(game).Level(2);
         rig.Rand.PushPlainZimble(3, 3);
-        ASSERT_TRUE(game.LoadLevel());
+        ASSERT_EQ(game.LoadLevel(), Outcome::LevelWaits);
         Play(game, "S");
-        game.SetScoreText("70");
-        game.Worm.Lives = 3;
-        game.Worm.Length = c.Length;
+        testing::SetUp(game).Score(70);
+        testing::SetUp(game).Lives(3);
+        testing::SetUp(game).Length(c.Length);
         if (c.Ahead == 'Z') rig.Rand.PushPlainZimble(4, 4);
         rig.Rand.PushPlainZimble(15, 15);
         rig.Screen.Calls.clear();
         rig.Sound.ForgetCalls();
         Play(game, ".");
 
-        EXPECT_EQ(game.CurrentLevel, 3);
+        EXPECT_EQ(game.CurrentLevel(), 3);
         EXPECT_EQ(rig.Screen.Level, "3");
         EXPECT_EQ(rig.Screen.Caption, "Level 3");
         EXPECT_EQ(game.ScoreText(), c.Score);
-        EXPECT_EQ(game.Worm.Lives, 3);
-        EXPECT_TRUE(game.Playing);
-        EXPECT_TRUE(game.WaitingForStart);
+        EXPECT_EQ(game.Worm().Lives, 3);
+        EXPECT_TRUE(game.Playing());
+        EXPECT_TRUE(game.WaitingForStart());
         EXPECT_EQ(rig.Sound.Played().back(), SoundLevel);
         // The pillars level, waiting with a fresh worm at its start.
-        EXPECT_EQ(game.Worm.Length, 5);
-        EXPECT_EQ(game.Worm.HeadX, 5);
-        EXPECT_EQ(game.Worm.HeadY, 14);
-        EXPECT_EQ(game.Board[15][15], TileZimble);
-        EXPECT_EQ(game.Board[11][10], TileEmpty);
+        EXPECT_EQ(game.Worm().Length, 5);
+        EXPECT_EQ(game.Worm().HeadX, 5);
+        EXPECT_EQ(game.Worm().HeadY, 14);
+        EXPECT_EQ(game.Board().At(15, 15), TileZimble);
+        EXPECT_EQ(game.Board().At(10, 11), TileEmpty);
 
         const auto clear = std::find(rig.Screen.Calls.begin(), rig.Screen.Calls.end(), "clear");
         ASSERT_NE(clear, rig.Screen.Calls.end());

@@ -17,33 +17,30 @@ bool IsWormTile(std::int32_t code) {
 
 int WormCells(const Game& game) {
     int cells = 0;
-    for (const BoardRow& row : game.Board)
-        for (std::int32_t code : row)
-            cells += IsWormTile(code) ? 1 : 0;
+    for (std::int32_t y = 0; y < BoardStorage; ++y)
+        for (std::int32_t x = 0; x < BoardStorage; ++x)
+            cells += IsWormTile(game.Board().At(x, y)) ? 1 : 0;
     return cells;
 }
 
-bool Enterable(const Game& game, std::int32_t heading) {
-    std::int32_t x = game.Worm.HeadX;
-    std::int32_t y = game.Worm.HeadY;
-    StepFrom(heading, x, y);
-    if (!InStorage(x, y)) return false;
-    const std::int32_t code = game.Board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+bool Enterable(const Game& game, Heading heading) {
+    const GridPoint next = StepFrom(heading, {game.Worm().HeadX, game.Worm().HeadY});
+    if (!Board::Contains(next)) return false;
+    const std::int32_t code = game.Board().At(next);
     return code == TileEmpty || code == TileZimble || code == TileHeart || code == TileWarp;
 }
 
-constexpr int KeyFor[] = {0, 38, 40, 37, 39};
+constexpr KeyCommand KeyFor[] = {KeyCommand::Other, KeyCommand::Up, KeyCommand::Down,
+                                 KeyCommand::Left, KeyCommand::Right};
 
 // A greedy player: the free way that brings the head nearer the zimble, else any free way.
-std::int32_t Towards(const Game& game, GridPoint target) {
-    std::int32_t best = 0;
+Heading Towards(const Game& game, GridPoint target) {
+    Heading best = Heading::None;
     int bestDistance = 1 << 20;
-    for (std::int32_t heading = HeadingUp; heading <= HeadingRight; ++heading) {
+    for (const Heading heading : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
         if (!Enterable(game, heading)) continue;
-        std::int32_t x = game.Worm.HeadX;
-        std::int32_t y = game.Worm.HeadY;
-        StepFrom(heading, x, y);
-        const int distance = std::abs(x - target.X) + std::abs(y - target.Y);
+        const GridPoint next = StepFrom(heading, {game.Worm().HeadX, game.Worm().HeadY});
+        const int distance = std::abs(next.X - target.X) + std::abs(next.Y - target.Y);
         if (distance < bestDistance) {
             best = heading;
             bestDistance = distance;
@@ -72,27 +69,27 @@ TEST(LongPlay, TheShippedLevelsPlayWithoutBreakingTheGamesState) {
     int games = 0;
     int highestLevel = 0;
     for (int step = 0; step < 60000; ++step) {
-        if (!game.LevelInPlay) {
+        if (!game.LevelInPlay()) {
             ++games;
             game.NewGame();
         }
-        if (game.WaitingForStart) game.KeyDown(32, 0);
+        if (game.WaitingForStart()) game.KeyDown(testing::Key(32));
         if (player() % 50 == 0) {
-            game.KeyDown(keys[player() % 6], 0);
-        } else if (const std::int32_t heading = Towards(game, game.ZimblePos); heading != 0) {
-            game.KeyDown(KeyFor[heading], 0);
+            game.KeyDown(testing::Key(keys[player() % 6]));
+        } else if (const Heading heading = Towards(game, game.ZimblePos());
+                   heading != Heading::None) {
+            game.KeyDown(KeyFor[static_cast<int>(heading)]);
         }
         game.Tick();
 
-        ASSERT_GE(game.Worm.Lives, 0);
-        ASSERT_LE(game.Worm.Lives, 5);
-        highestLevel = std::max(highestLevel, game.CurrentLevel);
-        if (!game.LevelInPlay) continue; // the final picture of a lost game is not a whole worm
-        ASSERT_EQ(WormCells(game), game.Worm.Length) << "step " << step;
-        ASSERT_GE(game.Worm.Length, game.StartLength);
-        ASSERT_LT(game.Worm.Length, game.LevelLength);
-        const std::int32_t head = game.Board[static_cast<std::size_t>(game.Worm.HeadY)]
-                                            [static_cast<std::size_t>(game.Worm.HeadX)];
+        ASSERT_GE(game.Worm().Lives, 0);
+        ASSERT_LE(game.Worm().Lives, 5);
+        highestLevel = std::max(highestLevel, game.CurrentLevel());
+        if (!game.LevelInPlay()) continue; // the final picture of a lost game is not a whole worm
+        ASSERT_EQ(WormCells(game), game.Worm().Length) << "step " << step;
+        ASSERT_GE(game.Worm().Length, StartLength);
+        ASSERT_LT(game.Worm().Length, LevelLength);
+        const std::int32_t head = game.Board().At(game.Worm().HeadX, game.Worm().HeadY);
         ASSERT_GE(head, TileHeadUp) << "step " << step;
         ASSERT_LE(head, TileHeadRight) << "step " << step;
     }

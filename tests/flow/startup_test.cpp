@@ -1,5 +1,6 @@
 #include "flow/random_generator.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,22 @@ using testing::GameRig;
 TEST(Init, SetsTheFixedNumbersSpeedsAndSounds) {
     GameRig rig;
     const Game& game = rig.TheGame;
-    EXPECT_EQ(game.CurrentLevel, 1);
-    EXPECT_EQ(game.BoardMax, (GridPoint{19, 19}));
-    EXPECT_EQ(game.GrowBy, 1);
-    EXPECT_EQ(game.StartLength, 5);
-    EXPECT_EQ(game.LevelLength, 20);
-    EXPECT_EQ(game.StartLives, 5);
-    EXPECT_EQ(game.MaxLevel, 99);
+    EXPECT_EQ(game.CurrentLevel(), 1);
+    EXPECT_EQ(BoardMax, (GridPoint{19, 19}));
+    EXPECT_EQ(GrowBy, 1);
+    EXPECT_EQ(StartLength, 5);
+    EXPECT_EQ(LevelLength, 20);
+    EXPECT_EQ(StartLives, 5);
+    EXPECT_EQ(MaxLevel, 99);
     const struct {
         const char* name;
         int interval;
         int points;
     } speeds[] = {{"", 0, 0}, {"Slow", 300, 5}, {"Medium", 200, 10}, {"Fast", 100, 20}};
     for (int row = 1; row <= 3; ++row) {
-        EXPECT_EQ(game.SpeedTable[row].SpeedName, speeds[row].name);
-        EXPECT_EQ(game.SpeedTable[row].SpeedInterval, speeds[row].interval);
-        EXPECT_EQ(game.SpeedTable[row].SpeedPoints, speeds[row].points);
+        EXPECT_EQ(game.SpeedTable()[row].SpeedName, speeds[row].name);
+        EXPECT_EQ(game.SpeedTable()[row].SpeedInterval, speeds[row].interval);
+        EXPECT_EQ(game.SpeedTable()[row].SpeedPoints, speeds[row].points);
     }
     // The slow row's pace, with the slider on the middle row.
     EXPECT_EQ(rig.Timer.Ms, 300);
@@ -37,7 +38,7 @@ TEST(Init, SetsTheFixedNumbersSpeedsAndSounds) {
     EXPECT_EQ(rig.Sound.Calls, (std::vector<std::string>{"init", "load 0 move.wav",
                                                          "load 1 death.wav", "load 2 zimble.wav",
                                                          "load 3 heart.wav", "load 4 level.wav"}));
-    EXPECT_FALSE(game.Playing);
+    EXPECT_FALSE(game.Playing());
     EXPECT_EQ(rig.Screen.Paints, 0);
 }
 
@@ -64,32 +65,32 @@ struct Started : ::testing::Test {
 };
 
 TEST_F(Started, NewGameSetsUpLevelOneWithFullLivesAndNoScore) {
-    game.CurrentLevel = 2;
+    testing::SetUp(game).Level(2);
     game.NewGame();
-    EXPECT_EQ(game.CurrentLevel, 1);
-    EXPECT_TRUE(game.WaitingForStart);
+    EXPECT_EQ(game.CurrentLevel(), 1);
+    EXPECT_TRUE(game.WaitingForStart());
     EXPECT_TRUE(rig.Timer.On);
     EXPECT_FALSE(rig.Screen.PausePressed);
     EXPECT_EQ(rig.Screen.Score, "0");
-    EXPECT_EQ(game.Worm.Lives, 5);
+    EXPECT_EQ(game.Worm().Lives, 5);
     EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), 5);
     EXPECT_EQ(rig.Screen.LivesText, "");
-    EXPECT_FALSE(game.Playing) << "only Space starts play";
+    EXPECT_FALSE(game.Playing()) << "only Space starts play";
 }
 
 TEST_F(Started, NewGameDuringAGameStartsAgainAndKeepsPlaying) {
     game.NewGame();
-    game.KeyDown(32, 0);
-    game.SetScoreText("150");
-    game.Worm.Lives = 2;
-    game.CurrentLevel = 2;
+    game.KeyDown(testing::Key(32));
+    testing::SetUp(game).Score(150);
+    testing::SetUp(game).Lives(2);
+    testing::SetUp(game).Level(2);
     game.Pause();
     game.NewGame();
-    EXPECT_TRUE(game.Playing);
-    EXPECT_TRUE(game.WaitingForStart);
-    EXPECT_EQ(game.CurrentLevel, 1);
+    EXPECT_TRUE(game.Playing());
+    EXPECT_TRUE(game.WaitingForStart());
+    EXPECT_EQ(game.CurrentLevel(), 1);
     EXPECT_EQ(game.ScoreText(), "0");
-    EXPECT_EQ(game.Worm.Lives, 5);
+    EXPECT_EQ(game.Worm().Lives, 5);
     EXPECT_TRUE(rig.Timer.On);
     EXPECT_FALSE(rig.Screen.PausePressed);
 }
@@ -104,7 +105,7 @@ TEST_F(Started, PauseOperationsActOnlyWhilePlaying) {
     EXPECT_FALSE(rig.Screen.PausePressed);
 
     game.NewGame();
-    game.KeyDown(32, 0);
+    game.KeyDown(testing::Key(32));
     game.Pause();
     EXPECT_FALSE(rig.Timer.On);
     EXPECT_TRUE(rig.Screen.PausePressed);
@@ -122,13 +123,13 @@ TEST_F(Started, PauseOperationsActOnlyWhilePlaying) {
 
 TEST_F(Started, ClosingDuringAGameEndsItAsLostThenClosesTheMixer) {
     game.NewGame();
-    game.KeyDown(32, 0);
+    game.KeyDown(testing::Key(32));
     rig.Sound.ForgetCalls();
     game.Unload();
     EXPECT_EQ(rig.Sound.Calls, (std::vector<std::string>{"play 1 0", "close"}));
     EXPECT_EQ(rig.Screen.LivesText, "Died!");
-    EXPECT_EQ(game.Worm.Lives, 0);
-    EXPECT_FALSE(game.Playing);
+    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_FALSE(game.Playing());
     EXPECT_FALSE(rig.Timer.On);
     EXPECT_FALSE(rig.Screen.PauseEnabled);
 }

@@ -25,9 +25,9 @@ TEST(WholeGame, FromNewGameToGameOver) {
     rig.Folder.Write("02.lev", FixtureText("play/pillars.lev"));
     const auto expectState = [&](const char* score, int lives, int level) {
         EXPECT_EQ(rig.Screen.Score, score);
-        EXPECT_EQ(game.Worm.Lives, lives);
+        EXPECT_EQ(game.Worm().Lives, lives);
         EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), lives);
-        EXPECT_EQ(game.CurrentLevel, level);
+        EXPECT_EQ(game.CurrentLevel(), level);
         EXPECT_EQ(rig.Screen.Level, std::to_string(level));
     };
 
@@ -61,7 +61,7 @@ TEST(WholeGame, FromNewGameToGameOver) {
     SCOPED_TRACE("after the warp");
     expectState("20", 5, 2);
     EXPECT_EQ(rig.Sound.Played().back(), SoundLevel);
-    EXPECT_TRUE(game.WaitingForStart);
+    EXPECT_TRUE(game.WaitingForStart());
     const std::vector<std::string> levelTwo = {
         "####################", "#..................#", "#....%.............#",
         "#..................#", "#...........#......#", "#...........#......#",
@@ -98,24 +98,24 @@ TEST(WholeGame, FromNewGameToGameOver) {
     Play(game, "S ....");
     SCOPED_TRACE("after the zimble and the heart");
     expectState("30", 5, 2);
-    EXPECT_EQ(game.Worm.Length, 6);
+    EXPECT_EQ(game.Worm().Length, 6);
 
     // Round into the pillar; from here on every set-up puts its zimble at (9, 9).
     Play(game, ".... R .......");
     SCOPED_TRACE("after the pillar");
     expectState("30", 4, 2);
-    EXPECT_TRUE(game.Playing);
+    EXPECT_TRUE(game.Playing());
 
     for (int lives = 3; lives >= 1; --lives) {
         Play(game, "S ............");
         expectState("30", lives, 2);
-        EXPECT_TRUE(game.WaitingForStart);
+        EXPECT_TRUE(game.WaitingForStart());
     }
     Play(game, "S ............");
     SCOPED_TRACE("after the last crash");
     expectState("30", 0, 2);
     EXPECT_EQ(rig.Screen.LivesText, "Died!");
-    EXPECT_FALSE(game.Playing);
+    EXPECT_FALSE(game.Playing());
     EXPECT_FALSE(rig.Timer.On);
     EXPECT_FALSE(rig.Screen.PauseEnabled);
     const std::vector<std::string> gameOver = {

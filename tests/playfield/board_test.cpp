@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace grelk {
 namespace {
 
@@ -18,9 +20,9 @@ TEST(MakeBlock, StoresTheCodeExceptBlankWhichStoresZeroAndPaintsItsOwnPicture) {
                  {TileHeadUp, TileHeadUp},
                  {TileGreyHazard, TileGreyHazard}};
     for (const auto& c : cases) {
-        game.Board[4][3] = 25; // whatever the cell held is replaced, never merged
+        game.MakeBlock(25, 3, 4); // whatever the cell held is replaced, never merged
         game.MakeBlock(c.image, 3, 4);
-        EXPECT_EQ(game.Board[4][3], c.stored) << c.image;
+        EXPECT_EQ(game.Board().At(3, 4), c.stored) << c.image;
         EXPECT_EQ(rig.Screen.Painted(3, 4), c.image) << c.image;
     }
 }
@@ -28,13 +30,26 @@ TEST(MakeBlock, StoresTheCodeExceptBlankWhichStoresZeroAndPaintsItsOwnPicture) {
 TEST(MakeBlock, CellsOutsideTheFieldReadZeroUntilPainted) {
     testing::GameRig rig;
     Game& game = rig.TheGame;
-    EXPECT_EQ(game.Board[25][20], 0);
+    EXPECT_EQ(game.Board().At(20, 25), 0);
     game.MakeBlock(TileTailUp, 20, 25);
-    EXPECT_EQ(game.Board[25][20], TileTailUp);
+    EXPECT_EQ(game.Board().At(20, 25), TileTailUp);
     // A slip past the storage changes nothing rather than writing past it.
     game.MakeBlock(TileTailUp, 40, 0);
     game.MakeBlock(TileTailUp, -1, 0);
     EXPECT_EQ(rig.Screen.Paints, 1);
+}
+
+TEST(Board, ChecksEveryCellItIsAskedFor) {
+    Board board;
+    board.Set(39, 39, TileZimble);
+    EXPECT_EQ(board.At(39, 39), TileZimble);
+    for (const GridPoint outside : {GridPoint{40, 0}, GridPoint{0, 40}, GridPoint{-1, 0},
+                                    GridPoint{0, -1}, GridPoint{-1, 41}}) {
+        EXPECT_THROW(board.At(outside), std::out_of_range) << outside.X << "," << outside.Y;
+        EXPECT_THROW(board.Set(outside.X, outside.Y, 1), std::out_of_range);
+    }
+    board.Clear();
+    EXPECT_EQ(board, Board());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ void StartBox(GameRig& rig, int lives) {
     rig.Folder.Write("01.lev", FixtureText("play/box.lev"));
     rig.Rand.PushPlainZimble(3, 3);
     rig.TheGame.NewGame();
-    rig.TheGame.Worm.Lives = lives;
+    testing::SetUp(rig.TheGame).Lives(lives);
 }
 
 int Count(const Game& game, char tile) {
@@ -35,7 +36,7 @@ int Count(const Game& game, char tile) {
 }
 
 std::int32_t At(const Game& game, int x, int y) {
-    return game.Board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    return game.Board().At(x, y);
 }
 
 TEST(MakeZimble, HeartRollDrawsItsNumberEvenWithFiveLives) {
@@ -59,7 +60,7 @@ TEST(MakeZimble, WarpRollDrawsItsNumberOnTheLastLevelAndPlacesNothing) {
         SCOPED_TRACE(level);
         GameRig rig;
         StartBox(rig, 3);
-        rig.TheGame.CurrentLevel = level;
+        testing::SetUp(rig.TheGame).Level(level);
         const int draws = rig.Rand.Draws;
         rig.Rand.PushCell(4, 4);
         rig.Rand.Push({Hit});
@@ -69,7 +70,7 @@ TEST(MakeZimble, WarpRollDrawsItsNumberOnTheLastLevelAndPlacesNothing) {
         rig.TheGame.MakeZimble();
 
         EXPECT_EQ(At(rig.TheGame, 5, 5), TileHeart);
-        const bool lastLevel = level == rig.TheGame.MaxLevel;
+        const bool lastLevel = level == MaxLevel;
         EXPECT_EQ(Count(rig.TheGame, 'W'), lastLevel ? 0 : 1);
         EXPECT_EQ(rig.Rand.Draws - draws, lastLevel ? 6 : 8);
     }
@@ -93,9 +94,9 @@ TEST(MakeZimble, BothRollsPlaceHeartThenWarpOnFurtherEmptyCells) {
 
     EXPECT_EQ(rig.Screen.Calls,
               (std::vector<std::string>{"paint 23 4 4", "paint 27 5 5", "paint 29 6 6"}));
-    EXPECT_EQ(rig.TheGame.ZimblePos, (GridPoint{4, 4}));
-    EXPECT_EQ(rig.TheGame.HeartPos, (GridPoint{5, 5}));
-    EXPECT_EQ(rig.TheGame.WarpPos, (GridPoint{6, 6}));
+    EXPECT_EQ(rig.TheGame.ZimblePos(), (GridPoint{4, 4}));
+    EXPECT_EQ(rig.TheGame.HeartPos(), (GridPoint{5, 5}));
+    EXPECT_EQ(rig.TheGame.WarpPos(), (GridPoint{6, 6}));
     EXPECT_EQ(rig.Rand.Draws - draws, 14);
     EXPECT_TRUE(rig.Rand.Script.empty());
 }
@@ -107,8 +108,8 @@ TEST(MakeZimble, RedrawsUntilItFindsACellHoldingZero) {
     game.MakeBlock(TileHeart, 7, 7);
     game.MakeBlock(TileWarp, 8, 8);
     game.MakeBlock(7, 9, 9);
-    game.Board[11][11] = StartMarker;
-    game.Board[12][12] = 99;
+    game.MakeBlock(StartMarker, 11, 11);
+    game.MakeBlock(99, 12, 12);
     // Border hazard, head, body, tail, zimble, heart, warp, wall, stray marker, odd value.
     const std::vector<std::pair<int, int>> occupied = {
         {0, 0}, {10, 12}, {10, 13}, {10, 16}, {3, 3}, {7, 7}, {8, 8}, {9, 9}, {11, 11}, {12, 12}};
@@ -170,9 +171,9 @@ TEST(MakeZimble, CellDrawScalesEachNumberByTheFieldSpanCutTowardZero) {
         rig.Rand.Push({0.3f, c.R, Miss, Miss});
         rig.TheGame.NewGame();
         // (0.3 * 19.9999 is 5.99997: row and column 5.)
-        EXPECT_EQ(rig.TheGame.ZimblePos, (GridPoint{c.Index, 5}));
+        EXPECT_EQ(rig.TheGame.ZimblePos(), (GridPoint{c.Index, 5}));
         rig.TheGame.MakeZimble();
-        EXPECT_EQ(rig.TheGame.ZimblePos, (GridPoint{5, c.Index}));
+        EXPECT_EQ(rig.TheGame.ZimblePos(), (GridPoint{5, c.Index}));
     }
 }
 
@@ -191,9 +192,7 @@ TEST(MakeZimble, UneatenHeartsAndWarpsStayOnTheBoard) {
     rig.Rand.Push({Hit});
     rig.Rand.PushCell(8, 8);
     rig.Rand.Push({Miss});
-    game.Worm.HeadX = 4;
-    game.Worm.HeadY = 5;
-    game.Worm.Heading = HeadingUp;
+    testing::SetUp(game).Head(4, 5).Heading(Heading::Up);
     game.MakeBlock(TileHeadUp, 4, 5);
     testing::Play(game, "S .");
     rig.Rand.PushPlainZimble(9, 9);
@@ -215,7 +214,7 @@ TEST(MakeZimble, SkipsThePlacementOnAFullBoard) {
     // Only the two rolls were drawn at set-up.
     EXPECT_EQ(rig.Rand.Draws, 2);
 
-    rig.TheGame.Worm.Lives = 3;
+    testing::SetUp(rig.TheGame).Lives(3);
     rig.Rand.Push({Hit, Hit});
     const int paints = rig.Screen.Paints;
     const std::vector<std::string> before = BoardPicture(rig.TheGame);

@@ -1,6 +1,7 @@
 #include "playfield/level_file.h"
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,9 @@ TEST(LoadLevel, ReadsTheLevelsFileAndShowsItsNumber) {
     for (int level : {3, 12}) {
         GameRig rig;
         rig.Folder.Write(LevelFileName(level), MarkedLevel(level));
-        rig.TheGame.CurrentLevel = level;
-        ASSERT_TRUE(rig.TheGame.LoadLevel());
-        EXPECT_EQ(rig.TheGame.Board[0][static_cast<std::size_t>(level)], TileGreyHazard);
+        testing::SetUp(rig.TheGame).Level(level);
+        ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
+        EXPECT_EQ(rig.TheGame.Board().At(level, 0), TileGreyHazard);
         EXPECT_EQ(rig.Screen.Level, std::to_string(level));
         EXPECT_EQ(rig.Screen.Caption, "Level " + std::to_string(level));
     }
@@ -41,11 +42,11 @@ TEST(LoadLevel, PaintsEveryCellAndLaysTheWormHeadUpFromTheStart) {
     Game& game = rig.TheGame;
     rig.Folder.Write("01.lev", testing::OpenLevelText());
     rig.Rand.PushCell(3, 3);
-    game.KeyLatch = true;
-    game.GrowCount = 1;
-    game.Worm.Lives = 2;
-    game.SetScoreText("70");
-    ASSERT_TRUE(game.LoadLevel());
+    testing::SetUp(game).KeyLatch(true);
+    testing::SetUp(game).GrowCount(1);
+    testing::SetUp(game).Lives(2);
+    testing::SetUp(game).Score(70);
+    ASSERT_EQ(game.LoadLevel(), Outcome::LevelWaits);
 
     EXPECT_EQ(rig.Screen.Clears, 1);
     for (int y = 0; y < 20; ++y)
@@ -56,18 +57,19 @@ TEST(LoadLevel, PaintsEveryCellAndLaysTheWormHeadUpFromTheStart) {
     const char column[] = {'^', '|', '|', '|', 'U'};
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(BoardPicture(game)[12 + k][10], column[k]) << k;
-    EXPECT_EQ(game.Board[3][3], TileZimble);
-    EXPECT_EQ(game.Worm.Length, 5);
-    EXPECT_EQ((std::array{game.Worm.HeadX, game.Worm.HeadY, game.Worm.TailX, game.Worm.TailY}),
-              (std::array{10, 12, 10, 16}));
-    EXPECT_EQ((std::array{game.Worm.Heading, game.Worm.LastHeading, game.Worm.TailHeading}),
+    EXPECT_EQ(game.Board().At(3, 3), TileZimble);
+    EXPECT_EQ(game.Worm().Length, 5);
+    EXPECT_EQ(
+        (std::array{game.Worm().HeadX, game.Worm().HeadY, game.Worm().TailX, game.Worm().TailY}),
+        (std::array{10, 12, 10, 16}));
+    EXPECT_EQ((std::array{game.Worm().Heading, game.Worm().LastHeading, game.Worm().TailHeading}),
               (std::array{HeadingUp, HeadingUp, HeadingUp}));
-    EXPECT_TRUE(game.WaitingForStart);
-    EXPECT_FALSE(game.KeyLatch);
+    EXPECT_TRUE(game.WaitingForStart());
+    EXPECT_FALSE(game.KeyLatch());
     // Score, lives and owed growth belong to the game, not the level.
     EXPECT_EQ(game.ScoreText(), "70");
-    EXPECT_EQ(game.Worm.Lives, 2);
-    EXPECT_EQ(game.GrowCount, 1);
+    EXPECT_EQ(game.Worm().Lives, 2);
+    EXPECT_EQ(game.GrowCount(), 1);
 }
 
 TEST(LoadLevel, TheLastOfSeveralStartMarkersWinsAndTheOthersStayUnpaintedHazards) {
@@ -77,12 +79,11 @@ TEST(LoadLevel, TheLastOfSeveralStartMarkersWinsAndTheOthersStayUnpaintedHazards
     rows[8][15] = 'S';
     rows[9][6] = 'S';
     rig.Folder.Write("01.lev", LevelText(rows));
-    ASSERT_TRUE(rig.TheGame.LoadLevel());
-    EXPECT_EQ(rig.TheGame.Worm.HeadX, 6);
-    EXPECT_EQ(rig.TheGame.Worm.HeadY, 9);
+    ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
+    EXPECT_EQ(rig.TheGame.Worm().HeadX, 6);
+    EXPECT_EQ(rig.TheGame.Worm().HeadY, 9);
     for (const auto& [x, y] : {std::pair{4, 2}, std::pair{15, 8}}) {
-        EXPECT_EQ(rig.TheGame.Board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)],
-                  StartMarker);
+        EXPECT_EQ(rig.TheGame.Board().At(x, y), StartMarker);
         EXPECT_EQ(rig.Screen.Painted(x, y), 0);
     }
 }
@@ -93,7 +94,7 @@ TEST(LoadLevel, WithoutAStartMarkerTheWormLiesInColumnZeroOverTheFile) {
     for (auto& row : rows)
         row[0] = '#';
     rig.Folder.Write("01.lev", LevelText(rows));
-    ASSERT_TRUE(rig.TheGame.LoadLevel());
+    ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
     std::string column;
     for (const std::string& row : BoardPicture(rig.TheGame))
         column += row[0];
@@ -105,9 +106,9 @@ TEST(LoadLevel, AStartLowOnTheFieldLaysTheWormBelowIt) {
     std::vector<std::string> rows = Rows({});
     rows[17][2] = 'S';
     rig.Folder.Write("01.lev", LevelText(rows));
-    ASSERT_TRUE(rig.TheGame.LoadLevel());
-    EXPECT_EQ(rig.TheGame.Board[20][2], TileBodyVertical);
-    EXPECT_EQ(rig.TheGame.Board[21][2], TileTailUp);
+    ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
+    EXPECT_EQ(rig.TheGame.Board().At(2, 20), TileBodyVertical);
+    EXPECT_EQ(rig.TheGame.Board().At(2, 21), TileTailUp);
     EXPECT_EQ(rig.Screen.Painted(2, 21), TileTailUp);
 }
 
@@ -117,8 +118,8 @@ TEST(LoadLevel, BlankPictureInTheFileIsAnEmptyCell) {
     text.replace(text.find("0,"), 2, "26,"); // the first empty cell, at row 1, column 1
     rig.Folder.Write("01.lev", text);
     rig.Rand.PushCell(5, 5);
-    ASSERT_TRUE(rig.TheGame.LoadLevel());
-    EXPECT_EQ(rig.TheGame.Board[1][1], TileEmpty);
+    ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
+    EXPECT_EQ(rig.TheGame.Board().At(1, 1), TileEmpty);
     EXPECT_EQ(rig.Screen.Painted(1, 1), TileBlank);
 }
 
@@ -140,14 +141,14 @@ TEST(LoadLevel, MalformedFilesAreLaidOutInFull) {
     for (const auto& c : cases) {
         GameRig rig;
         rig.Folder.Write("01.lev", c.text);
-        ASSERT_TRUE(rig.TheGame.LoadLevel()) << c.name;
-        EXPECT_EQ(rig.TheGame.Board[0][1], c.stored) << c.name;
+        ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits) << c.name;
+        EXPECT_EQ(rig.TheGame.Board().At(1, 0), c.stored) << c.name;
         EXPECT_EQ(rig.Screen.Painted(1, 0), c.painted) << c.name;
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x)
                 ASSERT_NE(rig.Screen.Painted(x, y), 0) << c.name;
-        EXPECT_EQ(rig.TheGame.Worm.HeadY, 0) << c.name;
-        EXPECT_TRUE(rig.TheGame.WaitingForStart) << c.name;
+        EXPECT_EQ(rig.TheGame.Worm().HeadY, 0) << c.name;
+        EXPECT_TRUE(rig.TheGame.WaitingForStart()) << c.name;
     }
 }
 
@@ -161,10 +162,9 @@ TEST(LoadLevel, AMissingLevelFileRepeatsTheLayoutsFromTheFirst) {
         int file;
     } cases[] = {{1, 1}, {3, 3}, {4, 1}, {5, 2}, {6, 3}, {7, 7}, {8, 2}, {100, 1}};
     for (const auto& c : cases) {
-        rig.TheGame.CurrentLevel = c.level;
-        ASSERT_TRUE(rig.TheGame.LoadLevel()) << c.level;
-        EXPECT_EQ(rig.TheGame.Board[0][static_cast<std::size_t>(c.file)], TileGreyHazard)
-            << c.level;
+        testing::SetUp(rig.TheGame).Level(c.level);
+        ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits) << c.level;
+        EXPECT_EQ(rig.TheGame.Board().At(c.file, 0), TileGreyHazard) << c.level;
         EXPECT_EQ(rig.Screen.Level, std::to_string(c.level));
     }
 }
@@ -176,13 +176,13 @@ TEST(NewGame, WithNoLevelFileAtAllNamesTheMissingFileAndStaysIdle) {
     EXPECT_NE(rig.Screen.Messages[0].find((rig.Folder.Path() / "01.lev").string()),
               std::string::npos);
     EXPECT_FALSE(rig.Timer.On);
-    EXPECT_FALSE(rig.TheGame.Playing);
-    EXPECT_FALSE(rig.TheGame.LevelInPlay);
+    EXPECT_FALSE(rig.TheGame.Playing());
+    EXPECT_FALSE(rig.TheGame.LevelInPlay());
     EXPECT_EQ(rig.Screen.Paints, 0);
     // Nothing moves without a level, whatever is pressed.
-    rig.TheGame.KeyDown(32, 0);
+    rig.TheGame.KeyDown(testing::Key(32));
     rig.TheGame.Tick();
-    EXPECT_FALSE(rig.TheGame.Playing);
+    EXPECT_FALSE(rig.TheGame.Playing());
     EXPECT_EQ(rig.Screen.Paints, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,11 @@ void ExpectRecordMatchesBoard(const Game& game) {
     for (const std::string& row : picture)
         for (char c : row)
             cells += IsWormChar(c) ? 1 : 0;
-    EXPECT_EQ(cells, game.Worm.Length);
-    const char head = picture[static_cast<std::size_t>(game.Worm.HeadY)]
-                             [static_cast<std::size_t>(game.Worm.HeadX)];
-    const char tail = picture[static_cast<std::size_t>(game.Worm.TailY)]
-                             [static_cast<std::size_t>(game.Worm.TailX)];
+    EXPECT_EQ(cells, game.Worm().Length);
+    const char head = picture[static_cast<std::size_t>(game.Worm().HeadY)]
+                             [static_cast<std::size_t>(game.Worm().HeadX)];
+    const char tail = picture[static_cast<std::size_t>(game.Worm().TailY)]
+                             [static_cast<std::size_t>(game.Worm().TailX)];
     EXPECT_NE(std::string("^v<>").find(head), std::string::npos) << head;
     EXPECT_NE(std::string("UDLR").find(tail), std::string::npos) << tail;
 }
@@ -130,23 +131,24 @@ TEST_P(ScriptedMovement, LeavesTheExpectedBoard) {
     Play(rig.TheGame, c.Script);
 
     EXPECT_EQ(Joined(BoardPicture(rig.TheGame)), Joined(c.Expected));
-    EXPECT_EQ(rig.TheGame.Worm.Length, c.Length);
+    EXPECT_EQ(rig.TheGame.Worm().Length, c.Length);
     ExpectRecordMatchesBoard(rig.TheGame);
-    EXPECT_EQ(rig.TheGame.Worm.Lives, 5);
-    EXPECT_FALSE(rig.TheGame.KeyLatch);
+    EXPECT_EQ(rig.TheGame.Worm().Lives, 5);
+    EXPECT_FALSE(rig.TheGame.KeyLatch());
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxLevel, ScriptedMovement, ::testing::ValuesIn(ScriptCases),
                          [](const auto& param) { return std::string(param.param.Name); });
 
 struct BodyPieceCase {
-    std::int32_t Heading;
-    std::int32_t LastHeading;
+    grelk::Heading Heading;
+    grelk::Heading LastHeading;
     // 0 where nothing is painted and the old head tile stays.
     std::int32_t Piece;
 };
 
-constexpr std::int32_t Up = HeadingUp, Down = HeadingDown, Left = HeadingLeft, Right = HeadingRight;
+constexpr Heading Up = Heading::Up, Down = Heading::Down, Left = Heading::Left,
+                  Right = Heading::Right;
 
 const BodyPieceCase BodyPieces[] = {
     {Up, Up, TileBodyVertical},
@@ -179,60 +181,42 @@ TEST(MovementStep, PaintsTheBodyPieceChosenByHeadingAndLastHeading) {
         Play(game, "S");
         // A head alone in open ground, so every heading has an empty cell ahead; a growth
         // step keeps the tail out of it.
-        game.Worm.HeadX = 5;
-        game.Worm.HeadY = 5;
+        testing::SetUp(game).Head(5, 5).Heading(c.Heading).LastHeading(c.LastHeading).GrowCount(1);
         game.MakeBlock(TileHeadUp, 5, 5);
-        game.Worm.Heading = c.Heading;
-        game.Worm.LastHeading = c.LastHeading;
-        game.GrowCount = 1;
         game.Tick();
 
         const std::int32_t left = c.Piece == 0 ? TileHeadUp : c.Piece;
-        EXPECT_EQ(game.Board[5][5], left);
+        EXPECT_EQ(game.Board().At(5, 5), left);
         EXPECT_EQ(rig.Screen.Painted(5, 5), left);
-        std::int32_t x = 5, y = 5;
-        StepFrom(c.Heading, x, y);
-        EXPECT_EQ(game.Worm.HeadX, x);
-        EXPECT_EQ(game.Worm.HeadY, y);
-        EXPECT_EQ(game.Board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)],
-                  HeadTiles[c.Heading]);
-        EXPECT_EQ(game.Worm.LastHeading, c.Heading);
+        const GridPoint head = StepFrom(c.Heading, {5, 5});
+        EXPECT_EQ(game.Worm().HeadX, head.X);
+        EXPECT_EQ(game.Worm().HeadY, head.Y);
+        EXPECT_EQ(game.Board().At(head), HeadTiles[static_cast<int>(c.Heading)]);
+        EXPECT_EQ(game.Worm().LastHeading, c.Heading);
     }
 }
 
 struct TailCase {
-    std::int32_t TailHeading;
+    Heading TailHeading;
     std::int32_t Ahead; // body code in the cell ahead of the tail
     // The new tail heading and tile; 0 where there is no entry and the tail runs straight on.
-    std::int32_t NewHeading;
+    Heading NewHeading;
     std::int32_t Tile;
 };
 
 const TailCase TailCases[] = {
-    {Up, 1, 0, 0},
-    {Up, 2, Up, TileTailUp},
-    {Up, 3, Right, TileTailRight},
-    {Up, 4, Left, TileTailLeft},
-    {Up, 5, 0, 0},
-    {Up, 6, 0, 0},
-    {Down, 1, 0, 0},
-    {Down, 2, Down, TileTailDown},
-    {Down, 3, 0, 0},
-    {Down, 4, 0, 0},
-    {Down, 5, Right, TileTailRight},
-    {Down, 6, Left, TileTailLeft},
-    {Left, 1, Left, TileTailLeft},
-    {Left, 2, 0, 0},
-    {Left, 3, Down, TileTailDown},
-    {Left, 4, 0, 0},
-    {Left, 5, Up, TileTailUp},
-    {Left, 6, 0, 0},
-    {Right, 1, Right, TileTailRight},
-    {Right, 2, 0, 0},
-    {Right, 3, 0, 0},
-    {Right, 4, Down, TileTailDown},
-    {Right, 5, 0, 0},
-    {Right, 6, Up, TileTailUp},
+    {Up, 1, Heading::None, 0},        {Up, 2, Up, TileTailUp},
+    {Up, 3, Right, TileTailRight},    {Up, 4, Left, TileTailLeft},
+    {Up, 5, Heading::None, 0},        {Up, 6, Heading::None, 0},
+    {Down, 1, Heading::None, 0},      {Down, 2, Down, TileTailDown},
+    {Down, 3, Heading::None, 0},      {Down, 4, Heading::None, 0},
+    {Down, 5, Right, TileTailRight},  {Down, 6, Left, TileTailLeft},
+    {Left, 1, Left, TileTailLeft},    {Left, 2, Heading::None, 0},
+    {Left, 3, Down, TileTailDown},    {Left, 4, Heading::None, 0},
+    {Left, 5, Up, TileTailUp},        {Left, 6, Heading::None, 0},
+    {Right, 1, Right, TileTailRight}, {Right, 2, Heading::None, 0},
+    {Right, 3, Heading::None, 0},     {Right, 4, Down, TileTailDown},
+    {Right, 5, Heading::None, 0},     {Right, 6, Up, TileTailUp},
 };
 
 TEST(MovementStep, TurnsTheTailByTheBodyPieceAhead) {
@@ -244,26 +228,22 @@ TEST(MovementStep, TurnsTheTailByTheBodyPieceAhead) {
         Game& game = rig.TheGame;
         Play(game, "S");
         // A tail alone in open ground with the piece ahead of it; the head runs up elsewhere.
-        game.Worm.TailX = 5;
-        game.Worm.TailY = 5;
-        game.Worm.TailHeading = c.TailHeading;
+        testing::SetUp(game).Tail(5, 5).TailHeading(c.TailHeading);
         game.MakeBlock(TileTailUp, 5, 5);
-        std::int32_t ax = 5, ay = 5;
-        StepFrom(c.TailHeading, ax, ay);
+        const auto [ax, ay] = StepFrom(c.TailHeading, {5, 5});
         game.MakeBlock(c.Ahead, ax, ay);
         game.Tick();
 
-        EXPECT_EQ(game.Board[5][5], TileEmpty);
+        EXPECT_EQ(game.Board().At(5, 5), TileEmpty);
         EXPECT_EQ(rig.Screen.Painted(5, 5), TileBlank);
-        EXPECT_EQ(game.Worm.TailX, ax);
-        EXPECT_EQ(game.Worm.TailY, ay);
-        const std::int32_t ahead =
-            game.Board[static_cast<std::size_t>(ay)][static_cast<std::size_t>(ax)];
-        if (c.NewHeading == 0) {
-            EXPECT_EQ(game.Worm.TailHeading, c.TailHeading);
+        EXPECT_EQ(game.Worm().TailX, ax);
+        EXPECT_EQ(game.Worm().TailY, ay);
+        const std::int32_t ahead = game.Board().At(ax, ay);
+        if (c.NewHeading == Heading::None) {
+            EXPECT_EQ(game.Worm().TailHeading, c.TailHeading);
             EXPECT_EQ(ahead, c.Ahead);
         } else {
-            EXPECT_EQ(game.Worm.TailHeading, c.NewHeading);
+            EXPECT_EQ(game.Worm().TailHeading, c.NewHeading);
             EXPECT_EQ(ahead, c.Tile);
             EXPECT_EQ(rig.Screen.Painted(ax, ay), c.Tile);
         }
@@ -273,14 +253,13 @@ TEST(MovementStep, TurnsTheTailByTheBodyPieceAhead) {
 TEST(MovementStep, EatingAZimbleAddsTheSliderRowsPointsToTheScoreTextAndGrows) {
     struct Case {
         int Position;
-        const char* Before;
+        std::int64_t Before;
         const char* After;
     };
-    // Points of the slider's row (5, 10, 20) on the number the score text begins with.
-    const Case cases[] = {{1, "0", "5"}, {2, "35", "45"}, {3, "", "20"}, {3, "40 points", "60"}};
+    // Points of the slider's row (5, 10, 20) on the score so far.
+    const Case cases[] = {{1, 0, "5"}, {2, 35, "45"}, {3, 0, "20"}, {3, 40, "60"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << "position " << c.Position << ", score '" << c.Before << "'");
+        SCOPED_TRACE(::testing::Message() << "position " << c.Position << ", score " << c.Before);
         GameRig rig;
         Game& game = rig.TheGame;
         rig.Folder.Write("01.lev", FixtureText("play/box.lev"));
@@ -288,7 +267,7 @@ TEST(MovementStep, EatingAZimbleAddsTheSliderRowsPointsToTheScoreTextAndGrows) {
         rig.Rand.PushPlainZimble(4, 7);
         game.NewGame();
         game.SetSpeedPosition(c.Position);
-        game.SetScoreText(c.Before);
+        testing::SetUp(game).Score(c.Before);
         Play(game, "S");
         rig.Sound.ForgetCalls();
         game.Tick();
@@ -296,13 +275,13 @@ TEST(MovementStep, EatingAZimbleAddsTheSliderRowsPointsToTheScoreTextAndGrows) {
         EXPECT_EQ(game.ScoreText(), c.After);
         EXPECT_EQ(rig.Screen.Score, c.After);
         EXPECT_EQ(rig.Sound.Calls, std::vector<std::string>{"play 2 0"});
-        EXPECT_EQ(game.Board[7][4], TileZimble);
-        EXPECT_EQ(game.Board[11][10], TileHeadUp);
+        EXPECT_EQ(game.Board().At(4, 7), TileZimble);
+        EXPECT_EQ(game.Board().At(10, 11), TileHeadUp);
         // One cell longer, the tail where it was.
-        EXPECT_EQ(game.Worm.Length, 6);
-        EXPECT_EQ(game.Worm.TailY, 16);
-        EXPECT_EQ(game.Board[16][10], TileTailUp);
-        EXPECT_EQ(game.GrowCount, 0);
+        EXPECT_EQ(game.Worm().Length, 6);
+        EXPECT_EQ(game.Worm().TailY, 16);
+        EXPECT_EQ(game.Board().At(10, 16), TileTailUp);
+        EXPECT_EQ(game.GrowCount(), 0);
     }
 }
 
@@ -314,14 +293,14 @@ TEST(MovementStep, HeadIntoTheTailsCellCrashesAndKeepsTheHeadThere) {
     rig.Rand.PushPlainZimble(10, 11);
     rig.Rand.PushPlainZimble(3, 3);
     game.NewGame();
-    game.Worm.Lives = 1;
+    testing::SetUp(game).Lives(1);
     Play(game, "S . L . D ..");
-    ASSERT_EQ(game.Worm.TailX, 10);
-    ASSERT_EQ(game.Worm.TailY, 13);
+    ASSERT_EQ(game.Worm().TailX, 10);
+    ASSERT_EQ(game.Worm().TailY, 13);
     Play(game, "R .");
 
-    EXPECT_EQ(game.Worm.Lives, 0);
-    EXPECT_FALSE(game.Playing);
+    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_FALSE(game.Playing());
     EXPECT_EQ(rig.Sound.Played().back(), SoundDeath);
     const std::vector<std::string> expected = {
         "####################", "#..................#", "#..................#",
@@ -348,12 +327,12 @@ TEST(MovementStep, WaitingTicksShowTheLevelPanelAndMoveNothing) {
     EXPECT_FALSE(rig.Screen.PauseEnabled);
     EXPECT_FALSE(rig.Screen.PausePressed);
     EXPECT_EQ(BoardPicture(game), before);
-    EXPECT_TRUE(game.WaitingForStart);
+    EXPECT_TRUE(game.WaitingForStart());
 
     Play(game, "S .");
     EXPECT_FALSE(rig.Screen.PanelVisible);
     EXPECT_TRUE(rig.Screen.PauseEnabled);
-    EXPECT_EQ(game.Worm.HeadY, 11);
+    EXPECT_EQ(game.Worm().HeadY, 11);
 }
 
 TEST(MovementStep, RunsOffTheTopOfTheStorageIntoACrash) {
@@ -366,14 +345,14 @@ TEST(MovementStep, RunsOffTheTopOfTheStorageIntoACrash) {
     rig.Rand.PushPlainZimble(15, 15);
     game.NewGame();
     Play(game, "S .");
-    ASSERT_EQ(game.Worm.HeadY, 0);
+    ASSERT_EQ(game.Worm().HeadY, 0);
     rig.Rand.PushPlainZimble(15, 15);
     Play(game, ".");
 
-    EXPECT_EQ(game.Worm.Lives, 4);
+    EXPECT_EQ(game.Worm().Lives, 4);
     EXPECT_EQ(rig.Sound.Played().back(), SoundDeath);
-    EXPECT_TRUE(game.WaitingForStart);
-    EXPECT_EQ(game.Worm.HeadY, 1);
+    EXPECT_TRUE(game.WaitingForStart());
+    EXPECT_EQ(game.Worm().HeadY, 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 
 #include <gtest/gtest.h>
 
@@ -34,35 +35,34 @@ int MoveSounds(const GameRig& rig) {
 TEST(KeyHandler, CursorKeysTurnUnlessTheyReverseTheWorm) {
     struct Key {
         int Code;
-        std::int32_t NewHeading;
-        std::int32_t Refused;
+        Heading NewHeading;
+        Heading Refused;
     };
     const Key keys[] = {{37, HeadingLeft, HeadingRight},
                         {38, HeadingUp, HeadingDown},
                         {39, HeadingRight, HeadingLeft},
                         {40, HeadingDown, HeadingUp}};
     for (const Key& key : keys) {
-        for (std::int32_t heading = HeadingUp; heading <= HeadingRight; ++heading) {
+        for (const Heading heading : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
             SCOPED_TRACE(::testing::Message() << "key " << key.Code << ", heading " << heading);
             GameRig rig;
             StartBox(rig);
             Game& game = rig.TheGame;
             Play(game, "S .");
-            game.Worm.Heading = heading;
-            game.Worm.LastHeading = 0;
+            testing::SetUp(game).Heading(heading).LastHeading(Heading::None);
             rig.Sound.ForgetCalls();
-            game.KeyDown(key.Code, 0);
+            game.KeyDown(testing::Key(key.Code));
 
             // Taken or refused, a press that finds the latch free plays the move sound.
             EXPECT_EQ(rig.Sound.Calls, std::vector<std::string>{"play 0 0"});
             if (heading == key.Refused) {
-                EXPECT_EQ(game.Worm.Heading, heading);
-                EXPECT_EQ(game.Worm.LastHeading, 0);
-                EXPECT_FALSE(game.KeyLatch);
+                EXPECT_EQ(game.Worm().Heading, heading);
+                EXPECT_EQ(game.Worm().LastHeading, Heading::None);
+                EXPECT_FALSE(game.KeyLatch());
             } else {
-                EXPECT_EQ(game.Worm.Heading, key.NewHeading);
-                EXPECT_EQ(game.Worm.LastHeading, heading);
-                EXPECT_TRUE(game.KeyLatch);
+                EXPECT_EQ(game.Worm().Heading, key.NewHeading);
+                EXPECT_EQ(game.Worm().LastHeading, heading);
+                EXPECT_TRUE(game.KeyLatch());
             }
         }
     }
@@ -76,14 +76,14 @@ TEST(KeyHandler, OnlyTheFirstTurnBetweenTwoStepsCounts) {
     rig.Sound.ForgetCalls();
     // Down would be taken after Left, but the latch holds it off silently.
     Play(game, "L D");
-    EXPECT_EQ(game.Worm.Heading, HeadingLeft);
+    EXPECT_EQ(game.Worm().Heading, HeadingLeft);
     EXPECT_EQ(MoveSounds(rig), 1);
 
     Play(game, ".");
-    EXPECT_FALSE(game.KeyLatch);
-    EXPECT_EQ(game.Worm.HeadX, 9);
+    EXPECT_FALSE(game.KeyLatch());
+    EXPECT_EQ(game.Worm().HeadX, 9);
     Play(game, "D");
-    EXPECT_EQ(game.Worm.Heading, HeadingDown);
+    EXPECT_EQ(game.Worm().Heading, HeadingDown);
     EXPECT_EQ(MoveSounds(rig), 2);
 }
 
@@ -94,8 +94,8 @@ TEST(KeyHandler, TheCurrentHeadingsKeyIsTakenAndHoldsTheLatch) {
     Play(game, "S .");
     rig.Sound.ForgetCalls();
     Play(game, "U L");
-    EXPECT_EQ(game.Worm.Heading, HeadingUp);
-    EXPECT_TRUE(game.KeyLatch);
+    EXPECT_EQ(game.Worm().Heading, HeadingUp);
+    EXPECT_TRUE(game.KeyLatch());
     EXPECT_EQ(MoveSounds(rig), 1);
 }
 
@@ -106,10 +106,10 @@ TEST(KeyHandler, ARefusedReversalFreesTheLatchForTheNextTurn) {
     Play(game, "S .");
     rig.Sound.ForgetCalls();
     Play(game, "D");
-    EXPECT_FALSE(game.KeyLatch);
+    EXPECT_FALSE(game.KeyLatch());
     Play(game, "L");
-    EXPECT_EQ(game.Worm.Heading, HeadingLeft);
-    EXPECT_TRUE(game.KeyLatch);
+    EXPECT_EQ(game.Worm().Heading, HeadingLeft);
+    EXPECT_TRUE(game.KeyLatch());
     EXPECT_EQ(MoveSounds(rig), 2);
 }
 
@@ -120,19 +120,19 @@ TEST(KeyHandler, OtherKeysOnlyPlayTheMoveSoundWhileTheLatchIsFree) {
         StartBox(rig);
         Game& game = rig.TheGame;
         Play(game, "S .");
-        const WormState before = game.Worm;
+        const WormState before = game.Worm();
         rig.Sound.ForgetCalls();
-        game.KeyDown(code, 0);
+        game.KeyDown(testing::Key(code));
         EXPECT_EQ(rig.Sound.Calls, std::vector<std::string>{"play 0 0"});
-        EXPECT_FALSE(game.KeyLatch);
-        EXPECT_EQ(game.Worm.Heading, before.Heading);
-        EXPECT_EQ(game.Worm.LastHeading, before.LastHeading);
+        EXPECT_FALSE(game.KeyLatch());
+        EXPECT_EQ(game.Worm().Heading, before.Heading);
+        EXPECT_EQ(game.Worm().LastHeading, before.LastHeading);
 
         Play(game, "L");
         rig.Sound.ForgetCalls();
-        game.KeyDown(code, 0);
+        game.KeyDown(testing::Key(code));
         EXPECT_TRUE(rig.Sound.Calls.empty());
-        EXPECT_TRUE(game.KeyLatch);
+        EXPECT_TRUE(game.KeyLatch());
     }
 }
 
@@ -142,23 +142,23 @@ TEST(KeyHandler, ATurnDuringTheWaitStaysLatchedAndSpaceStartsUpwards) {
     Game& game = rig.TheGame;
     rig.Sound.ForgetCalls();
     Play(game, "L ..");
-    EXPECT_EQ(game.Worm.Heading, HeadingLeft);
-    EXPECT_TRUE(game.KeyLatch);
-    EXPECT_EQ(game.Worm.HeadY, 12);
+    EXPECT_EQ(game.Worm().Heading, HeadingLeft);
+    EXPECT_TRUE(game.KeyLatch());
+    EXPECT_EQ(game.Worm().HeadY, 12);
 
     // Space with the latch taken starts play silently and leaves the latch taken.
     Play(game, "S");
-    EXPECT_EQ(game.Worm.Heading, HeadingUp);
-    EXPECT_TRUE(game.Playing);
-    EXPECT_FALSE(game.WaitingForStart);
+    EXPECT_EQ(game.Worm().Heading, HeadingUp);
+    EXPECT_TRUE(game.Playing());
+    EXPECT_FALSE(game.WaitingForStart());
     EXPECT_TRUE(rig.Screen.PauseEnabled);
-    EXPECT_TRUE(game.KeyLatch);
+    EXPECT_TRUE(game.KeyLatch());
     EXPECT_EQ(MoveSounds(rig), 1);
 
     Play(game, ".");
-    EXPECT_EQ(game.Worm.HeadX, 10);
-    EXPECT_EQ(game.Worm.HeadY, 11);
-    EXPECT_FALSE(game.KeyLatch);
+    EXPECT_EQ(game.Worm().HeadX, 10);
+    EXPECT_EQ(game.Worm().HeadY, 11);
+    EXPECT_FALSE(game.KeyLatch());
 }
 
 TEST(KeyHandler, SpaceWhileMovingSidewaysTurnsUpAndLeavesTheLatchFree) {
@@ -168,11 +168,11 @@ TEST(KeyHandler, SpaceWhileMovingSidewaysTurnsUpAndLeavesTheLatchFree) {
     Play(game, "S . L .");
     rig.Sound.ForgetCalls();
     Play(game, "S");
-    EXPECT_EQ(game.Worm.Heading, HeadingUp);
-    EXPECT_EQ(game.Worm.LastHeading, HeadingLeft);
-    EXPECT_FALSE(game.KeyLatch);
+    EXPECT_EQ(game.Worm().Heading, HeadingUp);
+    EXPECT_EQ(game.Worm().LastHeading, HeadingLeft);
+    EXPECT_FALSE(game.KeyLatch());
     Play(game, "R");
-    EXPECT_EQ(game.Worm.Heading, HeadingRight);
+    EXPECT_EQ(game.Worm().Heading, HeadingRight);
     EXPECT_EQ(MoveSounds(rig), 2);
 }
 
@@ -180,15 +180,15 @@ TEST(KeyHandler, SpaceWhileMovingDownCrashesIntoTheBodyAtTheNextStep) {
     GameRig rig;
     StartBox(rig);
     Game& game = rig.TheGame;
-    game.Worm.Lives = 1;
+    testing::SetUp(game).Lives(1);
     Play(game, "S . L . D .");
     Play(game, "S");
-    EXPECT_EQ(game.Worm.Heading, HeadingUp);
-    EXPECT_EQ(game.Worm.LastHeading, HeadingDown);
+    EXPECT_EQ(game.Worm().Heading, HeadingUp);
+    EXPECT_EQ(game.Worm().LastHeading, HeadingDown);
     Play(game, ".");
 
-    EXPECT_EQ(game.Worm.Lives, 0);
-    EXPECT_FALSE(game.Playing);
+    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_FALSE(game.Playing());
     // No body piece behind the head: the head-down tile stays, the new head lies on the body.
     const std::vector<std::string> expected = {
         "####################", "#..................#", "#..................#",
@@ -205,19 +205,19 @@ TEST(KeyHandler, SpaceWhileMovingDownCrashesIntoTheBodyAtTheNextStep) {
 TEST(KeyHandler, SpaceWithoutAGameInProgressStartsNothing) {
     GameRig rig;
     Game& game = rig.TheGame;
-    game.KeyDown(KeySpace, 0);
-    EXPECT_FALSE(game.Playing);
+    game.KeyDown(testing::Key(KeySpace));
+    EXPECT_FALSE(game.Playing());
     EXPECT_FALSE(rig.Screen.PauseEnabled);
     EXPECT_EQ(rig.Sound.Played(), std::vector<int>{SoundMove});
 
     // After game over as well: the finished worm stays where it is.
     StartBox(rig);
-    game.Worm.Lives = 1;
+    testing::SetUp(game).Lives(1);
     Play(game, "S . L . D . S .");
-    ASSERT_FALSE(game.Playing);
+    ASSERT_FALSE(game.Playing());
     const std::vector<std::string> over = BoardPicture(game);
     Play(game, "S ...");
-    EXPECT_FALSE(game.Playing);
+    EXPECT_FALSE(game.Playing());
     EXPECT_FALSE(rig.Screen.PauseEnabled);
     EXPECT_FALSE(rig.Timer.On);
     EXPECT_EQ(BoardPicture(game), over);
@@ -236,7 +236,7 @@ TEST(KeyHandler, SpaceStartsALevelLeftWaitingUnderAPause) {
     ASSERT_TRUE(rig.Screen.PausePressed);
 
     Play(game, "S");
-    EXPECT_FALSE(game.WaitingForStart);
+    EXPECT_FALSE(game.WaitingForStart());
     EXPECT_TRUE(rig.Timer.On);
     EXPECT_FALSE(rig.Screen.PausePressed);
     EXPECT_TRUE(rig.Screen.PauseEnabled);

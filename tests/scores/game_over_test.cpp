@@ -1,5 +1,6 @@
 #include "scores/score_codec.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 
 #include <gtest/gtest.h>
 
@@ -30,23 +31,21 @@ struct WatchingScreen : RecordingScreen {
 struct GameOverTest : ::testing::Test {
     GameOverTest() {
         game.Init();
-        game.Playing = true;
-        game.LevelInPlay = true;
-        game.Worm.Lives = 1;
+        testing::SetUp(game).Playing().Lives(1);
         timer.On = true;
         screen.PauseEnabled = true;
     }
     // Rows from the top, "name score" each, saved to the store as a finished game would.
     void StoreTable(const std::vector<std::pair<std::string, std::string>>& rows) {
         for (std::size_t i = 0; i < rows.size(); ++i)
-            game.TopScores.at(i + 1) = {rows[i].first, rows[i].second};
+            testing::SetUp(game).TopScore(i + 1, rows[i].first, rows[i].second);
         game.SaveScores();
         store.Writes = 0;
     }
     std::vector<std::pair<std::string, std::string>> Table() const {
         std::vector<std::pair<std::string, std::string>> rows;
         for (int row = 1; row <= TopScoreRows; ++row) {
-            const ScoreRow& entry = game.TopScores.at(static_cast<std::size_t>(row));
+            const ScoreRow& entry = game.TopScores().at(static_cast<std::size_t>(row));
             rows.emplace_back(entry.Name, entry.Score);
         }
         return rows;
@@ -56,8 +55,8 @@ struct GameOverTest : ::testing::Test {
         game.LoadScores();
         return Table();
     }
-    void EndWithScore(const std::string& score) {
-        game.SetScoreText(score);
+    void EndWithScore(std::int64_t score) {
+        testing::SetUp(game).Score(score);
         game.Died();
     }
 
@@ -75,8 +74,8 @@ const std::pair<std::string, std::string> Empty{"", ""};
 
 TEST_F(GameOverTest, AnEmptyTableTakesEvenAScoreOfZeroIntoRowOne) {
     screen.NamesToType = {""};
-    EndWithScore("0");
-    EXPECT_EQ(game.NewRank, 1);
+    EndWithScore(0);
+    EXPECT_EQ(game.NewRank(), 1);
     EXPECT_EQ(screen.NameEntryRanks, std::vector<int>{1});
     // The empty name is saved as the empty text, the score 0 comes back empty.
     EXPECT_EQ(store.Values.size(), 20u);
@@ -87,8 +86,8 @@ TEST_F(GameOverTest, AnEmptyTableTakesEvenAScoreOfZeroIntoRowOne) {
 TEST_F(GameOverTest, AScoreGoesAboveTheEntriesItEqualsAndTheRowsBelowMoveDown) {
     StoreTable({{"Ann", "500"}, {"Bob", "400"}, {"Cy", "300"}});
     screen.NamesToType = {"Dee"};
-    EndWithScore("400");
-    EXPECT_EQ(game.NewRank, 2);
+    EndWithScore(400);
+    EXPECT_EQ(game.NewRank(), 2);
     EXPECT_EQ(screen.NameEntryRanks, std::vector<int>{2});
     Rows expected(10, Empty);
     expected[0] = {"Ann", "500"};
@@ -105,8 +104,8 @@ TEST_F(GameOverTest, RankTenReplacesTheLastRowAndMovesNothing) {
         full.emplace_back("P" + std::to_string(row), std::to_string(1100 - 100 * row));
     StoreTable(full);
     screen.NamesToType = {"Last"};
-    EndWithScore("100");
-    EXPECT_EQ(game.NewRank, 10);
+    EndWithScore(100);
+    EXPECT_EQ(game.NewRank(), 10);
     Rows expected = full;
     expected[9] = {"Last", "100"};
     EXPECT_EQ(StoredTable(), expected);
@@ -115,13 +114,13 @@ TEST_F(GameOverTest, RankTenReplacesTheLastRowAndMovesNothing) {
 TEST_F(GameOverTest, AScoreBelowAFullTableRanksNowhereAndSavesNothing) {
     Rows full(10, {"Pro", "1000"});
     StoreTable(full);
-    EndWithScore("999");
-    EXPECT_EQ(game.NewRank, 0);
+    EndWithScore(999);
+    EXPECT_EQ(game.NewRank(), 0);
     EXPECT_TRUE(screen.NameEntryRanks.empty());
     EXPECT_EQ(store.Writes, 0);
     EXPECT_EQ(Table(), full);
     // The game is over all the same.
-    EXPECT_FALSE(game.Playing);
+    EXPECT_FALSE(game.Playing());
     EXPECT_FALSE(timer.On);
     EXPECT_FALSE(screen.PausePressed);
     EXPECT_FALSE(screen.PauseEnabled);
@@ -130,11 +129,11 @@ TEST_F(GameOverTest, AScoreBelowAFullTableRanksNowhereAndSavesNothing) {
 TEST_F(GameOverTest, RanksAgainstTheStoredTableNotWhatMemoryHeld) {
     StoreTable({{"Ann", "500"}});
     // Died reloads the table first, so these never count.
-    game.TopScores.at(1) = {"Ghost", "9000"};
-    game.TopScores.at(2) = {"Ghost", "8000"};
+    testing::SetUp(game).TopScore(1, "Ghost", "9000");
+    testing::SetUp(game).TopScore(2, "Ghost", "8000");
     screen.NamesToType = {"Eve"};
-    EndWithScore("600");
-    EXPECT_EQ(game.NewRank, 1);
+    EndWithScore(600);
+    EXPECT_EQ(game.NewRank(), 1);
     Rows expected(10, Empty);
     expected[0] = {"Eve", "600"};
     expected[1] = {"Ann", "500"};
@@ -146,7 +145,7 @@ TEST_F(GameOverTest, TheNameIsAskedForWithTheGameStoppedAndTheRowReady) {
     screen.NamesToType = {"  Zoë the 2nd  "};
     screen.WhileTyping = [&] {
         EXPECT_FALSE(timer.On);
-        EXPECT_FALSE(game.Playing);
+        EXPECT_FALSE(game.Playing());
         EXPECT_FALSE(screen.PauseEnabled);
         EXPECT_EQ(store.Writes, 0);
         Rows expected(10, Empty);
@@ -155,14 +154,14 @@ TEST_F(GameOverTest, TheNameIsAskedForWithTheGameStoppedAndTheRowReady) {
         expected[2] = {"Bob", "400"};
         EXPECT_EQ(Table(), expected);
     };
-    EndWithScore("450");
+    EndWithScore(450);
     // The typed name is kept exactly as typed.
     EXPECT_EQ(store.Values.at({"Names", " 2"}), "  Zoë the 2nd  ");
 }
 
 TEST_F(GameOverTest, ClosingTheWindowDuringAGameRanksItAndAsksForTheName) {
-    game.Worm.Lives = 3;
-    game.SetScoreText("250");
+    testing::SetUp(game).Lives(3);
+    testing::SetUp(game).Score(250);
     screen.NamesToType = {"Quitter"};
     game.Unload();
     EXPECT_EQ(screen.NameEntryRanks, std::vector<int>{1});
@@ -172,13 +171,12 @@ TEST_F(GameOverTest, ClosingTheWindowDuringAGameRanksItAndAsksForTheName) {
 
 TEST_F(GameOverTest, ALaterGameOverThatRanksNowhereResetsTheRank) {
     StoreTable({{"Ann", "500"}});
-    EndWithScore("600");
-    ASSERT_EQ(game.NewRank, 1);
+    EndWithScore(600);
+    ASSERT_EQ(game.NewRank(), 1);
     StoreTable(Rows(10, {"Pro", "1000"}));
-    game.Playing = true;
-    game.Worm.Lives = 1;
-    EndWithScore("10");
-    EXPECT_EQ(game.NewRank, 0);
+    testing::SetUp(game).Playing().Lives(1);
+    EndWithScore(10);
+    EXPECT_EQ(game.NewRank(), 0);
 }
 
 } // namespace

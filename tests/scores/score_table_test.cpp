@@ -1,5 +1,6 @@
 #include "scores/score_codec.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,14 @@ std::string Key(int row) {
     return " " + std::to_string(row);
 }
 
-ScoreRow& Row(Game& game, int row) {
-    return game.TopScores.at(static_cast<std::size_t>(row));
+const ScoreRow& Row(const Game& game, int row) {
+    return game.TopScores().at(static_cast<std::size_t>(row));
 }
 
 TEST(LoadScores, AnEmptyStoreEmptiesEveryField) {
     GameRig rig;
     for (int row = 1; row <= TopScoreRows; ++row)
-        Row(rig.TheGame, row) = {"stale", "99"};
+        testing::SetUp(rig.TheGame).TopScore(row, "stale", "99");
     rig.TheGame.LoadScores();
     for (int row = 1; row <= TopScoreRows; ++row) {
         EXPECT_EQ(Row(rig.TheGame, row).Name, "") << row;
@@ -57,7 +58,7 @@ TEST(LoadScores, ReadsEachRowUnderItsSpacedKey) {
 
 TEST(SaveScores, WritesAllTwentyValuesEmptyRowsIncluded) {
     GameRig rig;
-    Row(rig.TheGame, 2) = {"Bo", "7"};
+    testing::SetUp(rig.TheGame).TopScore(2, "Bo", "7");
     rig.TheGame.SaveScores();
 
     EXPECT_EQ(rig.Store.Values.size(), 20u);
@@ -94,7 +95,7 @@ TEST(SaveScores, ThenLoadScoresGivesBackNamesAndWholeScores) {
     };
     GameRig rig;
     for (int row = 1; row <= TopScoreRows; ++row)
-        Row(rig.TheGame, row) = {rows[row - 1].name, rows[row - 1].score};
+        testing::SetUp(rig.TheGame).TopScore(row, rows[row - 1].name, rows[row - 1].score);
     // Several saves must not change anything, in particular not empty rows.
     rig.TheGame.SaveScores();
     rig.TheGame.LoadScores();

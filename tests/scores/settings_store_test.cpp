@@ -1,5 +1,6 @@
 #include "scores/settings_store.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 
 #include <QSettings>
 
@@ -60,8 +61,8 @@ TEST_F(SettingsStoreTest, CarriesTheTableFromOneGameToTheNext) {
         testing::RecordingSounds sounds;
         testing::ScriptedRandom random;
         Game game(screen, timer, sounds, random, store, folder.Path());
-        game.TopScores.at(1) = {"Ada", "1234"};
-        game.TopScores.at(2) = {"", "7"};
+        testing::SetUp(game).TopScore(1, "Ada", "1234");
+        testing::SetUp(game).TopScore(2, "", "7");
         game.SaveScores();
     }
     SettingsStore store;
@@ -71,11 +72,11 @@ TEST_F(SettingsStoreTest, CarriesTheTableFromOneGameToTheNext) {
     testing::ScriptedRandom random;
     Game game(screen, timer, sounds, random, store, folder.Path());
     game.Init();
-    EXPECT_EQ(game.TopScores.at(1).Name, "Ada");
-    EXPECT_EQ(game.TopScores.at(1).Score, "1234");
-    EXPECT_EQ(game.TopScores.at(2).Name, "");
-    EXPECT_EQ(game.TopScores.at(2).Score, "7");
-    EXPECT_EQ(game.TopScores.at(10).Score, "");
+    EXPECT_EQ(game.TopScores().at(1).Name, "Ada");
+    EXPECT_EQ(game.TopScores().at(1).Score, "1234");
+    EXPECT_EQ(game.TopScores().at(2).Name, "");
+    EXPECT_EQ(game.TopScores().at(2).Score, "7");
+    EXPECT_EQ(game.TopScores().at(10).Score, "");
 }
 
 } // namespace

@@ -83,17 +83,17 @@ TEST(GameSounds, WithNoAudioOutputTheGamePlaysSilentlyWithoutAMessage) {
         ::testing::internal::CaptureStderr();
         game.Init();
         game.NewGame();
-        game.KeyDown(32, 0); // Space starts the level
+        game.KeyDown(testing::Key(32)); // Space starts the level
         for (int tick = 0; tick < 3; ++tick) {
             game.Tick();
-            game.KeyDown(37, 0);
+            game.KeyDown(testing::Key(37));
         }
         game.Unload();
         const std::string errors = ::testing::internal::GetCapturedStderr();
 
         EXPECT_TRUE(screen.Messages.empty()) << driver;
         EXPECT_EQ(errors, "") << driver;
-        EXPECT_NE(game.Worm.HeadY, 12) << driver << ": the worm did not move";
+        EXPECT_NE(game.Worm().HeadY, 12) << driver << ": the worm did not move";
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }

@@ -209,7 +209,7 @@ std::vector<std::string> BoardPicture(const Game& game, int columns, int rows) {
     for (int y = 0; y < rows; ++y) {
         std::string line;
         for (int x = 0; x < columns; ++x)
-            line += TileChar(game.Board[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+            line += TileChar(game.Board().At(x, y));
         picture.push_back(line);
     }
     return picture;
@@ -222,19 +222,19 @@ void Play(Game& game, std::string_view script) {
             game.Tick();
             break;
         case 'S':
-            game.KeyDown(32, 0);
+            game.KeyDown(KeyCommand::Space);
             break;
         case 'L':
-            game.KeyDown(37, 0);
+            game.KeyDown(KeyCommand::Left);
             break;
         case 'U':
-            game.KeyDown(38, 0);
+            game.KeyDown(KeyCommand::Up);
             break;
         case 'R':
-            game.KeyDown(39, 0);
+            game.KeyDown(KeyCommand::Right);
             break;
         case 'D':
-            game.KeyDown(40, 0);
+            game.KeyDown(KeyCommand::Down);
             break;
         case ' ':
             break;

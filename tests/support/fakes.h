@@ -6,9 +6,17 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace grelk {
+// So a failed comparison or a trace names a heading by its number.
+inline std::ostream& operator<<(std::ostream& out, Heading heading) {
+    return out << static_cast<int>(heading);
+}
+} // namespace grelk
 
 namespace grelk::testing {
 
@@ -116,6 +124,25 @@ std::string OpenLevelText();
 // The board's field as 20 rows of characters, one per tile (see TileChar).
 std::vector<std::string> BoardPicture(const Game& game, int columns = 20, int rows = 20);
 char TileChar(std::int32_t code);
+
+// The command of a classic key code: 32 Space, 37 to 40 Left, Up, Right, Down; any other
+// code is some other key.
+inline KeyCommand Key(int code) {
+    switch (code) {
+    case 32:
+        return KeyCommand::Space;
+    case 37:
+        return KeyCommand::Left;
+    case 38:
+        return KeyCommand::Up;
+    case 39:
+        return KeyCommand::Right;
+    case 40:
+        return KeyCommand::Down;
+    default:
+        return KeyCommand::Other;
+    }
+}
 
 // Plays a script on the game: '.' one tick, 'S' Space, 'L' 'U' 'R' 'D' the cursor keys;
 // blanks are skipped, so a script can be grouped for reading.

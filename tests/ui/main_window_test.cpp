@@ -122,11 +122,11 @@ TEST_F(Window, SpaceStartsTheLevelAndEachTickMovesTheWormUpOneCell) {
     QTest::keyClick(Field(), Qt::Key_Space);
     EXPECT_TRUE(Find<QToolButton>("Pause")->isEnabled());
     Game& game = window.TheGame();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm.HeadY == 11; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 2000));
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(window.Interval(), 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm.HeadY == 10; }, 2000));
-    EXPECT_EQ(game.Worm.HeadX, 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 10; }, 2000));
+    EXPECT_EQ(game.Worm().HeadX, 10);
     EXPECT_TRUE(SamePixels(Cell(10, 10), Tile(TileHeadUp)));
 }
 
@@ -134,7 +134,7 @@ TEST_F(Window, ThePauseButtonStopsAndRestartsTheTimer) {
     QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
     QTest::keyClick(Field(), Qt::Key_Space);
     Game& game = window.TheGame();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm.HeadY == 11; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 2000));
     QToolButton* pause = Find<QToolButton>("Pause");
     QTest::mouseClick(pause, Qt::LeftButton);
     EXPECT_TRUE(pause->isChecked());
@@ -175,16 +175,25 @@ TEST_F(Window, TheLogoAndTheAddressOpenThePublishersPageWithoutPausing) {
     EXPECT_TRUE(window.Enabled());
 }
 
-TEST(VirtualKeyCode, CursorKeysAndSpaceHaveTheirCodesAndPunctuationNone) {
+TEST(KeyCommandFor, CursorKeysAndSpaceAreCommandsAndPunctuationIsNot) {
+    // Qt's codes for punctuation overlap the classic cursor key codes (37 is '%').
     const struct {
         int qtKey;
-        int code;
-    } cases[] = {{Qt::Key_Space, 32},    {Qt::Key_Left, 37},      {Qt::Key_Up, 38},
-                 {Qt::Key_Right, 39},    {Qt::Key_Down, 40},      {Qt::Key_A, 65},
-                 {Qt::Key_5, 53},        {Qt::Key_Percent, 0},    {Qt::Key_Ampersand, 0},
-                 {Qt::Key_ParenLeft, 0}, {Qt::Key_Apostrophe, 0}, {Qt::Key_F1, 0}};
+        KeyCommand command;
+    } cases[] = {{Qt::Key_Space, KeyCommand::Space},
+                 {Qt::Key_Left, KeyCommand::Left},
+                 {Qt::Key_Up, KeyCommand::Up},
+                 {Qt::Key_Right, KeyCommand::Right},
+                 {Qt::Key_Down, KeyCommand::Down},
+                 {Qt::Key_A, KeyCommand::Other},
+                 {Qt::Key_5, KeyCommand::Other},
+                 {Qt::Key_Percent, KeyCommand::Other},
+                 {Qt::Key_Ampersand, KeyCommand::Other},
+                 {Qt::Key_ParenLeft, KeyCommand::Other},
+                 {Qt::Key_Apostrophe, KeyCommand::Other},
+                 {Qt::Key_F1, KeyCommand::Other}};
     for (const auto& c : cases)
-        EXPECT_EQ(VirtualKeyCode(c.qtKey), c.code) << c.qtKey;
+        EXPECT_EQ(KeyCommandFor(c.qtKey), c.command) << c.qtKey;
 }
 
 } // namespace

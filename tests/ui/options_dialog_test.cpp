@@ -154,9 +154,9 @@ TEST_F(Options, NewGameWithoutTouchingTheSliderAppliesMediumAndStartsAGame) {
     WithOptions([&] { QTest::mouseClick(Find<QPushButton>("btnNewGame"), Qt::LeftButton); });
     EXPECT_EQ(window.Interval(), 200);
     EXPECT_TRUE(window.Enabled());
-    EXPECT_TRUE(TheGame().WaitingForStart);
-    EXPECT_EQ(TheGame().CurrentLevel, 1);
-    EXPECT_EQ(TheGame().Worm.Lives, 5);
+    EXPECT_TRUE(TheGame().WaitingForStart());
+    EXPECT_EQ(TheGame().CurrentLevel(), 1);
+    EXPECT_EQ(TheGame().Worm().Lives, 5);
 }
 
 TEST_F(Options, FastThenNewGamePlaysAtOneHundredMillisecondsForTwentyPoints) {
@@ -181,7 +181,7 @@ TEST_F(Options, FastThenNewGamePlaysAtOneHundredMillisecondsForTwentyPoints) {
 TEST_F(Options, FastThenCancelDuringPlayGoesBackAndLeavesTheGamePaused) {
     QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")), Qt::LeftButton);
     testing::Play(TheGame(), "S");
-    ASSERT_TRUE(TheGame().Playing);
+    ASSERT_TRUE(TheGame().Playing());
     WithOptions([&] {
         Slider()->setFocus();
         Press(Qt::Key_Right);
@@ -240,7 +240,7 @@ TEST_F(Options, EscAndEnterCancelUnlessNewGameHasTheFocus) {
         const std::string name = std::string(each.FocusOn) + " " + std::to_string(each.Key);
         EXPECT_EQ(TheGame().SpeedPosition(), each.StartsNewGame ? 3 : 2) << name;
         EXPECT_EQ(window.Interval(), each.StartsNewGame ? 100 : 300) << name;
-        EXPECT_EQ(TheGame().LevelInPlay, each.StartsNewGame) << name;
+        EXPECT_EQ(TheGame().LevelInPlay(), each.StartsNewGame) << name;
     }
 }
 

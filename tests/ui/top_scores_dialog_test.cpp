@@ -1,4 +1,5 @@
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 #include "ui/main_window.h"
 #include "ui/top_scores_dialog.h"
 
@@ -51,8 +52,8 @@ struct TopScores : ::testing::Test {
         owner.setGeometry(100, 100, 603, 475);
         owner.show();
         for (int row = 1; row <= TopScoreRows; ++row)
-            game.TopScores.at(static_cast<std::size_t>(row)) = {"Player " + std::to_string(row),
-                                                                std::to_string(1100 - 100 * row)};
+            testing::SetUp(game).TopScore(row, "Player " + std::to_string(row),
+                                          std::to_string(1100 - 100 * row));
     }
     template <typename T> T* Find(const QString& name) {
         T* found = dialog.findChild<T*>(name);
@@ -68,8 +69,8 @@ struct TopScores : ::testing::Test {
 
     // The name entry of a game that reached `rank`, as game over runs it.
     std::string EnterName(int rank, const std::function<void()>& whileOpen) {
-        game.NewRank = static_cast<std::int16_t>(rank);
-        game.TopScores.at(static_cast<std::size_t>(rank)) = {"", "777"};
+        testing::SetUp(game).NewRank(static_cast<std::int16_t>(rank));
+        testing::SetUp(game).TopScore(rank, "", "777");
         std::string name;
         WhileOpen(dialog, whileOpen, [&] { name = dialog.EnterName(rank); });
         return name;
@@ -160,7 +161,7 @@ TEST_F(TopScores, OpensCentredOverItsOwnerShowingTheTableOfTheMoment) {
         EXPECT_EQ(Score(3)->text(), QStringLiteral("800"));
     });
     // Each opening shows what the table holds then.
-    game.TopScores.at(3) = {"Changed", ""};
+    testing::SetUp(game).TopScore(3, "Changed", "");
     OpenReadOnly([&] {
         EXPECT_EQ(Name(3)->text(), QStringLiteral("Changed"));
         EXPECT_EQ(Score(3)->text(), QStringLiteral(""));
@@ -170,7 +171,7 @@ TEST_F(TopScores, OpensCentredOverItsOwnerShowingTheTableOfTheMoment) {
 TEST_F(TopScores, FocusGoesToTheLastRankedRowElseToOk) {
     for (const int rank : {0, 1, 7, 10}) {
         SCOPED_TRACE(rank);
-        game.NewRank = static_cast<std::int16_t>(rank);
+        testing::SetUp(game).NewRank(static_cast<std::int16_t>(rank));
         OpenReadOnly([&] {
             QWidget* expected = rank == 0 ? static_cast<QWidget*>(Ok()) : Name(rank);
             EXPECT_EQ(dialog.focusWidget(), expected);
@@ -232,7 +233,7 @@ TEST_F(TopScores, AfterTheEntryTheRowHoldsTheCaretButTakesNoTyping) {
         QTest::keyClicks(dialog.focusWidget(), QStringLiteral("Mo"));
         QTest::mouseClick(Ok(), Qt::LeftButton);
     });
-    game.TopScores.at(5).Name = "Mo";
+    testing::SetUp(game).TopScoreName(5, "Mo");
     OpenReadOnly([&] {
         EXPECT_FALSE(Congrats()->isVisible());
         ASSERT_EQ(dialog.focusWidget(), Name(5));
@@ -267,7 +268,7 @@ TEST(TopScoresInTheMainWindow, ToolbarShowsTheTableAndGameOverAsksForTheName) {
     auto* button = window.findChild<QToolButton*>(QStringLiteral("Top Scores"));
     ASSERT_NE(button, nullptr);
 
-    game.TopScores.at(1) = {"Ann", "500"};
+    testing::SetUp(game).TopScore(1, "Ann", "500");
     game.SaveScores();
     WhileOpen(
         *dialog,
@@ -284,7 +285,7 @@ TEST(TopScoresInTheMainWindow, ToolbarShowsTheTableAndGameOverAsksForTheName) {
     // A running game closed with the window ends through game over and its name entry.
     QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")), Qt::LeftButton);
     QTest::keyClick(&window, Qt::Key_Space);
-    ASSERT_TRUE(game.Playing);
+    ASSERT_TRUE(game.Playing());
     WhileOpen(
         *dialog,
         [&] {

@@ -2,6 +2,8 @@
 // and changed like code. Usage: make_art [output folder]; the default is the repository's art/.
 // The output depends only on this program and the Debian fonts it loads, so a rerun is identical.
 
+#include "flow/version.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
@@ -616,7 +618,8 @@ QImage TitlePicture() {
         p.restore();
 
         const QPainterPath name =
-            TextPath(QStringLiteral("Grelk!"), LoadedFonts().sansBold, QPointF(200, 160), 330, 120);
+            TextPath(QString::fromUtf8(grelk::GameTitle.data(), grelk::GameTitle.size()),
+                     LoadedFonts().sansBold, QPointF(200, 160), 330, 120);
         DrawGlowingText(p, name, QSize(400, 400), 14, 2.5);
 
         // A worm winding after a zimble beneath the name.

@@ -26,10 +26,9 @@ LevelProblem At(int x, int y, std::string what) {
     return {y + 1, x + 1, Place(x, y), std::move(what)};
 }
 
-// What the head may enter without crashing: empty cells and the three kinds of food.
+// What the head may enter without crashing, once the value is laid out on the board.
 bool IsPassable(std::int32_t value) {
-    return value == TileEmpty || value == TileBlank || value == TileZimble || value == TileHeart ||
-           value == TileWarp;
+    return !CrashesInto(StoredCode(value));
 }
 
 bool IsEmptyValue(std::int32_t value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/game_numbers.h"
+
 #include "playfield/level_file.h"
 
 #include <filesystem>
@@ -10,9 +12,10 @@
 namespace grelk {
 
 // The house rules a shipped level keeps, beyond what the reader needs to lay it out.
-inline constexpr int WormCells = 5;       // the worm at the start: head at the marker, body below
+inline constexpr int WormCells =
+    StartLength;                          // the worm at the start: head at the marker, body below
 inline constexpr int MinimumRunAbove = 3; // free cells straight above the head at the start
-inline constexpr int WormTargetLength = 20;
+inline constexpr int WormTargetLength = LevelLength;
 inline constexpr int MinimumRoom = 60; // reachable free cells to grow to the target and turn
 
 struct LevelProblem {

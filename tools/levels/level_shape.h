@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/game_numbers.h"
+
 #include <array>
 #include <cstdint>
 
@@ -17,7 +19,7 @@ enum class Part : std::uint8_t {
 
 class LevelShape {
 public:
-    static constexpr int Size = 20;
+    static constexpr int Size = FieldColumns;
 
     LevelShape();
 

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "flow/game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace grelk::testing {
+
+// Sets up a position through the game's public interface: starts from the game's current
+// position, changes what the test names, and hands it to Game::Restore when the statement
+// ends. A position the game refuses fails the test.
+//
+//   SetUp(game).Head(5, 5).Heading(Heading::Left).GrowCount(1);
+class SetUp {
+public:
+    explicit SetUp(Game& target) : game(target), position(target.CurrentPosition()) {}
+    ~SetUp() { EXPECT_TRUE(game.Restore(position)) << "the game refused the position"; }
+    SetUp(const SetUp&) = delete;
+    SetUp& operator=(const SetUp&) = delete;
+
+    SetUp& Head(std::int32_t x, std::int32_t y) {
+        position.Worm.HeadX = x;
+        position.Worm.HeadY = y;
+        return *this;
+    }
+    SetUp& Tail(std::int32_t x, std::int32_t y) {
+        position.Worm.TailX = x;
+        position.Worm.TailY = y;
+        return *this;
+    }
+    SetUp& Heading(grelk::Heading heading) {
+        position.Worm.Heading = heading;
+        return *this;
+    }
+    SetUp& LastHeading(grelk::Heading heading) {
+        position.Worm.LastHeading = heading;
+        return *this;
+    }
+    SetUp& TailHeading(grelk::Heading heading) {
+        position.Worm.TailHeading = heading;
+        return *this;
+    }
+    SetUp& Length(std::int32_t length) {
+        position.Worm.Length = length;
+        return *this;
+    }
+    SetUp& Lives(std::int32_t lives) {
+        position.Worm.Lives = lives;
+        return *this;
+    }
+    SetUp& Level(std::int32_t level) {
+        position.CurrentLevel = level;
+        return *this;
+    }
+    SetUp& Score(std::int64_t score) {
+        position.Score = score;
+        return *this;
+    }
+    SetUp& GrowCount(std::int32_t count) {
+        position.GrowCount = count;
+        return *this;
+    }
+    SetUp& KeyLatch(bool taken) {
+        position.KeyLatch = taken;
+        return *this;
+    }
+    // A game started with Space and not over, in the given phase.
+    SetUp& Playing(GamePhase phase = GamePhase::Running) {
+        position.Playing = true;
+        position.Phase = phase;
+        return *this;
+    }
+    SetUp& NewRank(std::int16_t rank) {
+        position.NewRank = rank;
+        return *this;
+    }
+    SetUp& TopScore(int rank, std::string name, std::string score) {
+        position.TopScores.at(static_cast<std::size_t>(rank)) = {std::move(name), std::move(score)};
+        return *this;
+    }
+    SetUp& TopScoreName(int rank, std::string name) {
+        position.TopScores.at(static_cast<std::size_t>(rank)).Name = std::move(name);
+        return *this;
+    }
+
+private:
+    Game& game;
+    Position position;
+};
+
+} // namespace grelk::testing
