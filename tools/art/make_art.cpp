@@ -1,6 +1,8 @@
 // Draws every picture the game carries and writes art.qrc beside them, so the art is remade
 // and changed like code. Usage: make_art [output folder]; the default is the repository's art/.
 // The output depends only on this program and the Debian fonts it loads, so a rerun is identical.
+// Each picture is drawn three times, at 1×, 2× and 3× its size in pixels ("name.png",
+// "name@2x.png", "name@3x.png"), so a scaled screen shows it drawn at its own resolution.
 
 #include "flow/version.h"
 
@@ -56,17 +58,20 @@ Rgba Opaque(double r, double g, double b) {
 // The colour at a point of the picture, in pixel units.
 using Sampler = std::function<Rgba(double, double)>;
 
-// Supersamples a point function into a picture: 4 × 4 samples a pixel give clean edges.
-// Opaque pictures are composed over black; the others keep the coverage as alpha.
-QImage Rasterise(int width, int height, const Sampler& sample, bool overBlack) {
+// Supersamples a point function into a picture `width` × `height` units big, `scale` pixels
+// to a unit: 4 × 4 samples a pixel give clean edges. Opaque pictures are composed over black;
+// the others keep the coverage as alpha.
+QImage Rasterise(int width, int height, const Sampler& sample, bool overBlack, int scale) {
     constexpr int n = 4;
-    QImage image(width, height, overBlack ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    QImage image(width * scale, height * scale,
+                 overBlack ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             double r = 0, g = 0, b = 0, a = 0;
             for (int j = 0; j < n; ++j) {
                 for (int i = 0; i < n; ++i) {
-                    const Rgba c = sample(x + (i + 0.5) / n, y + (j + 0.5) / n);
+                    const Rgba c = sample((x + (i + 0.5) / n) / scale, (y + (j + 0.5) / n) / scale);
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;
@@ -259,13 +264,13 @@ void SnapJoins(QImage& image, int joins, const std::vector<QRgb>& crossSection) 
     }
 }
 
-QImage WormTileImage(int code) {
+QImage WormTileImage(int code, int scale) {
     const int size = static_cast<int>(Cell);
-    const QImage straight = Rasterise(size, size, WormSampler(1, size), true);
+    const QImage straight = Rasterise(size, size, WormSampler(1, size), true, scale);
     std::vector<QRgb> crossSection;
-    for (int y = 0; y < size; ++y)
+    for (int y = 0; y < straight.height(); ++y)
         crossSection.push_back(straight.pixel(0, y));
-    QImage image = Rasterise(size, size, WormSampler(code, size), true);
+    QImage image = Rasterise(size, size, WormSampler(code, size), true, scale);
     SnapJoins(image, WormTileFor(code).joins, crossSection);
     return image;
 }
@@ -301,17 +306,25 @@ std::vector<int> WormCodes(const std::vector<QPoint>& cells) {
     return codes;
 }
 
-// Draws a worm with cells of `cellSize` pixels, cell (0, 0) at `origin`, over what is there.
+// The pixels to a unit of the picture `painter` draws on.
+int ScaleOf(const QPainter& painter) {
+    return static_cast<int>(std::lround(painter.device()->devicePixelRatio()));
+}
+
+// Draws a worm with cells of `cellSize` units, cell (0, 0) at `origin`, over what is there.
 void DrawWorm(QPainter& painter, const std::vector<QPoint>& cells, int cellSize, QPoint origin) {
     const std::vector<int> codes = WormCodes(cells);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const QImage piece = Rasterise(cellSize, cellSize, WormSampler(codes[i], cellSize), false);
+        const QImage piece =
+            Rasterise(cellSize, cellSize, WormSampler(codes[i], cellSize), false, ScaleOf(painter));
         painter.drawImage(origin + cells[i] * cellSize, piece);
     }
 }
 
-QImage Blank(int width, int height, bool overBlack) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+// A picture `width` × `height` units big at `scale` pixels a unit; a painter on it draws in units.
+QImage Blank(int width, int height, bool overBlack, int scale) {
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(overBlack ? Qt::black : Qt::transparent);
     return image;
 }
@@ -321,8 +334,9 @@ QImage Finish(const QImage& painted, bool overBlack) {
     return painted.convertToFormat(overBlack ? QImage::Format_RGB32 : QImage::Format_ARGB32);
 }
 
-QImage Painted(int width, int height, bool overBlack, const std::function<void(QPainter&)>& draw) {
-    QImage image = Blank(width, height, overBlack);
+QImage Painted(int width, int height, bool overBlack, int scale,
+               const std::function<void(QPainter&)>& draw) {
+    QImage image = Blank(width, height, overBlack, scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -331,9 +345,12 @@ QImage Painted(int width, int height, bool overBlack, const std::function<void(Q
     return Finish(image, overBlack);
 }
 
-// A separable box blur run three times, near enough to a Gaussian for a glow.
-QImage Blurred(const QImage& source, int radius) {
+// A separable box blur run three times, near enough to a Gaussian for a glow. The radius is in
+// units of the picture, so the glow looks the same at every scale.
+QImage Blurred(const QImage& source, int unitRadius) {
     QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(source.devicePixelRatio());
+    const int radius = unitRadius * static_cast<int>(std::lround(source.devicePixelRatio()));
     const int w = image.width(), h = image.height();
     std::vector<std::array<int, 4>> line;
     const auto pass = [&](bool horizontal) {
@@ -344,12 +361,16 @@ QImage Blurred(const QImage& source, int radius) {
                 const QRgb p = horizontal ? image.pixel(i, l) : image.pixel(l, i);
                 line[static_cast<std::size_t>(i)] = {qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
             }
+            // A running sum over the window, so the wide glows of the large pictures stay quick.
+            std::array<int, 4> sum{};
+            for (int k = 0; k < std::min(radius, length); ++k)
+                for (std::size_t c = 0; c < 4; ++c)
+                    sum[c] += line[static_cast<std::size_t>(k)][c];
             for (int i = 0; i < length; ++i) {
-                std::array<int, 4> sum{};
-                for (int k = i - radius; k <= i + radius; ++k) {
-                    if (k < 0 || k >= length) continue;
-                    for (std::size_t c = 0; c < 4; ++c)
-                        sum[c] += line[static_cast<std::size_t>(k)][c];
+                const int entering = i + radius, leaving = i - radius - 1;
+                for (std::size_t c = 0; c < 4; ++c) {
+                    if (entering < length) sum[c] += line[static_cast<std::size_t>(entering)][c];
+                    if (leaving >= 0) sum[c] -= line[static_cast<std::size_t>(leaving)][c];
                 }
                 const int n = 2 * radius + 1;
                 const QRgb p = qRgba(sum[0] / n, sum[1] / n, sum[2] / n, sum[3] / n);
@@ -434,7 +455,7 @@ void DrawHeart(QPainter& painter, const QRectF& box, bool outline) {
 }
 
 // Wall pieces: yellow, brightest on the named edges, fading to black away from them.
-QImage WallTile(int brightSides) {
+QImage WallTile(int brightSides, int scale) {
     return Rasterise(
         10, 10,
         [brightSides](double x, double y) {
@@ -448,11 +469,11 @@ QImage WallTile(int brightSides) {
             const double r = b, g = 0.82 * b;
             return Opaque(r + (1 - r) * white, g + (1 - g) * white, white);
         },
-        true);
+        true, scale);
 }
 
 // Hazard blocks: a colour shaded from a bright centre to dark edges.
-QImage ShadedSquare(QColor colour) {
+QImage ShadedSquare(QColor colour, int scale) {
     const double cr = colour.redF(), cg = colour.greenF(), cb = colour.blueF();
     return Rasterise(
         20, 20,
@@ -467,11 +488,11 @@ QImage ShadedSquare(QColor colour) {
             };
             return Opaque(channel(cr), channel(cg), channel(cb));
         },
-        true);
+        true, scale);
 }
 
-QImage DiamondTile() {
-    return Painted(10, 10, true, [](QPainter& p) {
+QImage DiamondTile(int scale) {
+    return Painted(10, 10, true, scale, [](QPainter& p) {
         const auto diamond = [](double inset) {
             QPainterPath path;
             path.moveTo(5, inset);
@@ -536,17 +557,17 @@ void DrawZimble(QPainter& p) {
     }
 }
 
-QImage ZimbleTile() {
-    return Painted(20, 19, true, DrawZimble);
+QImage ZimbleTile(int scale) {
+    return Painted(20, 19, true, scale, DrawZimble);
 }
 
-QImage HeartTile() {
-    return Painted(20, 20, true,
+QImage HeartTile(int scale) {
+    return Painted(20, 20, true, scale,
                    [](QPainter& p) { DrawHeart(p, QRectF(1.2, 2.4, 17.6, 15.6), true); });
 }
 
-QImage WarpTile() {
-    return Painted(20, 20, true, [](QPainter& p) {
+QImage WarpTile(int scale) {
+    return Painted(20, 20, true, scale, [](QPainter& p) {
         QRadialGradient disc(7, 6, 13);
         disc.setColorAt(0, QColor(255, 205, 120));
         disc.setColorAt(0.45, QColor(250, 135, 10));
@@ -573,7 +594,7 @@ QImage WarpTile() {
 // The game's lettering: a green face with a dark rim on a soft green glow.
 void DrawGlowingText(QPainter& p, const QPainterPath& text, QSize size, int glowRadius,
                      double rimWidth) {
-    QImage glow = Blank(size.width(), size.height(), false);
+    QImage glow = Blank(size.width(), size.height(), false, ScaleOf(p));
     {
         QPainter g(&glow);
         g.setRenderHint(QPainter::Antialiasing);
@@ -604,8 +625,8 @@ void DrawGlowingText(QPainter& p, const QPainterPath& text, QSize size, int glow
     p.drawPath(text);
 }
 
-QImage TitlePicture() {
-    return Painted(400, 400, true, [](QPainter& p) {
+QImage TitlePicture(int scale) {
+    return Painted(400, 400, true, scale, [](QPainter& p) {
         QRadialGradient halo(200, 165, 200);
         halo.setColorAt(0.0, QColor(0, 110, 20));
         halo.setColorAt(0.45, QColor(0, 55, 10));
@@ -635,8 +656,8 @@ QImage TitlePicture() {
     });
 }
 
-QImage DorvaneLogo() {
-    return Painted(177, 121, true, [](QPainter& p) {
+QImage DorvaneLogo(int scale) {
+    return Painted(177, 121, true, scale, [](QPainter& p) {
         QRadialGradient halo(88.5, 50, 90);
         halo.setColorAt(0.0, QColor(0, 90, 15));
         halo.setColorAt(1.0, Qt::black);
@@ -655,7 +676,7 @@ QImage DorvaneLogo() {
     });
 }
 
-QImage WindowIcon() {
+QImage WindowIcon(int scale) {
     // A worm rearing up from the bottom edge, drawn close so its head fills the icon.
     const Sampler headUp = WormSampler(15, Cell);
     constexpr double zoom = 1.75;
@@ -664,18 +685,18 @@ QImage WindowIcon() {
         [&headUp](double x, double y) {
             return headUp((x - 16) / zoom + Cell / 2, (y - 14) / zoom + (Cell - HeadX));
         },
-        false);
+        false, scale);
 }
 
-QImage LifeIcon() {
-    return Painted(10, 10, true,
+QImage LifeIcon(int scale) {
+    return Painted(10, 10, true, scale,
                    [](QPainter& p) { DrawHeart(p, QRectF(0.4, 1.0, 9.2, 8.6), false); });
 }
 
 // Toolbar pictures are 32 × 32 on a transparent ground.
 
-QImage Spanner() {
-    return Painted(32, 32, false, [](QPainter& p) {
+QImage Spanner(int scale) {
+    return Painted(32, 32, false, scale, [](QPainter& p) {
         p.translate(16, 16);
         p.rotate(-45);
         QPainterPath handle;
@@ -702,8 +723,8 @@ QImage Spanner() {
 }
 
 QImage GlyphOnDisc(const QString& glyph, const QString& family, QColor light, QColor dark,
-                   double glyphHeight) {
-    return Painted(32, 32, false, [=](QPainter& p) {
+                   double glyphHeight, int scale) {
+    return Painted(32, 32, false, scale, [=](QPainter& p) {
         QRadialGradient disc(11, 9, 22);
         disc.setColorAt(0.0, light);
         disc.setColorAt(1.0, dark);
@@ -719,8 +740,8 @@ QImage GlyphOnDisc(const QString& glyph, const QString& family, QColor light, QC
     });
 }
 
-QImage TrafficLight() {
-    return Painted(32, 32, false, [](QPainter& p) {
+QImage TrafficLight(int scale) {
+    return Painted(32, 32, false, scale, [](QPainter& p) {
         QLinearGradient housing(9, 0, 23, 0);
         housing.setColorAt(0, QColor(85, 85, 85));
         housing.setColorAt(1, QColor(30, 30, 30));
@@ -776,8 +797,8 @@ void DrawFingerGaps(QPainter& p, QColor colour, double width) {
     p.drawLine(QPointF(20.5, 12.5), QPointF(20.5, 16));
 }
 
-QImage PressButton() {
-    return Painted(32, 32, false, [](QPainter& p) {
+QImage PressButton(int scale) {
+    return Painted(32, 32, false, scale, [](QPainter& p) {
         // The push button: a grey base with a red cap, held down.
         QLinearGradient base(0, 24, 0, 31);
         base.setColorAt(0, QColor(200, 200, 205));
@@ -812,16 +833,16 @@ QImage PressButton() {
     });
 }
 
-QImage Cross() {
-    return Painted(32, 32, false, [](QPainter& p) {
+QImage Cross(int scale) {
+    return Painted(32, 32, false, scale, [](QPainter& p) {
         p.setPen(QPen(QColor(0, 0, 0), 5.4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(7, 7), QPointF(25, 25));
         p.drawLine(QPointF(25, 7), QPointF(7, 25));
     });
 }
 
-QImage Handshake() {
-    return Painted(32, 32, false, [](QPainter& p) {
+QImage Handshake(int scale) {
+    return Painted(32, 32, false, scale, [](QPainter& p) {
         const QColor skin(247, 200, 155), skinLine(130, 70, 30);
         // Sleeves coming in from either side, a little from below.
         const auto sleeve = [&p](QPointF at, double angle, QColor cloth) {
@@ -855,8 +876,8 @@ QImage Handshake() {
 }
 
 // The pointing-hand mouse cursor: the index fingertip is the hot spot at (12, 1).
-QImage HandCursor() {
-    return Painted(32, 32, false, [](QPainter& p) {
+QImage HandCursor(int scale) {
+    return Painted(32, 32, false, scale, [](QPainter& p) {
         p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::white);
         p.drawPath(PointingHand());
@@ -869,14 +890,15 @@ struct Output {
     QImage image;
 };
 
-std::vector<Output> AllPictures() {
+// Every picture at `scale` pixels to a unit, named as at 1×, in the same order at every scale.
+std::vector<Output> AllPictures(int scale) {
     std::vector<Output> pictures;
     const auto tile = [&pictures](int code, QImage image) {
         pictures.push_back(
             {QStringLiteral("tiles/%1.png").arg(code, 2, 10, QLatin1Char('0')), std::move(image)});
     };
     for (const WormTile& worm : WormTiles)
-        tile(worm.code, WormTileImage(worm.code));
+        tile(worm.code, WormTileImage(worm.code, scale));
     const std::array<std::pair<int, int>, 8> walls{{{7, Top},
                                                     {8, Bottom},
                                                     {9, Left},
@@ -886,40 +908,47 @@ std::vector<Output> AllPictures() {
                                                     {13, Left | Bottom},
                                                     {14, Right | Bottom}}};
     for (const auto& [code, sides] : walls)
-        tile(code, WallTile(sides));
-    tile(23, ZimbleTile());
-    tile(24, DiamondTile());
-    tile(25, ShadedSquare(QColor(235, 25, 20)));
-    tile(26, Painted(20, 20, true, [](QPainter&) {}));
-    tile(27, HeartTile());
-    tile(28, ShadedSquare(QColor(255, 130, 0)));
-    tile(29, WarpTile());
-    tile(30, ShadedSquare(QColor(255, 225, 0)));
-    tile(31, ShadedSquare(QColor(20, 200, 40)));
-    tile(32, ShadedSquare(QColor(30, 80, 255)));
-    tile(33, ShadedSquare(QColor(230, 20, 220)));
-    tile(34, ShadedSquare(QColor(165, 165, 170)));
+        tile(code, WallTile(sides, scale));
+    tile(23, ZimbleTile(scale));
+    tile(24, DiamondTile(scale));
+    tile(25, ShadedSquare(QColor(235, 25, 20), scale));
+    tile(26, Painted(20, 20, true, scale, [](QPainter&) {}));
+    tile(27, HeartTile(scale));
+    tile(28, ShadedSquare(QColor(255, 130, 0), scale));
+    tile(29, WarpTile(scale));
+    tile(30, ShadedSquare(QColor(255, 225, 0), scale));
+    tile(31, ShadedSquare(QColor(20, 200, 40), scale));
+    tile(32, ShadedSquare(QColor(30, 80, 255), scale));
+    tile(33, ShadedSquare(QColor(230, 20, 220), scale));
+    tile(34, ShadedSquare(QColor(165, 165, 170), scale));
     std::sort(pictures.begin(), pictures.end(),
               [](const Output& a, const Output& b) { return a.name < b.name; });
 
     const Fonts& fonts = LoadedFonts();
-    pictures.push_back({QStringLiteral("title.png"), TitlePicture()});
-    pictures.push_back({QStringLiteral("icon.png"), WindowIcon()});
-    pictures.push_back({QStringLiteral("life.png"), LifeIcon()});
-    pictures.push_back({QStringLiteral("dorvane.png"), DorvaneLogo()});
-    pictures.push_back({QStringLiteral("cursor_hand.png"), HandCursor()});
-    pictures.push_back({QStringLiteral("toolbar/img1.png"), Spanner()});
+    pictures.push_back({QStringLiteral("title.png"), TitlePicture(scale)});
+    pictures.push_back({QStringLiteral("icon.png"), WindowIcon(scale)});
+    pictures.push_back({QStringLiteral("life.png"), LifeIcon(scale)});
+    pictures.push_back({QStringLiteral("dorvane.png"), DorvaneLogo(scale)});
+    pictures.push_back({QStringLiteral("cursor_hand.png"), HandCursor(scale)});
+    pictures.push_back({QStringLiteral("toolbar/img1.png"), Spanner(scale)});
     pictures.push_back({QStringLiteral("toolbar/img2.png"),
                         GlyphOnDisc(QStringLiteral("i"), fonts.serifBold, QColor(70, 100, 210),
-                                    QColor(10, 25, 100), 20)});
-    pictures.push_back({QStringLiteral("toolbar/img3.png"), TrafficLight()});
-    pictures.push_back({QStringLiteral("toolbar/img4.png"), PressButton()});
-    pictures.push_back({QStringLiteral("toolbar/img5.png"), Cross()});
+                                    QColor(10, 25, 100), 20, scale)});
+    pictures.push_back({QStringLiteral("toolbar/img3.png"), TrafficLight(scale)});
+    pictures.push_back({QStringLiteral("toolbar/img4.png"), PressButton(scale)});
+    pictures.push_back({QStringLiteral("toolbar/img5.png"), Cross(scale)});
     pictures.push_back({QStringLiteral("toolbar/img6.png"),
                         GlyphOnDisc(QStringLiteral("?"), fonts.sansBold, QColor(110, 220, 100),
-                                    QColor(10, 110, 25), 19)});
-    pictures.push_back({QStringLiteral("toolbar/img7.png"), Handshake()});
+                                    QColor(10, 110, 25), 19, scale)});
+    pictures.push_back({QStringLiteral("toolbar/img7.png"), Handshake(scale)});
     return pictures;
+}
+
+// Qt's naming of a picture for scaled screens: "title.png", "title@2x.png", "title@3x.png".
+QString ScaledName(const QString& name, int scale) {
+    if (scale == 1) return name;
+    QString scaled = name;
+    return scaled.insert(scaled.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
@@ -944,16 +973,22 @@ int main(int argc, char** argv) {
         if (!folder.mkpath(QStringLiteral("tiles")) || !folder.mkpath(QStringLiteral("toolbar")))
             throw std::runtime_error("cannot create " + folder.path().toStdString());
         QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
-        for (const Output& picture : AllPictures()) {
-            QByteArray png;
-            {
-                QBuffer buffer(&png);
-                buffer.open(QIODevice::WriteOnly);
-                if (!picture.image.save(&buffer, "PNG"))
-                    throw std::runtime_error("cannot encode " + picture.name.toStdString());
+        const std::array<std::vector<Output>, 3> scales{AllPictures(1), AllPictures(2),
+                                                        AllPictures(3)};
+        for (std::size_t i = 0; i < scales[0].size(); ++i) {
+            for (int scale = 1; scale <= 3; ++scale) {
+                const Output& picture = scales[static_cast<std::size_t>(scale - 1)][i];
+                const QString name = ScaledName(picture.name, scale);
+                QByteArray png;
+                {
+                    QBuffer buffer(&png);
+                    buffer.open(QIODevice::WriteOnly);
+                    if (!picture.image.save(&buffer, "PNG"))
+                        throw std::runtime_error("cannot encode " + name.toStdString());
+                }
+                WriteFile(folder.filePath(name), png);
+                qrc += "    <file>" + name.toUtf8() + "</file>\n";
             }
-            WriteFile(folder.filePath(picture.name), png);
-            qrc += "    <file>" + picture.name.toUtf8() + "</file>\n";
         }
         qrc += "  </qresource>\n</RCC>\n";
         WriteFile(folder.filePath(QStringLiteral("art.qrc")), qrc);
