@@ -4,6 +4,7 @@
 
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
+#include "ui/scaled_pictures.h"
 #include "ui/system_info.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,8 @@ AboutDialog::AboutDialog(QWidget* owner, RegistryReader& registryReader,
     setFont(StandardFont());
     setFixedSize(382, 89);
 
-    picIcon = new QLabel(this);
+    picIcon = new PictureLabel(
+        [this](qreal ratio) { return shownIcon.pixmap(QSize(32, 32), ratio); }, this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(16, 16, 36, 36);
     picIcon->setAlignment(Qt::AlignCenter);
@@ -95,9 +97,9 @@ void AboutDialog::Load(QWidget* owner) {
     lblVersion->setText(VersionLine());
     lblTitle->setText(ApplicationTitle);
     lblDisclaimer->setText(LegalNotice);
-    QIcon icon = owner ? owner->window()->windowIcon() : QIcon();
-    if (icon.isNull()) icon = QIcon(QStringLiteral(":/icon.png"));
-    picIcon->setPixmap(icon.pixmap(32, 32));
+    shownIcon = owner ? owner->window()->windowIcon() : QIcon();
+    if (shownIcon.isNull()) shownIcon = ScaledIcon(QStringLiteral(":/icon.png"));
+    picIcon->Reload();
 }
 
 void AboutDialog::StartSysInfo() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 
 class QLabel;
@@ -8,6 +9,7 @@ class QPushButton;
 
 namespace grelk {
 
+class PictureLabel;
 class ProgramStarter;
 class RegistryReader;
 
@@ -34,7 +36,9 @@ private:
 
     RegistryReader& registry;
     ProgramStarter& programs;
-    QLabel* picIcon = nullptr;
+    // The owner's icon, which picIcon shows drawn for its screen.
+    QIcon shownIcon;
+    PictureLabel* picIcon = nullptr;
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblDisclaimer = nullptr;

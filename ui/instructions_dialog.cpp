@@ -2,6 +2,7 @@
 
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
+#include "ui/scaled_pictures.h"
 #include "ui/tile_pictures.h"
 
 #include <QKeyEvent>
@@ -60,9 +61,8 @@ InstructionsDialog::InstructionsDialog(QWidget* owner) : QDialog(owner, ToolDial
         const int y = 8 + 24 * static_cast<int>(row);
         const LegendRow& entry = Legend[row];
 
-        auto* picture = new QLabel(Picture1);
+        auto* picture = new PictureLabel(TilePicturePath(entry.Tile), Picture1);
         picture->setObjectName(QStringLiteral("picObjects(%1)").arg(entry.PictureIndex));
-        picture->setPixmap(QPixmap(TilePicturePath(entry.Tile)));
         picture->setGeometry(8, y, 20, 20);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picObjects[static_cast<std::size_t>(entry.PictureIndex)] = picture;

@@ -9,6 +9,7 @@
 #include "ui/key_codes.h"
 #include "ui/options_dialog.h"
 #include "ui/play_field.h"
+#include "ui/scaled_pictures.h"
 #include "ui/top_scores_dialog.h"
 #include "ui/web_link.h"
 
@@ -41,11 +42,12 @@ QString Title() {
 
 MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
                        std::filesystem::path programFolder, QWidget* parent)
-    : QMainWindow(parent), sprites((LoadArt(), TilePictures())) {
+    : QMainWindow(parent) {
+    LoadArt();
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(ScaledIcon(QStringLiteral(":/icon.png")));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -58,7 +60,7 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     tmrMain->setTimerType(Qt::PreciseTimer);
     connect(tmrMain, &QTimer::timeout, this, [this] { game->Tick(); });
 
-    picGame = new PlayField(client);
+    picGame = new PlayField(sprites, client);
     picGame->setGeometry(8, 64, 405, 405);
     picGame->OnKey = [this](QKeyEvent* event) { keyPressEvent(event); };
 
@@ -86,7 +88,7 @@ void MainWindow::BuildToolbar() {
     // Each button triggers its own command: captions are for the player, not for dispatch.
     const auto addButton = [this](const QString& caption, const QString& picture, bool twoState,
                                   void (MainWindow::*command)()) {
-        auto* action = new QAction(QIcon(picture), caption, this);
+        auto* action = new QAction(ScaledIcon(picture), caption, this);
         action->setCheckable(twoState);
         addAction(action);
         connect(action, &QAction::triggered, this, command);
@@ -150,12 +152,13 @@ void MainWindow::BuildInfoPanel() {
 
 void MainWindow::BuildSidePanel() {
     QWidget* client = centralWidget();
-    const QCursor hand(QPixmap(QStringLiteral(":/cursor_hand.png")), 12, 1);
+    // The hot spot is given in logical pixels; the drawing carries its scale.
+    const QCursor hand(ScaledPicture(QStringLiteral(":/cursor_hand.png"), devicePixelRatioF()), 12,
+                       1);
 
-    imgDorvane = new QLabel(client);
+    imgDorvane = new PictureLabel(QStringLiteral(":/dorvane.png"), client);
     imgDorvane->setObjectName(QStringLiteral("imgDorvane"));
     imgDorvane->setGeometry(424, 64, 177, 121);
-    imgDorvane->setPixmap(QPixmap(QStringLiteral(":/dorvane.png")));
     imgDorvane->setScaledContents(true);
     imgDorvane->setCursor(hand);
     imgDorvane->installEventFilter(this);
@@ -201,12 +204,10 @@ void MainWindow::BuildSidePanel() {
     txtLevel = addBox("txtLevel", 408, 26);
     txtLives = addBox("txtLives", 440, 25);
 
-    const QPixmap heart(QStringLiteral(":/life.png"));
     const int iconX[MaxLives] = {568, 552, 536, 520, 504};
     for (int index = 0; index < MaxLives; ++index) {
-        auto* icon = new QLabel(client);
+        auto* icon = new PictureLabel(QStringLiteral(":/life.png"), client);
         icon->setObjectName(QStringLiteral("picLives(%1)").arg(index));
-        icon->setPixmap(heart);
         icon->setGeometry(iconX[index], 448, 12, 12);
         icon->setAlignment(Qt::AlignCenter);
         icon->setStyleSheet(QStringLiteral("background: black;"));
@@ -293,7 +294,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::PaintTile(int image, int x, int y) {
-    picGame->PaintPicture(sprites.Picture(image), x * ImageWidth, y * ImageHeight);
+    picGame->PaintPicture(image, x * ImageWidth, y * ImageHeight);
 }
 
 void MainWindow::ClearField() {

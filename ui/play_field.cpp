@@ -1,7 +1,13 @@
 #include "ui/play_field.h"
 
+#include "ui/scaled_pictures.h"
+#include "ui/tile_pictures.h"
+
 #include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace grelk {
 
@@ -10,37 +16,60 @@ constexpr int FieldPixels = 400;
 constexpr int Border = 2;
 } // namespace
 
-PlayField::PlayField(QWidget* parent)
-    : QFrame(parent), title(QStringLiteral(":/title.png")),
-      backing(FieldPixels + 1, FieldPixels + 1) {
+PlayField::PlayField(const TilePictures& pictures, QWidget* parent)
+    : QFrame(parent), sprites(pictures) {
     setObjectName(QStringLiteral("picGame"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(Border);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Clear();
+    Rebuild(devicePixelRatioF());
 }
 
-void PlayField::PaintPicture(const QPixmap& picture, int x, int y) {
+void PlayField::Draw(const Painted& painted) {
+    const QPixmap picture = sprites.Picture(painted.code, backing.devicePixelRatio());
+    QPainter painter(&backing);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Only a fractional screen ratio scales a picture; shrinking is then smooth.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(painted.area.topLeft(), picture);
+}
+
+void PlayField::PaintPicture(int code, int x, int y) {
+    const QPixmap picture = sprites.Picture(code, backing.devicePixelRatio());
     if (picture.isNull()) return;
-    {
-        QPainter painter(&backing);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawPixmap(x, y, picture);
-    }
-    update(QRect(x + Border, y + Border, picture.width(), picture.height()));
+    const Painted painted{code, QRect(QPoint(x, y), picture.deviceIndependentSize().toSize())};
+    std::erase_if(
+        shown, [&painted](const Painted& earlier) { return painted.area.contains(earlier.area); });
+    shown.push_back(painted);
+    Draw(painted);
+    update(painted.area.translated(Border, Border));
 }
 
 void PlayField::Clear() {
-    backing.fill(Qt::black);
-    {
-        QPainter painter(&backing);
-        painter.drawPixmap(0, 0, title);
-    }
+    shown.clear();
+    Rebuild(backing.devicePixelRatio());
     update();
 }
 
+void PlayField::Rebuild(qreal ratio) {
+    const int side = static_cast<int>(std::ceil((FieldPixels + 1) * ratio));
+    backing = QPixmap(side, side);
+    backing.setDevicePixelRatio(ratio);
+    backing.fill(Qt::black);
+    {
+        QPainter painter(&backing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(0, 0, ScaledPicture(QStringLiteral(":/title.png"), ratio));
+    }
+    for (const Painted& painted : shown)
+        Draw(painted);
+}
+
 void PlayField::paintEvent(QPaintEvent* event) {
+    // On a screen of another scale (the window moved, or the desktop was rescaled) the field
+    // is drawn again from its pictures rather than stretched.
+    if (devicePixelRatioF() != backing.devicePixelRatio()) Rebuild(devicePixelRatioF());
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawPixmap(Border, Border, backing);

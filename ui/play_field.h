@@ -4,17 +4,23 @@
 #include <QPixmap>
 
 #include <functional>
+#include <vector>
 
 namespace grelk {
 
-// picGame: keeps what is painted in a backing pixmap, so covering the window loses nothing.
+class TilePictures;
+
+// picGame: keeps what is painted in a backing pixmap, so covering the window loses nothing. The
+// backing has the screen's device pixels and the pictures are drawn for that scale, so the field
+// is as sharp on a scaled screen as at 1×.
 class PlayField : public QFrame {
     Q_OBJECT
 public:
-    explicit PlayField(QWidget* parent = nullptr);
+    explicit PlayField(const TilePictures& pictures, QWidget* parent = nullptr);
 
-    // Paint a picture at its own size with its top-left corner at pixel (x, y) of the field.
-    void PaintPicture(const QPixmap& picture, int x, int y);
+    // Paint picture `code` of the tile pictures at its own size with its top-left corner at
+    // pixel (x, y) of the field.
+    void PaintPicture(int code, int x, int y);
     // Back to the title picture.
     void Clear();
     const QPixmap& Backing() const { return backing; }
@@ -27,8 +33,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPixmap title;
+    struct Painted {
+        int code;
+        QRect area;
+    };
+
+    // The backing anew at `ratio`: the title picture, then every picture still showing.
+    void Rebuild(qreal ratio);
+    void Draw(const Painted& painted);
+
+    const TilePictures& sprites;
     QPixmap backing;
+    // What has been painted since the last clear and still shows, oldest first, so the field
+    // can be drawn again for a screen of another scale. A picture that covers an earlier one
+    // replaces it, which keeps this to about one entry a cell.
+    std::vector<Painted> shown;
 };
 
 } // namespace grelk

@@ -9,16 +9,17 @@ namespace grelk {
 // The embedded picture of tile `code`: ":/tiles/01.png" to ":/tiles/34.png".
 QString TilePicturePath(int code);
 
-// imlSprites: the 34 tile pictures, numbered by tile code, each at its own size.
+// imlSprites: the 34 tile pictures, numbered by tile code, each at its own size. Each picture is
+// loaded the first time it is asked for at a scale, so only the screen's scale is ever read.
 class TilePictures {
 public:
-    TilePictures();
-    // Picture `code` (1 to 34); an empty pixmap for a code without one.
-    const QPixmap& Picture(int code) const;
+    // Picture `code` (1 to 34) drawn for device pixel ratio `ratio`, at its own size in logical
+    // pixels; an empty pixmap for a code without one.
+    QPixmap Picture(int code, qreal ratio) const;
 
 private:
-    std::array<QPixmap, 35> pictures;
-    QPixmap none;
+    // By scale (1× to 3×), then by code.
+    mutable std::array<std::array<QPixmap, 35>, 3> pictures;
 };
 
 } // namespace grelk

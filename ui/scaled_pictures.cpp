@@ -1,0 +1,140 @@
+#include "ui/scaled_pictures.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace grelk {
+
+int PictureScale(qreal ratio) {
+    // A hair of tolerance: a ratio of 2.0000001 is still a 2× screen.
+    const int scale = static_cast<int>(std::ceil(ratio - 0.01));
+    return std::clamp(scale, 1, 3);
+}
+
+QString ScaledPicturePath(const QString& path, int scale) {
+    if (scale <= 1) return path;
+    QString scaled = path;
+    const qsizetype dot = scaled.lastIndexOf(QLatin1Char('.'));
+    return scaled.insert(dot < 0 ? scaled.size() : dot, QStringLiteral("@%1x").arg(scale));
+}
+
+QPixmap ScaledPicture(const QString& path, qreal ratio) {
+    const int scale = PictureScale(ratio);
+    const QString scaledPath = ScaledPicturePath(path, scale);
+    QPixmap picture;
+    if (!QPixmapCache::find(scaledPath, &picture)) {
+        picture = QPixmap(scaledPath);
+        if (picture.isNull()) return picture;
+        picture.setDevicePixelRatio(scale);
+        QPixmapCache::insert(scaledPath, picture);
+    }
+    return picture;
+}
+
+namespace {
+
+// Loads a drawing only when a screen asks for it: Qt's own file icons read every file given to
+// them at once.
+class ScaledIconEngine : public QIconEngine {
+public:
+    explicit ScaledIconEngine(QString picturePath)
+        : path(std::move(picturePath)), base(QImageReader(path).size()) {}
+
+    // `size` is in device pixels.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        if (base.isEmpty() || size.isEmpty()) return {};
+        const qreal ratio =
+            std::max(qreal(size.width()) / base.width(), qreal(size.height()) / base.height());
+        QPixmap picture = ScaledPicture(path, ratio);
+        if (picture.isNull()) return picture;
+        picture.setDevicePixelRatio(1);
+        if (picture.size() != size)
+            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || mode == QIcon::Active) return picture;
+        const QString key = QStringLiteral("%1 mode %2 %3x%4")
+                                .arg(path)
+                                .arg(int(mode))
+                                .arg(picture.width())
+                                .arg(picture.height());
+        QPixmap styled;
+        if (QPixmapCache::find(key, &styled)) return styled;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        styled = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        QPixmapCache::insert(key, styled);
+        return styled;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return base.isEmpty() ? QSize() : base.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        if (base.isEmpty()) return {};
+        return {base, base * 2, base * 3};
+    }
+
+    QIconEngine* clone() const override { return new ScaledIconEngine(*this); }
+    QString key() const override { return QStringLiteral("grelk-scaled"); }
+
+private:
+    QString path;
+    QSize base;
+};
+
+} // namespace
+
+QIcon ScaledIcon(const QString& path) {
+    return QIcon(new ScaledIconEngine(path));
+}
+
+PictureLabel::PictureLabel(Source pictureSource, QWidget* parent)
+    : QLabel(parent), source(std::move(pictureSource)) {
+    Refresh();
+}
+
+PictureLabel::PictureLabel(const QString& path, QWidget* parent)
+    : PictureLabel([path](qreal ratio) { return ScaledPicture(path, ratio); }, parent) {}
+
+void PictureLabel::Reload() {
+    shownRatio = 0;
+    Refresh();
+}
+
+void PictureLabel::Refresh() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == shownRatio) return;
+    shownRatio = ratio;
+    setPixmap(source(ratio));
+}
+
+bool PictureLabel::event(QEvent* event) {
+    // Moved to another screen: the drawing for the new one.
+    if (event->type() == QEvent::ScreenChangeInternal) Refresh();
+    return QLabel::event(event);
+}
+
+void PictureLabel::paintEvent(QPaintEvent* event) {
+    // A screen's ratio can also change under the label (the user rescales the desktop).
+    Refresh();
+    QLabel::paintEvent(event);
+}
+
+} // namespace grelk

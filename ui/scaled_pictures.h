@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+
+namespace grelk {
+
+// Every embedded picture is drawn at 1×, 2× and 3× its size ("title.png", "title@2x.png",
+// "title@3x.png"). The drawing whose scale suits a screen is painted at device pixels, so
+// scaled screens show it neither blurred nor blocky.
+
+// The drawing for a screen of device pixel ratio `ratio`: 1, 2 or 3. A fractional ratio takes
+// the next larger drawing, which Qt shrinks rather than enlarges.
+int PictureScale(qreal ratio);
+
+// The embedded drawing of `path` (":/title.png") at `scale`: ":/title@2x.png".
+QString ScaledPicturePath(const QString& path, int scale);
+
+// Picture `path` drawn for `ratio`, carrying its scale as its device pixel ratio, so it paints
+// at its 1× size in logical pixels and one to one in device pixels. Only the drawing asked for
+// is loaded; loaded drawings are shared through QPixmapCache.
+QPixmap ScaledPicture(const QString& path, qreal ratio);
+
+// An icon holding the three drawings of `path`; Qt paints the one that fits each screen.
+QIcon ScaledIcon(const QString& path);
+
+// A label that shows a picture drawn for the screen it is on, also after it moves to a screen
+// of another scale. The source gives the picture for a device pixel ratio.
+class PictureLabel : public QLabel {
+public:
+    using Source = std::function<QPixmap(qreal ratio)>;
+    PictureLabel(Source source, QWidget* parent);
+    // An embedded picture: `path` as ":/life.png".
+    PictureLabel(const QString& path, QWidget* parent);
+
+    // Asks the source again, for a source whose picture has changed.
+    void Reload();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Refresh();
+
+    Source source;
+    qreal shownRatio = 0;
+};
+
+} // namespace grelk
