@@ -1,5 +1,6 @@
 // The pictures the game embeds: each is where the game looks for it, at the size the game
-// paints it, and the worm's pieces join into one creature whichever way it turns.
+// paints it, drawn again for 2× and 3× screens, and the worm's pieces join into one creature
+// whichever way it turns.
 
 #include <QColor>
 #include <QImage>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,12 +21,21 @@ QImage Load(const QString& path) {
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
 }
 
+constexpr int Scales[] = {1, 2, 3};
+
+// Qt's names for the drawings of a picture for scaled screens: ":/life@2x.png".
+QString AtScale(const QString& path, int scale) {
+    if (scale == 1) return path;
+    QString scaled = path;
+    return scaled.insert(scaled.size() - 4, QStringLiteral("@%1x").arg(scale));
+}
+
 QString TilePath(int code) {
     return QStringLiteral(":/tiles/%1.png").arg(code, 2, 10, QLatin1Char('0'));
 }
 
-QImage Tile(int code) {
-    return Load(TilePath(code));
+QImage Tile(int code, int scale = 1) {
+    return Load(AtScale(TilePath(code), scale));
 }
 
 struct Picture {
@@ -69,16 +80,94 @@ std::string PictureName(const testing::TestParamInfo<Picture>& picture) {
     return name;
 }
 
+// The mean difference of two pictures of one size, in colour levels (0 to 255) per channel,
+// compared as they are composed: a see-through pixel's colour counts for as much as it shows.
+double MeanDifference(const QImage& first, const QImage& second) {
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+// Each block of scale × scale pixels averaged into one, in premultiplied form.
+QImage Shrunk(const QImage& image, int scale) {
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage shrunk(image.width() / scale, image.height() / scale,
+                  QImage::Format_ARGB32_Premultiplied);
+    const int count = scale * scale;
+    for (int y = 0; y < shrunk.height(); ++y) {
+        for (int x = 0; x < shrunk.width(); ++x) {
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < scale; ++j) {
+                for (int i = 0; i < scale; ++i) {
+                    const QRgb p = source.pixel(x * scale + i, y * scale + j);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
+                    a += qAlpha(p);
+                }
+            }
+            const auto mean = [count](int sum) { return (sum + count / 2) / count; };
+            shrunk.setPixel(x, y, qRgba(mean(r), mean(g), mean(b), mean(a)));
+        }
+    }
+    return shrunk;
+}
+
+bool Uniform(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+    return true;
+}
+
+// A 2× or 3× picture is the same picture as the 1× one, drawn with the detail of its own pixels:
+// an enlargement of the 1× one, blocky or smoothed, is what a scaled screen showed before.
+TEST_P(EmbeddedPicture, IsDrawnAgainAtTwiceAndThreeTimesItsSize) {
+    const Picture& picture = GetParam();
+    const QImage one = Load(picture.path);
+    ASSERT_FALSE(one.isNull());
+    for (const int scale : {2, 3}) {
+        const QString path = AtScale(picture.path, scale);
+        const QImage drawn = Load(path);
+        ASSERT_FALSE(drawn.isNull()) << path.toStdString() << " is missing";
+        ASSERT_EQ(drawn.size(), one.size() * scale) << path.toStdString();
+        if (Uniform(one)) {
+            EXPECT_TRUE(Uniform(drawn) && drawn.pixel(0, 0) == one.pixel(0, 0))
+                << path.toStdString();
+            continue;
+        }
+        EXPECT_LT(MeanDifference(Shrunk(drawn, scale), one), 2.5)
+            << path.toStdString() << " is not the 1× picture";
+        for (const auto mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+            // Enlarged as Qt enlarges the picture as it loads it.
+            const QImage enlarged =
+                QImage(picture.path).scaled(drawn.size(), Qt::IgnoreAspectRatio, mode);
+            EXPECT_GT(MeanDifference(drawn, enlarged), 0.5)
+                << path.toStdString() << " is the 1× picture enlarged";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Art, EmbeddedPicture, testing::ValuesIn(AllPictures()), PictureName);
 
 // Tiles are painted over the cell with a plain copy, so a see-through pixel would punch a hole.
 TEST(Tiles, AreOpaqueEverywhere) {
-    for (int code = 1; code <= 34; ++code) {
-        const QImage image = Tile(code);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                ASSERT_EQ(qAlpha(image.pixel(x, y)), 255)
-                    << "tile " << code << " at " << x << ", " << y;
+    for (const int scale : Scales) {
+        for (int code = 1; code <= 34; ++code) {
+            const QImage image = Tile(code, scale);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ASSERT_EQ(qAlpha(image.pixel(x, y)), 255)
+                        << "tile " << code << " at " << scale << "x, " << x << ", " << y;
+        }
     }
 }
 
@@ -99,22 +188,23 @@ const std::map<int, int> WormJoins{
     {19, Top},         {20, Bottom},      {21, Left},          {22, Right},
 };
 
-// The 20 pixels along one side of a 20 × 20 tile.
+// The pixels along one side of a square tile.
 std::vector<QRgb> Edge(const QImage& image, Side side) {
+    const int last = image.width() - 1;
     std::vector<QRgb> line;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i <= last; ++i) {
         switch (side) {
         case Left:
             line.push_back(image.pixel(0, i));
             break;
         case Right:
-            line.push_back(image.pixel(19, i));
+            line.push_back(image.pixel(last, i));
             break;
         case Top:
             line.push_back(image.pixel(i, 0));
             break;
         case Bottom:
-            line.push_back(image.pixel(i, 19));
+            line.push_back(image.pixel(i, last));
             break;
         }
     }
@@ -123,18 +213,20 @@ std::vector<QRgb> Edge(const QImage& image, Side side) {
 
 TEST(WormPieces, MeetSeamlesslyAtEveryEdgeTheyCanShare) {
     int pairs = 0;
-    for (const auto& [first, firstJoins] : WormJoins) {
-        for (const auto& [second, secondJoins] : WormJoins) {
-            // `second` lies to the right of or below `first`.
-            if ((firstJoins & Right) && (secondJoins & Left)) {
-                EXPECT_EQ(Edge(Tile(first), Right), Edge(Tile(second), Left))
-                    << "tile " << second << " right of tile " << first;
-                ++pairs;
-            }
-            if ((firstJoins & Bottom) && (secondJoins & Top)) {
-                EXPECT_EQ(Edge(Tile(first), Bottom), Edge(Tile(second), Top))
-                    << "tile " << second << " below tile " << first;
-                ++pairs;
+    for (const int scale : Scales) {
+        for (const auto& [first, firstJoins] : WormJoins) {
+            for (const auto& [second, secondJoins] : WormJoins) {
+                // `second` lies to the right of or below `first`.
+                if ((firstJoins & Right) && (secondJoins & Left)) {
+                    EXPECT_EQ(Edge(Tile(first, scale), Right), Edge(Tile(second, scale), Left))
+                        << "tile " << second << " right of tile " << first << " at " << scale;
+                    ++pairs;
+                }
+                if ((firstJoins & Bottom) && (secondJoins & Top)) {
+                    EXPECT_EQ(Edge(Tile(first, scale), Bottom), Edge(Tile(second, scale), Top))
+                        << "tile " << second << " below tile " << first << " at " << scale;
+                    ++pairs;
+                }
             }
         }
     }
@@ -145,16 +237,22 @@ TEST(WormPieces, MeetSeamlesslyAtEveryEdgeTheyCanShare) {
 // where its neighbour's body arrives.
 TEST(WormPieces, ReachExactlyTheSidesTheyJoin) {
     for (const auto& [code, joins] : WormJoins) {
-        const QImage image = Tile(code);
-        for (const Side side : {Left, Right, Top, Bottom}) {
-            const std::vector<QRgb> edge = Edge(image, side);
-            const bool bodyInMiddle = edge[9] != qRgb(0, 0, 0) && edge[10] != qRgb(0, 0, 0);
-            const bool allBlack =
-                std::all_of(edge.begin(), edge.end(), [](QRgb c) { return c == qRgb(0, 0, 0); });
-            if (joins & side) {
-                EXPECT_TRUE(bodyInMiddle) << "tile " << code << " has no body at side " << side;
-            } else {
-                EXPECT_TRUE(allBlack) << "tile " << code << " reaches side " << side;
+        for (const int scale : Scales) {
+            const QImage image = Tile(code, scale);
+            for (const Side side : {Left, Right, Top, Bottom}) {
+                const std::vector<QRgb> edge = Edge(image, side);
+                const std::size_t middle = edge.size() / 2;
+                const bool bodyInMiddle =
+                    edge[middle - 1] != qRgb(0, 0, 0) && edge[middle] != qRgb(0, 0, 0);
+                const bool allBlack = std::all_of(edge.begin(), edge.end(),
+                                                  [](QRgb c) { return c == qRgb(0, 0, 0); });
+                if (joins & side) {
+                    EXPECT_TRUE(bodyInMiddle)
+                        << "tile " << code << " at " << scale << "x has no body at side " << side;
+                } else {
+                    EXPECT_TRUE(allBlack)
+                        << "tile " << code << " at " << scale << "x reaches side " << side;
+                }
             }
         }
     }
@@ -260,20 +358,27 @@ TEST(HazardBlocks, HaveTheirColourBrightestInTheCentre) {
     }
 }
 
+// The hot spot (12, 1) is in logical pixels: at 2× it covers pixels 24 to 25, 2 to 3.
 TEST(PointingHandCursor, HasItsFingertipOnTheHotSpot) {
-    const QImage cursor = Load(QStringLiteral(":/cursor_hand.png"));
-    EXPECT_GT(qAlpha(cursor.pixel(12, 1)), 160);
-    for (int x = 0; x < 32; ++x)
-        EXPECT_EQ(qAlpha(cursor.pixel(x, 0)), 0) << "above the tip at " << x;
-    EXPECT_EQ(qAlpha(cursor.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(cursor.pixel(31, 31)), 0);
+    for (const int scale : Scales) {
+        const QImage cursor = Load(AtScale(QStringLiteral(":/cursor_hand.png"), scale));
+        const int last = 32 * scale - 1;
+        EXPECT_GT(qAlpha(cursor.pixel(12 * scale + scale / 2, scale + scale / 2)), 160) << scale;
+        for (int y = 0; y < scale; ++y)
+            for (int x = 0; x <= last; ++x)
+                EXPECT_EQ(qAlpha(cursor.pixel(x, y)), 0) << "above the tip at " << x << ", " << y;
+        EXPECT_EQ(qAlpha(cursor.pixel(last, last)), 0) << scale;
+    }
 }
 
 TEST(ToolbarPictures, StandOnATransparentGround) {
-    for (int n = 1; n <= 7; ++n) {
-        const QImage image = Load(QStringLiteral(":/toolbar/img%1.png").arg(n));
-        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "img" << n;
-        EXPECT_EQ(qAlpha(image.pixel(31, 0)), 0) << "img" << n;
+    for (const int scale : Scales) {
+        for (int n = 1; n <= 7; ++n) {
+            const QImage image = Load(AtScale(QStringLiteral(":/toolbar/img%1.png").arg(n), scale));
+            const int last = 32 * scale - 1;
+            EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "img" << n << " at " << scale;
+            EXPECT_EQ(qAlpha(image.pixel(last, 0)), 0) << "img" << n << " at " << scale;
+        }
     }
 }
 
