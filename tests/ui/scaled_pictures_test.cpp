@@ -1,0 +1,240 @@
+// On a scaled screen every picture is shown as drawn for that scale, one picture pixel to one
+// screen pixel. ctest runs this program at QT_SCALE_FACTOR 1, 2 and 3.
+
+#include "tests/support/fakes.h"
+#include "ui/about_dialog.h"
+#include "ui/instructions_dialog.h"
+#include "ui/main_window.h"
+#include "ui/play_field.h"
+#include "ui/scaled_pictures.h"
+#include "ui/tile_pictures.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace grelk {
+namespace {
+
+TEST(PictureScale, IsTheDrawingThatIsNeverEnlarged) {
+    const std::pair<qreal, int> cases[] = {{0.5, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2},
+                                           {2.0, 2}, {2.5, 3}, {3.0, 3},  {4.0, 3}};
+    for (const auto& [ratio, scale] : cases)
+        EXPECT_EQ(PictureScale(ratio), scale) << ratio;
+}
+
+TEST(ScaledPicturePath, FollowsQtsNaming) {
+    EXPECT_EQ(ScaledPicturePath(QStringLiteral(":/title.png"), 1), QStringLiteral(":/title.png"));
+    EXPECT_EQ(ScaledPicturePath(QStringLiteral(":/tiles/01.png"), 2),
+              QStringLiteral(":/tiles/01@2x.png"));
+    EXPECT_EQ(ScaledPicturePath(QStringLiteral(":/toolbar/img1.png"), 3),
+              QStringLiteral(":/toolbar/img1@3x.png"));
+}
+
+// The scale this run's screen has.
+int Scale() {
+    return qRound(qApp->devicePixelRatio());
+}
+
+// Picture `path` as drawn for this run's screen.
+QImage Drawing(const QString& path) {
+    return QImage(ScaledPicturePath(path, Scale())).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Pixel for pixel as they are composed, whatever the formats of the two images.
+::testing::AssertionResult SamePixels(const QImage& actualImage, const QImage& expectedImage) {
+    if (expectedImage.isNull()) return ::testing::AssertionFailure() << "no expected picture";
+    const QImage actual = actualImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = expectedImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height();
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure() << "differs at " << x << "," << y;
+    return ::testing::AssertionSuccess();
+}
+
+// Whether `shown` holds `drawing` unscaled somewhere: every opaque pixel of the drawing at the
+// same offset. A picture Qt had scaled, blurred or blocky, would not match.
+::testing::AssertionResult ShowsUnscaled(const QImage& shown, const QImage& drawing) {
+    const QImage screen = shown.convertToFormat(QImage::Format_ARGB32);
+    for (int dy = 0; dy + drawing.height() <= screen.height(); ++dy) {
+        for (int dx = 0; dx + drawing.width() <= screen.width(); ++dx) {
+            bool same = true;
+            for (int y = 0; same && y < drawing.height(); ++y)
+                for (int x = 0; same && x < drawing.width(); ++x)
+                    if (qAlpha(drawing.pixel(x, y)) == 255)
+                        same = screen.pixel(dx + x, dy + y) == drawing.pixel(x, y);
+            if (same) return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << "the drawing does not show unscaled";
+}
+
+struct ScaledWindow : ::testing::Test {
+    ScaledWindow() {
+        folder.Write("01.lev", testing::OpenLevelText());
+        window.Load();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    template <typename T> T* Find(const char* name) {
+        T* found = window.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    PlayField* Field() { return Find<PlayField>("picGame"); }
+    QImage Backing(int x, int y, int width, int height) {
+        const int s = Scale();
+        return Field()->Backing().toImage().copy(x * s, y * s, width * s, height * s);
+    }
+
+    testing::TempFolder folder;
+    testing::RecordingSounds sounds;
+    testing::ScriptedRandom random;
+    testing::MemoryScoreStore store;
+    MainWindow window{sounds, random, store, folder.Path()};
+};
+
+TEST_F(ScaledWindow, TheFieldKeepsItsPicturesAtTheScreensPixels) {
+    EXPECT_EQ(Field()->Backing().devicePixelRatio(), Scale());
+    EXPECT_EQ(Field()->Backing().size(), QSize(401, 401) * Scale());
+    EXPECT_TRUE(SamePixels(Backing(0, 0, 400, 400), Drawing(QStringLiteral(":/title.png"))));
+
+    random.PushCell(2, 2);
+    QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
+    EXPECT_TRUE(SamePixels(Backing(200, 240, 20, 20), Drawing(TilePicturePath(15))));
+    EXPECT_TRUE(SamePixels(Backing(200, 260, 20, 20), Drawing(TilePicturePath(2))));
+    EXPECT_TRUE(SamePixels(Backing(40, 40, 20, 19), Drawing(TilePicturePath(23))));
+
+    // On screen the backing shows one to one, inside the two-pixel border.
+    const int s = Scale();
+    const QImage shown = Field()->grab().toImage();
+    EXPECT_TRUE(SamePixels(shown.copy(2 * s, 2 * s, 400 * s, 400 * s), Backing(0, 0, 400, 400)));
+}
+
+TEST_F(ScaledWindow, LabelsShowTheirDrawingUnscaled) {
+    QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
+    for (int index = 0; index < LifeIcons; ++index) {
+        const std::string name = "picLives(" + std::to_string(index) + ")";
+        auto* heart = Find<QLabel>(name.c_str());
+        ASSERT_TRUE(heart->isVisible()) << name;
+        EXPECT_TRUE(ShowsUnscaled(heart->grab().toImage(), Drawing(QStringLiteral(":/life.png"))))
+            << name;
+    }
+    EXPECT_TRUE(ShowsUnscaled(Find<QLabel>("imgDorvane")->grab().toImage(),
+                              Drawing(QStringLiteral(":/dorvane.png"))));
+}
+
+TEST_F(ScaledWindow, IconsAndTheCursorCarryTheDrawingForTheScreen) {
+    const std::pair<const char*, const char*> buttons[] = {
+        {"New Game", ":/toolbar/img3.png"},     {"Pause", ":/toolbar/img4.png"},
+        {"Options", ":/toolbar/img1.png"},      {"Top Scores", ":/toolbar/img7.png"},
+        {"Instructions", ":/toolbar/img6.png"}, {"About", ":/toolbar/img2.png"},
+        {"Exit", ":/toolbar/img5.png"}};
+    for (const auto& [caption, path] : buttons) {
+        auto* button = Find<QToolButton>(caption);
+        const QImage drawing = Drawing(QLatin1String(path));
+        EXPECT_TRUE(SamePixels(button->icon().pixmap(QSize(32, 32), Scale()).toImage(), drawing))
+            << caption;
+        if (button->isEnabled()) {
+            EXPECT_TRUE(ShowsUnscaled(button->grab().toImage(), drawing)) << caption;
+        }
+    }
+    // The disabled Pause button greys its drawing, at full size.
+    EXPECT_FALSE(Find<QToolButton>("Pause")->isEnabled());
+    EXPECT_EQ(
+        Find<QToolButton>("Pause")->icon().pixmap(QSize(32, 32), Scale(), QIcon::Disabled).size(),
+        QSize(32, 32) * Scale());
+
+    EXPECT_TRUE(SamePixels(window.windowIcon().pixmap(QSize(32, 32), Scale()).toImage(),
+                           Drawing(QStringLiteral(":/icon.png"))));
+    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(96, 96)));
+
+    const QCursor hand = Find<QLabel>("imgDorvane")->cursor();
+    EXPECT_EQ(hand.hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(hand.pixmap().devicePixelRatio(), Scale());
+    EXPECT_TRUE(SamePixels(hand.pixmap().toImage(), Drawing(QStringLiteral(":/cursor_hand.png"))));
+}
+
+TEST(ScaledDialogs, TheLegendAndTheAboutIconShowTheirDrawingUnscaled) {
+    QWidget owner;
+    owner.setWindowIcon(ScaledIcon(QStringLiteral(":/icon.png")));
+    owner.show();
+
+    InstructionsDialog instructions(&owner);
+    instructions.show();
+    const QImage legend =
+        instructions.findChild<QWidget*>(QStringLiteral("Picture1"))->grab().toImage();
+    for (const int tile : {23, 28, 27, 29})
+        EXPECT_TRUE(ShowsUnscaled(legend, Drawing(TilePicturePath(tile)))) << tile;
+
+    AboutDialog about(&owner);
+    about.show();
+    EXPECT_TRUE(ShowsUnscaled(about.findChild<QLabel*>(QStringLiteral("picIcon"))->grab().toImage(),
+                              Drawing(QStringLiteral(":/icon.png"))));
+}
+
+// A play field that can be moved to a screen of another scale.
+class MovableField : public PlayField {
+public:
+    using PlayField::PlayField;
+    qreal Ratio = 1;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        if (metric == PdmDevicePixelRatio) return qRound(Ratio);
+        if (metric == PdmDevicePixelRatioScaled) return qRound(Ratio * devicePixelRatioFScale());
+        return PlayField::metric(metric);
+    }
+};
+
+// Moved to a screen of another scale, the field draws again what it shows from the drawings
+// for that scale, in the order it was painted, rather than stretching its old pixels.
+TEST(ScaledField, MovedToAnotherScaleDrawsWhatItShowsAgain) {
+    TilePictures sprites;
+    MovableField field(sprites);
+    field.resize(405, 405);
+    field.Ratio = 1;
+    field.Clear();
+    field.PaintPicture(26, 0, 0);
+    field.PaintPicture(23, 0, 0); // 19 pixels high: the blank's bottom row stays
+    field.PaintPicture(27, 20, 0);
+    field.PaintPicture(7, 40, 0); // 10 × 10 over the title
+
+    for (const int scale : {2, 3, 1}) {
+        field.Ratio = scale;
+        field.grab();
+        const QImage backing = field.Backing().toImage();
+        ASSERT_EQ(backing.size(), QSize(401, 401) * scale);
+        const auto cell = [&](int x, int y, int w, int h) {
+            return backing.copy(x * scale, y * scale, w * scale, h * scale);
+        };
+        const auto drawing = [scale](const QString& path) {
+            return QImage(ScaledPicturePath(path, scale));
+        };
+        const QImage title = drawing(QStringLiteral(":/title.png"));
+        EXPECT_TRUE(SamePixels(cell(0, 0, 20, 19), drawing(TilePicturePath(23)))) << scale;
+        QImage black(20 * scale, scale, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        EXPECT_TRUE(SamePixels(cell(0, 19, 20, 1), black)) << scale;
+        EXPECT_TRUE(SamePixels(cell(20, 0, 20, 20), drawing(TilePicturePath(27)))) << scale;
+        EXPECT_TRUE(SamePixels(cell(40, 0, 10, 10), drawing(TilePicturePath(7)))) << scale;
+        EXPECT_TRUE(
+            SamePixels(cell(50, 0, 10, 10), title.copy(50 * scale, 0, 10 * scale, 10 * scale)))
+            << scale;
+    }
+
+    field.Ratio = 2;
+    field.grab();
+    field.Clear();
+    EXPECT_TRUE(SamePixels(field.Backing().toImage().copy(0, 0, 800, 800),
+                           QImage(QStringLiteral(":/title@2x.png"))));
+}
+
+} // namespace
+} // namespace grelk
