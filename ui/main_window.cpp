@@ -152,9 +152,12 @@ void MainWindow::BuildInfoPanel() {
 
 void MainWindow::BuildSidePanel() {
     QWidget* client = centralWidget();
-    // The hot spot is given in logical pixels; the drawing carries its scale.
-    const QCursor hand(ScaledPicture(QStringLiteral(":/cursor_hand.png"), devicePixelRatioF()), 12,
-                       1);
+    // The fingertip at (12, 1) is the hot spot; the window system takes it in the drawing's own
+    // pixels, not the window's.
+    const QPixmap handPicture =
+        ScaledPicture(QStringLiteral(":/cursor_hand.png"), devicePixelRatioF());
+    const int handScale = qRound(handPicture.devicePixelRatio());
+    const QCursor hand(handPicture, 12 * handScale, 1 * handScale);
 
     imgDorvane = new PictureLabel(QStringLiteral(":/dorvane.png"), client);
     imgDorvane->setObjectName(QStringLiteral("imgDorvane"));

@@ -156,7 +156,8 @@ TEST_F(ScaledWindow, IconsAndTheCursorCarryTheDrawingForTheScreen) {
     EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(96, 96)));
 
     const QCursor hand = Find<QLabel>("imgDorvane")->cursor();
-    EXPECT_EQ(hand.hotSpot(), QPoint(12, 1));
+    // The fingertip, in the drawing's pixels: the window system does not scale the hot spot.
+    EXPECT_EQ(hand.hotSpot(), QPoint(12, 1) * Scale());
     EXPECT_EQ(hand.pixmap().devicePixelRatio(), Scale());
     EXPECT_TRUE(SamePixels(hand.pixmap().toImage(), Drawing(QStringLiteral(":/cursor_hand.png"))));
 }
