@@ -23,7 +23,16 @@ PlayField::PlayField(const TilePictures& pictures, QWidget* parent)
     setLineWidth(Border);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Rebuild(devicePixelRatioF());
+    PreloadPicture(QStringLiteral(":/title.png"), devicePixelRatioF());
+}
+
+void PlayField::EnsureBacking() {
+    if (backing.isNull()) Rebuild(devicePixelRatioF());
+}
+
+const QPixmap& PlayField::Backing() {
+    EnsureBacking();
+    return backing;
 }
 
 void PlayField::Draw(const Painted& painted) {
@@ -36,6 +45,7 @@ void PlayField::Draw(const Painted& painted) {
 }
 
 void PlayField::PaintPicture(int code, int x, int y) {
+    EnsureBacking();
     const QPixmap picture = sprites.Picture(code, backing.devicePixelRatio());
     if (picture.isNull()) return;
     const Painted painted{code, QRect(QPoint(x, y), picture.deviceIndependentSize().toSize())};
@@ -48,7 +58,7 @@ void PlayField::PaintPicture(int code, int x, int y) {
 
 void PlayField::Clear() {
     shown.clear();
-    Rebuild(backing.devicePixelRatio());
+    Rebuild(backing.isNull() ? devicePixelRatioF() : backing.devicePixelRatio());
     update();
 }
 
@@ -57,10 +67,12 @@ void PlayField::Rebuild(qreal ratio) {
     backing = QPixmap(side, side);
     backing.setDevicePixelRatio(ratio);
     backing.fill(Qt::black);
+    if (title.isNull() || PictureScale(title.devicePixelRatio()) != PictureScale(ratio))
+        title = ScaledPicture(QStringLiteral(":/title.png"), ratio);
     {
         QPainter painter(&backing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, ScaledPicture(QStringLiteral(":/title.png"), ratio));
+        painter.drawPixmap(0, 0, title);
     }
     for (const Painted& painted : shown)
         Draw(painted);
@@ -69,7 +81,8 @@ void PlayField::Rebuild(qreal ratio) {
 void PlayField::paintEvent(QPaintEvent* event) {
     // On a screen of another scale (the window moved, or the desktop was rescaled) the field
     // is drawn again from its pictures rather than stretched.
-    if (devicePixelRatioF() != backing.devicePixelRatio()) Rebuild(devicePixelRatioF());
+    if (backing.isNull() || devicePixelRatioF() != backing.devicePixelRatio())
+        Rebuild(devicePixelRatioF());
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawPixmap(Border, Border, backing);

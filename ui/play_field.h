@@ -23,7 +23,7 @@ public:
     void PaintPicture(int code, int x, int y);
     // Back to the title picture.
     void Clear();
-    const QPixmap& Backing() const { return backing; }
+    const QPixmap& Backing();
 
     // Key presses reach the game through this.
     std::function<void(QKeyEvent*)> OnKey;
@@ -40,9 +40,14 @@ private:
 
     // The backing anew at `ratio`: the title picture, then every picture still showing.
     void Rebuild(qreal ratio);
+    // The backing is first made when it is first needed, so the title picture, read meanwhile
+    // on another thread, does not hold up building the window.
+    void EnsureBacking();
     void Draw(const Painted& painted);
 
     const TilePictures& sprites;
+    // Kept here, not only in the shared cache, since every level set-up draws it again.
+    QPixmap title;
     QPixmap backing;
     // What has been painted since the last clear and still shows, oldest first, so the field
     // can be drawn again for a screen of another scale. A picture that covers an earlier one

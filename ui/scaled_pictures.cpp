@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <map>
 
 namespace grelk {
 
@@ -27,12 +29,37 @@ QString ScaledPicturePath(const QString& path, int scale) {
     return scaled.insert(dot < 0 ? scaled.size() : dot, QStringLiteral("@%1x").arg(scale));
 }
 
+namespace {
+
+// Drawings being read on worker threads, by path; only the interface thread touches this.
+std::map<QString, std::future<QImage>>& Preloading() {
+    static std::map<QString, std::future<QImage>> preloading;
+    return preloading;
+}
+
+} // namespace
+
+void PreloadPicture(const QString& path, qreal ratio) {
+    const QString scaledPath = ScaledPicturePath(path, PictureScale(ratio));
+    QPixmap cached;
+    if (QPixmapCache::find(scaledPath, &cached) || Preloading().contains(scaledPath)) return;
+    // A QImage may be read on any thread; only the pixmap must be made on this one.
+    Preloading()[scaledPath] =
+        std::async(std::launch::async, [scaledPath] { return QImage(scaledPath); });
+}
+
 QPixmap ScaledPicture(const QString& path, qreal ratio) {
     const int scale = PictureScale(ratio);
     const QString scaledPath = ScaledPicturePath(path, scale);
     QPixmap picture;
     if (!QPixmapCache::find(scaledPath, &picture)) {
-        picture = QPixmap(scaledPath);
+        const auto preloaded = Preloading().find(scaledPath);
+        if (preloaded != Preloading().end()) {
+            picture = QPixmap::fromImage(preloaded->second.get());
+            Preloading().erase(preloaded);
+        } else {
+            picture = QPixmap(scaledPath);
+        }
         if (picture.isNull()) return picture;
         picture.setDevicePixelRatio(scale);
         QPixmapCache::insert(scaledPath, picture);

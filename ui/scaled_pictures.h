@@ -25,6 +25,11 @@ QString ScaledPicturePath(const QString& path, int scale);
 // is loaded; loaded drawings are shared through QPixmapCache.
 QPixmap ScaledPicture(const QString& path, qreal ratio);
 
+// Starts reading the drawing of `path` for `ratio` on a worker thread: a large picture that
+// start-up would otherwise wait for is decoded while the windows are built. ScaledPicture takes
+// it over when it is first asked for.
+void PreloadPicture(const QString& path, qreal ratio);
+
 // An icon holding the three drawings of `path`; Qt paints the one that fits each screen.
 QIcon ScaledIcon(const QString& path);
 
