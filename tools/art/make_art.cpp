@@ -957,9 +957,17 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// The repository's art/, found from where this file was compiled. A compiler wrapper can make
+// that path relative to somewhere unknown; rather than write pictures to a guessed folder, the
+// tool then asks for the folder.
 QString DefaultOutputFolder() {
     const std::filesystem::path source = std::source_location::current().file_name();
-    return QString::fromStdString((source.parent_path() / ".." / ".." / "art").lexically_normal());
+    const std::filesystem::path art =
+        (source.parent_path() / ".." / ".." / "art").lexically_normal();
+    if (!source.is_absolute() || !std::filesystem::exists(art / "art.qrc"))
+        throw std::runtime_error("cannot tell where the repository's art/ folder is; give it: "
+                                 "make_art <folder>");
+    return QString::fromStdString(art);
 }
 
 } // namespace
