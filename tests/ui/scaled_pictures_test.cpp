@@ -180,6 +180,34 @@ TEST(ScaledDialogs, TheLegendAndTheAboutIconShowTheirDrawingUnscaled) {
                               Drawing(QStringLiteral(":/icon.png"))));
 }
 
+// A picture label that can be moved to a screen of another scale.
+class MovableLabel : public PictureLabel {
+public:
+    using PictureLabel::PictureLabel;
+    qreal Ratio = 1;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        if (metric == PdmDevicePixelRatio) return qRound(Ratio);
+        if (metric == PdmDevicePixelRatioScaled) return qRound(Ratio * devicePixelRatioFScale());
+        return PictureLabel::metric(metric);
+    }
+};
+
+TEST(ScaledLabel, MovedToAnotherScaleShowsTheDrawingForIt) {
+    MovableLabel heart(QStringLiteral(":/life.png"), nullptr);
+    heart.resize(10, 10);
+    for (const int scale : {1, 3, 2}) {
+        heart.Ratio = scale;
+        const QImage shown = heart.grab().toImage();
+        EXPECT_TRUE(
+            ShowsUnscaled(shown, QImage(ScaledPicturePath(QStringLiteral(":/life.png"), scale))
+                                     .convertToFormat(QImage::Format_ARGB32)))
+            << scale;
+        EXPECT_EQ(heart.pixmap().devicePixelRatio(), scale);
+    }
+}
+
 // A play field that can be moved to a screen of another scale.
 class MovableField : public PlayField {
 public:
