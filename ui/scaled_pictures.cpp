@@ -13,6 +13,7 @@
 #include <cmath>
 #include <future>
 #include <map>
+#include <system_error>
 
 namespace grelk {
 
@@ -44,8 +45,13 @@ void PreloadPicture(const QString& path, qreal ratio) {
     QPixmap cached;
     if (QPixmapCache::find(scaledPath, &cached) || Preloading().contains(scaledPath)) return;
     // A QImage may be read on any thread; only the pixmap must be made on this one.
-    Preloading()[scaledPath] =
-        std::async(std::launch::async, [scaledPath] { return QImage(scaledPath); });
+    try {
+        Preloading()[scaledPath] =
+            std::async(std::launch::async, [scaledPath] { return QImage(scaledPath); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the picture is read when it is first asked for.
+        Preloading().erase(scaledPath);
+    }
 }
 
 QPixmap ScaledPicture(const QString& path, qreal ratio) {
