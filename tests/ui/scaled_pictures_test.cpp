@@ -119,7 +119,7 @@ TEST_F(ScaledWindow, TheFieldKeepsItsPicturesAtTheScreensPixels) {
 
 TEST_F(ScaledWindow, LabelsShowTheirDrawingUnscaled) {
     QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
-    for (int index = 0; index < LifeIcons; ++index) {
+    for (int index = 0; index < MaxLives; ++index) {
         const std::string name = "picLives(" + std::to_string(index) + ")";
         auto* heart = Find<QLabel>(name.c_str());
         ASSERT_TRUE(heart->isVisible()) << name;
