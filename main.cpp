@@ -1,9 +1,11 @@
 #include "flow/random_generator.h"
 #include "flow/version.h"
 #include "scores/settings_store.h"
+#include "sound/audio_report.h"
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
 #include "ui/main_window.h"
+#include "ui/system_report.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
         QString::fromUtf8(grelk::GameVersion.data(), grelk::GameVersion.size()));
 
     grelk::SdlMixerLibrary mixer;
+    grelk::SetAudioFacts(grelk::DescribeAudio);
     grelk::WaveMix sounds(mixer);
     grelk::RandomGenerator random;
     grelk::SettingsStore store;

@@ -1,16 +1,16 @@
 #include "ui/about_dialog.h"
 
 #include "flow/version.h"
-
+#include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
 #include "ui/scaled_pictures.h"
 #include "ui/system_info.h"
+#include "ui/system_info_window.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVersionNumber>
 
@@ -102,11 +102,16 @@ void AboutDialog::Load(QWidget* owner) {
     picIcon->Reload();
 }
 
+void AboutDialog::showEvent(QShowEvent* event) {
+    CentreOnOwner(*this);
+    QDialog::showEvent(event);
+}
+
 void AboutDialog::StartSysInfo() {
     if (grelk::StartSysInfo(registry, programs)) return;
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, QLatin1String(SysInfoUnavailable),
-                    QMessageBox::Ok, this);
-    box.exec();
+    // No tool to start: the game's own window answers instead.
+    SystemInfoWindow window(this);
+    window.exec();
 }
 
 } // namespace grelk

@@ -28,8 +28,11 @@ public:
     // Reads the registry and starts programs through the given services.
     AboutDialog(QWidget* owner, RegistryReader& registry, ProgramStarter& programs);
 
-    // System Info: starts the system-information tool, or says that there is none.
+    // System Info: starts the system-information tool, else opens the game's own window.
     void StartSysInfo();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Load(QWidget* owner);

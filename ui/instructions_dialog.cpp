@@ -1,5 +1,6 @@
 #include "ui/instructions_dialog.h"
 
+#include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
 #include "ui/scaled_pictures.h"
@@ -88,6 +89,7 @@ InstructionsDialog::InstructionsDialog(QWidget* owner) : QDialog(owner, ToolDial
 
 void InstructionsDialog::showEvent(QShowEvent* event) {
     if (!loaded) Load();
+    CentreOnOwner(*this);
     QDialog::showEvent(event);
 }
 

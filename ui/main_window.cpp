@@ -291,7 +291,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn &&
         (watched == txtScore || watched == txtLevel || watched == txtLives)) {
         picGame->setFocus(Qt::OtherFocusReason);
-        return false;
+        // Swallowed, so a box reached by Tab never selects its text.
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

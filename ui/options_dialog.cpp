@@ -1,6 +1,7 @@
 #include "ui/options_dialog.h"
 
 #include "flow/game.h"
+#include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
 
@@ -71,6 +72,7 @@ OptionsDialog::OptionsDialog(Game& theGame, QWidget* owner)
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {
+    CentreOnOwner(*this);
     ShowPosition(game.SpeedPosition());
     Revert = sldSpeed->value();
     Refresh();

@@ -23,8 +23,6 @@ inline constexpr const char* SysInfoLocationKey = "SOFTWARE\\Microsoft\\Shared T
 inline constexpr const char* SysInfoLocationValue = "MSINFO";
 inline constexpr const char* SysInfoProgram = "\\MSINFO32.EXE";
 
-inline constexpr const char* SysInfoUnavailable = "System Information Is Unavailable At This Time";
-
 // The registry services the System Info button reads through; tests give a fake registry.
 class RegistryReader {
 public:
@@ -58,7 +56,8 @@ bool GetKeyValue(RegistryReader& registry, RegistryKey keyRoot, const std::strin
                  const std::string& subKeyRef, std::string& keyVal);
 
 // Starts the system-information tool: the registered one, else the platform's own if one is
-// installed. Returns false when none started; the caller then says it is unavailable.
+// installed. Returns false when none started; the caller then shows the game's own
+// System Information window.
 bool StartSysInfo(RegistryReader& registry, ProgramStarter& programs);
 
 // This platform's registry and programs. Without a registry every key fails to open.

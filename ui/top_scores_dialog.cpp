@@ -1,5 +1,7 @@
 #include "ui/top_scores_dialog.h"
 
+#include "ui/dialog_placement.h"
+#include "ui/dialog_style.h"
 #include "ui/fonts.h"
 
 #include <QCloseEvent>
@@ -14,6 +16,10 @@ namespace grelk {
 namespace {
 
 constexpr int NameLength = 20;
+// The whole window, frame included.
+constexpr QSize OuterSize(297, 313);
+// The inside never gets so small that a tall frame cuts the OK button.
+constexpr QSize LeastInside(293, 309);
 
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -54,11 +60,11 @@ protected:
 } // namespace
 
 TopScoresDialog::TopScoresDialog(Game& theGame, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game(theGame) {
+    : QDialog(owner, ToolDialogFlags), game(theGame) {
     setObjectName(QStringLiteral("frmTopScores"));
     setWindowTitle(QStringLiteral("Top Scores"));
     setFont(StandardFont());
-    setFixedSize(297, 313);
+    setFixedSize(OuterSize);
 
     lblCongrats = new QLabel(QStringLiteral("Well done! Please enter your name:"), this);
     lblCongrats->setObjectName(QStringLiteral("lblCongrats"));
@@ -135,6 +141,8 @@ void TopScoresDialog::showEvent(QShowEvent* event) {
         NameField(game.NewRank())->setFocus(Qt::OtherFocusReason);
     else
         btnOK->setFocus(Qt::OtherFocusReason);
+    setFixedSize(InsideOf(*this, OuterSize).expandedTo(LeastInside));
+    CentreOnOwner(*this);
     QDialog::showEvent(event);
 }
 

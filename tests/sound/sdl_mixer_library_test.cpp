@@ -1,3 +1,4 @@
+#include "sound/audio_report.h"
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
 #include "tests/support/fakes.h"
@@ -147,6 +148,30 @@ TEST_F(StandIn, OpensTheOutputAt44kHzStereo) {
     ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
     EXPECT_EQ(rate, 44100);
     EXPECT_EQ(channels, 2);
+}
+
+TEST_F(StandIn, TheReportNamesTheOutputInUseOrSaysThereIsNone) {
+    using Lines = std::vector<std::pair<std::string, std::string>>;
+    const auto audio = [] {
+        for (const auto& [name, value] : DescribeAudio())
+            if (name == "Audio") return value;
+        return std::string("missing");
+    };
+    EXPECT_EQ(audio(), "no audio output");
+    const MixSessionHandle session = Open();
+    EXPECT_EQ(audio().rfind("dummy, ", 0), 0u) << audio();
+    EXPECT_NE(audio().find("44100 Hz, 2 channels"), std::string::npos) << audio();
+    SDL_version linked{};
+    SDL_GetVersion(&linked);
+    const Lines lines = DescribeAudio();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].first, "SDL");
+    EXPECT_EQ(lines[0].second.rfind(
+                  std::to_string(linked.major) + "." + std::to_string(linked.minor) + ".", 0),
+              0u)
+        << lines[0].second;
+    library.WaveMixCloseSession(session);
+    EXPECT_EQ(audio(), "no audio output");
 }
 
 TEST_F(StandIn, LeavesCtrlCAndKillToTheProgram) {

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -31,16 +30,14 @@ struct About : ::testing::Test {
         dialog.show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
     }
-    // Clicks System Info; the message box it may open is read and closed with OK.
+    // Clicks System Info; the game's own window it may open is read and closed.
     void ClickSysInfo() {
         QTimer::singleShot(0, &dialog, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            Messages.push_back(box->text());
-            EXPECT_EQ(box->windowTitle(), QStringLiteral("Grelk!"));
-            EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-            EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-            box->button(QMessageBox::Ok)->click();
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window || window == &dialog) return;
+            Opened.push_back(window->windowTitle());
+            EXPECT_EQ(window->parentWidget(), &dialog);
+            window->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
         });
         QTest::mouseClick(Find<QPushButton>("cmdSysInfo"), Qt::LeftButton);
     }
@@ -49,7 +46,7 @@ struct About : ::testing::Test {
     testing::FakeRegistry registry;
     testing::FakePrograms programs;
     AboutDialog dialog{&owner, registry, programs};
-    QStringList Messages;
+    QStringList Opened;
 };
 
 TEST_F(About, ShowsTheTitleTheVersionAndTheLegalNotice) {
@@ -132,18 +129,17 @@ TEST_F(About, OkEscAndEnterCloseItUnlessSystemInfoHasTheFocus) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(About, SystemInfoStartsTheToolOrSaysItIsUnavailableAndStaysOpen) {
+TEST_F(About, SystemInfoStartsTheToolOrOpensTheGamesOwnWindowAndStaysOpen) {
     Show();
     ClickSysInfo();
-    EXPECT_EQ(Messages,
-              QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+    EXPECT_EQ(Opened, QStringList{QStringLiteral("System Information")});
     EXPECT_TRUE(dialog.isVisible());
 
     registry.Set(SysInfoKey, "PATH", {RegString, "C:\\Windows\\msinfo32.exe"});
     programs.Startable = {"C:\\Windows\\msinfo32.exe"};
     ClickSysInfo();
     EXPECT_EQ(programs.Started, std::vector<std::string>{"C:\\Windows\\msinfo32.exe"});
-    EXPECT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Opened.size(), 1);
     EXPECT_TRUE(dialog.isVisible());
 }
 

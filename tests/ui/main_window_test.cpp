@@ -152,6 +152,15 @@ TEST_F(Window, TheBoxesHandTheKeyboardToThePlayField) {
     }
 }
 
+TEST_F(Window, TabInThePlayFieldComesBackWithoutSelectingTheLevel) {
+    QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
+    window.activateWindow();
+    Field()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Field(), Qt::Key_Tab);
+    EXPECT_TRUE(Field()->hasFocus());
+    EXPECT_FALSE(Find<QLineEdit>("txtLevel")->hasSelectedText());
+}
+
 // Stands in for the browser: records the addresses it is asked to open.
 class UrlRecorder : public QObject {
     Q_OBJECT

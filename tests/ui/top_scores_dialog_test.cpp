@@ -96,6 +96,7 @@ TEST_F(TopScores, LaysOutTenRowsOfLockedGreenOnBlackFields) {
     EXPECT_EQ(dialog.size(), QSize(297, 313));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_EQ(dialog.windowType(), Qt::Tool);
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint));

@@ -1,0 +1,51 @@
+#include "ui/dialog_placement.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace grelk {
+
+namespace {
+
+QMargins KnownFrame(const QWidget& widget) {
+    const QWindow* handle = widget.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+} // namespace
+
+void CentreOnOwner(QWidget& dialog) {
+    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : dialog.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QPoint centre = owner ? owner->geometry().center() : area.center();
+    QRect inside(QPoint(), dialog.size());
+    inside.moveCenter(centre);
+    if (area.isValid()) {
+        // Keep the title bar reachable: the frame's top-left stays on the screen.
+        const QMargins frame = KnownFrame(owner ? *owner : dialog);
+        const QRect room = area.marginsRemoved(frame);
+        inside.moveLeft(
+            std::max(room.left(), std::min(inside.left(), room.right() - inside.width() + 1)));
+        inside.moveTop(
+            std::max(room.top(), std::min(inside.top(), room.bottom() - inside.height() + 1)));
+    }
+    // The inside, not the frame: Qt asks the window manager to keep it exactly there.
+    dialog.setGeometry(inside);
+}
+
+QSize InsideOf(const QWidget& dialog, QSize outer) {
+    QMargins frame = KnownFrame(dialog);
+    if (frame.isNull() && dialog.parentWidget())
+        frame = KnownFrame(*dialog.parentWidget()->window());
+    return outer.shrunkBy(frame);
+}
+
+} // namespace grelk
