@@ -58,11 +58,11 @@ TEST_F(Report, HasEveryFactABugReportNeedsOnALineOfItsOwn) {
     EXPECT_TRUE(
         lines.contains(QStringLiteral("Qt: %1 (offscreen)").arg(QLatin1String(qVersion()))));
     const QScreen* screen = QGuiApplication::primaryScreen();
-    EXPECT_TRUE(
-        lines.contains(QStringLiteral("Screen 1: %1, %2 \u00D7 %3, scale 1 (%2 \u00D7 %3 pixels)")
-                           .arg(screen->name().isEmpty() ? QStringLiteral("unnamed") : screen->name())
-                           .arg(screen->size().width())
-                           .arg(screen->size().height())))
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("Screen 1: %1, %2 \u00D7 %3, scale 1 (%2 \u00D7 %3 pixels)")
+            .arg(screen->name().isEmpty() ? QStringLiteral("unnamed") : screen->name())
+            .arg(screen->size().width())
+            .arg(screen->size().height())))
         << SystemReport().toStdString();
 }
 
