@@ -269,6 +269,8 @@ void MainWindow::OnExit() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // A held key is one press: its repeats must not take the turn a tapped key would.
+    if (event->isAutoRepeat()) return;
     game->KeyDown(KeyCommandFor(event->key()));
 }
 

@@ -3,6 +3,7 @@
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
+#include "ui/held_keys.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -125,7 +126,11 @@ std::string TopScoresDialog::EnterName(int rank) {
     lblCongrats->show();
     QLineEdit* field = NameField(rank);
     field->setReadOnly(false);
-    exec();
+    {
+        // A key still held from play (Space, Enter) must not type into the name or close it.
+        const HeldKeyGuard heldFromPlay;
+        exec();
+    }
     const std::string name = field->text().toStdString();
     field->setReadOnly(true);
     lblCongrats->hide();

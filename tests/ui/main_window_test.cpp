@@ -5,7 +5,9 @@
 #include "ui/play_field.h"
 #include "ui/tile_pictures.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -128,6 +130,29 @@ TEST_F(Window, SpaceStartsTheLevelAndEachTickMovesTheWormUpOneCell) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 10; }, 2000));
     EXPECT_EQ(game.Worm().HeadX, 10);
     EXPECT_TRUE(SamePixels(Cell(10, 10), Tile(TileHeadUp)));
+}
+
+TEST_F(Window, AHeldCursorKeyIsOnePressSoATapStillTurnsAtTheNextStep) {
+    QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
+    QTest::keyClick(Field(), Qt::Key_Space);
+    Game& game = window.TheGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.Worm.HeadY == 11; }, 2000));
+    window.SetEnabled(false);
+    const auto send = [&](QEvent::Type type, Qt::Key key, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(Field(), &event);
+    };
+    // Up is held: its first press is taken (the latch), then its repeats arrive.
+    send(QEvent::KeyPress, Qt::Key_Up, false);
+    game.Tick();
+    sounds.ForgetCalls();
+    for (int repeat = 0; repeat < 3; ++repeat)
+        send(QEvent::KeyPress, Qt::Key_Up, true);
+    EXPECT_TRUE(sounds.Played().empty()) << "a repeat is not a new press";
+    send(QEvent::KeyPress, Qt::Key_Left, false);
+    const int headX = game.Worm.HeadX;
+    game.Tick();
+    EXPECT_EQ(game.Worm.HeadX, headX - 1) << "the tap on Left turned the worm";
 }
 
 TEST_F(Window, ThePauseButtonStopsAndRestartsTheTimer) {

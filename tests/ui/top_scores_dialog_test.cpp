@@ -3,6 +3,8 @@
 #include "ui/main_window.h"
 #include "ui/top_scores_dialog.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -197,6 +199,37 @@ TEST_F(TopScores, NameEntryTakesAtMostTwentyCharactersAndEnterEndsIt) {
     // Locked again, the greeting gone.
     EXPECT_TRUE(Name(4)->isReadOnly());
     EXPECT_FALSE(Congrats()->isVisibleTo(&dialog));
+}
+
+// A key press as the keyboard sends it, to whatever has the dialog's focus.
+void Press(QDialog& dialog, Qt::Key key, const QString& text, bool autoRepeat) {
+    QWidget* target = dialog.focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
+    QApplication::sendEvent(target, &press);
+}
+
+TEST_F(TopScores, KeysHeldFromPlayNeitherTypeNorCloseTheNameEntry) {
+    bool stillOpen = false;
+    const std::string name = EnterName(3, [&] {
+        // Space and Enter were held down at the crash: only their repeats arrive.
+        Press(dialog, Qt::Key_Space, QStringLiteral(" "), true);
+        Press(dialog, Qt::Key_Return, QStringLiteral("\r"), true);
+        stillOpen = dialog.isVisible();
+        EXPECT_EQ(Name(3)->text(), QString());
+        // Keys pressed in the dialog repeat as usual.
+        Press(dialog, Qt::Key_A, QStringLiteral("a"), false);
+        Press(dialog, Qt::Key_A, QStringLiteral("a"), true);
+        Press(dialog, Qt::Key_Space, QStringLiteral(" "), false);
+        Press(dialog, Qt::Key_Return, QStringLiteral("\r"), false);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(name, "aa ");
+    // Once the entry is over, nothing is held back any more.
+    OpenReadOnly([&] {
+        Press(dialog, Qt::Key_Return, QStringLiteral("\r"), true);
+        EXPECT_FALSE(dialog.isVisible());
+    });
 }
 
 TEST_F(TopScores, AnEmptyNameIsReturnedEmptyWhenOkIsClicked) {
