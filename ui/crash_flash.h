@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace grelk {
+
+// Holds a crash on screen: the crash cell flashes for a moment, then what follows the crash
+// (the level set up again, or the name entry) is let through.
+class CrashFlash : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int HoldMs = 600;
+    static constexpr int FlashMs = 100;
+
+    explicit CrashFlash(QWidget* field);
+
+    // Flashes cell (x, y) of the field, then calls `done` once.
+    void Start(int x, int y, std::function<void()> done);
+    bool Holding() const { return holding; }
+    // Ends the hold now, as its time running out does.
+    void Finish();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QTimer flashes;
+    QTimer hold;
+    bool lit = false;
+    bool holding = false;
+    std::function<void()> whenDone;
+};
+
+} // namespace grelk

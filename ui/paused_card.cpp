@@ -1,0 +1,102 @@
+#include "ui/paused_card.h"
+
+#include "ui/fonts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace grelk {
+
+const QString PausedCard::Caption = QStringLiteral("Paused");
+const QString PausedCard::Hint = QStringLiteral("Press P to resume");
+
+namespace {
+
+constexpr int CardWidth = 260;
+constexpr int CardHeight = 120;
+// Where the field's 400 x 400 pixels start inside picGame's sunken border.
+constexpr int FieldOffset = 2;
+
+QPainterPath CentredText(const QString& text, const QFont& font, QPointF centre) {
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF box = path.boundingRect();
+    path.translate(centre - box.center());
+    return path;
+}
+
+// The title's lettering: a soft green glow under a green face with a dark rim.
+void DrawGlowing(QPainter& p, const QPainterPath& text, qreal glow) {
+    p.setBrush(Qt::NoBrush);
+    for (int ring = 6; ring >= 1; --ring) {
+        const qreal width = glow * ring / 3.0;
+        p.setPen(QPen(QColor(60, 255, 60, 22), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(text);
+    }
+    p.setPen(QPen(QColor(0, 60, 0), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(text);
+    const QRectF box = text.boundingRect();
+    QLinearGradient face(0, box.top(), 0, box.bottom());
+    face.setColorAt(0.0, QColor(240, 255, 200));
+    face.setColorAt(0.45, QColor(110, 240, 80));
+    face.setColorAt(0.55, QColor(40, 200, 40));
+    face.setColorAt(1.0, QColor(10, 120, 20));
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawPath(text);
+}
+
+} // namespace
+
+PausedCard::PausedCard(QWidget* field) : QWidget(field) {
+    setObjectName(QStringLiteral("picPaused"));
+    setGeometry(FieldOffset + (400 - CardWidth) / 2, FieldOffset + (400 - CardHeight) / 2,
+                CardWidth, CardHeight);
+    // Clicks and keys go on to the field beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+QPixmap PausedCard::Drawn() const {
+    const qreal scale = devicePixelRatioF();
+    QPixmap picture(QSize(qCeil(width() * scale), qCeil(height() * scale)));
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Dark glass: a smoked pane with a green edge and a faint sheen on its upper half.
+    const QRectF pane = QRectF(rect()).adjusted(3, 3, -3, -3);
+    p.setPen(QPen(QColor(60, 255, 60, 60), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(pane, 14, 14);
+    QLinearGradient glass(0, pane.top(), 0, pane.bottom());
+    glass.setColorAt(0.0, QColor(10, 40, 14, 225));
+    glass.setColorAt(1.0, QColor(0, 8, 2, 235));
+    p.setPen(QPen(QColor(70, 220, 70, 200), 1.5));
+    p.setBrush(glass);
+    p.drawRoundedRect(pane, 14, 14);
+    QLinearGradient sheen(0, pane.top(), 0, pane.center().y());
+    sheen.setColorAt(0.0, QColor(255, 255, 255, 40));
+    sheen.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sheen);
+    p.drawRoundedRect(pane.adjusted(2, 2, -2, -pane.height() / 2), 12, 12);
+
+    QFont big = NamedFont(QStringLiteral("Arial"), 34, true);
+    DrawGlowing(p, CentredText(Caption, big, QPointF(width() / 2.0, 50)), 6);
+    QFont small = NamedFont(QStringLiteral("Arial"), 12, true);
+    p.setFont(small);
+    p.setPen(QColor(170, 255, 150));
+    p.drawText(QRectF(0, 80, width(), 26), Qt::AlignCenter, Hint);
+    return picture;
+}
+
+void PausedCard::paintEvent(QPaintEvent*) {
+    if (drawn.isNull() || drawn.devicePixelRatio() != devicePixelRatioF()) drawn = Drawn();
+    QPainter(this).drawPixmap(0, 0, drawn);
+}
+
+} // namespace grelk
