@@ -52,6 +52,14 @@ void CrashFlash::Finish() {
     if (done) done();
 }
 
+void CrashFlash::Cancel() {
+    holding = false;
+    whenDone = nullptr;
+    flashes.stop();
+    hold.stop();
+    hide();
+}
+
 void CrashFlash::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -22,6 +22,8 @@ public:
     bool Holding() const { return holding; }
     // Ends the hold now, as its time running out does.
     void Finish();
+    // Stops the flashing without letting anything through: the game has moved on already.
+    void Cancel();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,12 +9,11 @@
 namespace grelk {
 
 const QString PausedCard::Caption = QStringLiteral("Paused");
-const QString PausedCard::Hint = QStringLiteral("Press P to resume");
 
 namespace {
 
 constexpr int CardWidth = 260;
-constexpr int CardHeight = 120;
+constexpr int CardHeight = 110;
 // Where the field's 400 x 400 pixels start inside picGame's sunken border.
 constexpr int FieldOffset = 2;
 
@@ -51,12 +50,25 @@ void DrawGlowing(QPainter& p, const QPainterPath& text, qreal glow) {
 
 PausedCard::PausedCard(QWidget* field) : QWidget(field) {
     setObjectName(QStringLiteral("picPaused"));
-    setGeometry(FieldOffset + (400 - CardWidth) / 2, FieldOffset + (400 - CardHeight) / 2,
-                CardWidth, CardHeight);
+    resize(CardWidth, CardHeight);
     // Clicks and keys go on to the field beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+}
+
+void PausedCard::ShowFor(const QString& resumeKey, bool belowLevelPanel) {
+    const QString wanted = QStringLiteral("Press %1 to resume").arg(resumeKey);
+    if (wanted != hint) {
+        hint = wanted;
+        drawn = QPixmap();
+    }
+    // The level panel covers the middle of the field, rows 6 to 13.
+    const int top = belowLevelPanel ? 400 - CardHeight - 8 : (400 - CardHeight) / 2;
+    move(FieldOffset + (400 - CardWidth) / 2, FieldOffset + top);
+    show();
+    raise();
+    update();
 }
 
 QPixmap PausedCard::Drawn() const {
@@ -86,11 +98,11 @@ QPixmap PausedCard::Drawn() const {
     p.drawRoundedRect(pane.adjusted(2, 2, -2, -pane.height() / 2), 12, 12);
 
     QFont big = NamedFont(QStringLiteral("Arial"), 34, true);
-    DrawGlowing(p, CentredText(Caption, big, QPointF(width() / 2.0, 50)), 6);
+    DrawGlowing(p, CentredText(Caption, big, QPointF(width() / 2.0, 46)), 6);
     QFont small = NamedFont(QStringLiteral("Arial"), 12, true);
     p.setFont(small);
     p.setPen(QColor(170, 255, 150));
-    p.drawText(QRectF(0, 80, width(), 26), Qt::AlignCenter, Hint);
+    p.drawText(QRectF(0, 74, width(), 24), Qt::AlignCenter, hint);
     return picture;
 }
 

@@ -13,8 +13,12 @@ class PausedCard : public QWidget {
 public:
     explicit PausedCard(QWidget* field);
 
+    // Shows the card with the key that resumes ("P", or "SPACE" for a level still waiting),
+    // clear of the level panel when that shows too.
+    void ShowFor(const QString& resumeKey, bool belowLevelPanel);
+    QString Hint() const { return hint; }
+
     static const QString Caption;
-    static const QString Hint;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +27,7 @@ private:
     QPixmap Drawn() const;
 
     QPixmap drawn;
+    QString hint;
 };
 
 } // namespace grelk
