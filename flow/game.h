@@ -31,6 +31,7 @@ enum class GamePhase {
     Running,         // the worm moves
     Paused,          // a game in play, the timer off
     Over,            // the last life is lost
+    Crashed,         // a crash is held on screen; what follows it waits for CrashShown
 };
 
 // What a level set-up, a crash or a level end led to.
@@ -86,6 +87,9 @@ public:
     void UpdateLives();
     Outcome Died();
     Outcome EndLevel();
+    // The screen has held a crash long enough: the level is set up again, or the game ends.
+    // Any other command given during the hold lets it through first.
+    void CrashShown();
 
     // High scores (scores/).
     void LoadScores();
@@ -136,6 +140,10 @@ private:
     void SetScore(std::int64_t value);
     // Takes `count` lives at once: one for a crash, all for a game ended by closing.
     Outcome LoseLives(std::int32_t count);
+    // A crash's own effects: the death sound, the table reloaded, the lives taken and shown.
+    void TakeLives(std::int32_t count);
+    // What follows a crash: the level again while lives remain, else game over.
+    Outcome AfterCrash();
     bool SearchEmptyCell(GridPoint& pos);
     bool AnyEmptyFieldCell() const;
     // Ends the game after a level could not be set up.

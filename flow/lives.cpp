@@ -16,17 +16,31 @@ Outcome Game::Died() {
 }
 
 Outcome Game::LoseLives(std::int32_t count) {
+    TakeLives(count);
+    return AfterCrash();
+}
+
+void Game::TakeLives(std::int32_t count) {
     sounds.MixPlay(SoundDeath, 0);
     LoadScores();
     worm.Lives = std::max(0, worm.Lives - std::max(1, count));
     UpdateLives();
     qCDebug(lcGame) << "died; lives left" << worm.Lives;
+}
+
+Outcome Game::AfterCrash() {
     if (worm.Lives == 0) {
         GameOver();
         return Outcome::GameOver;
     }
     // Same level again, waiting for Space; score, lives and level number are kept.
     return LoadLevel();
+}
+
+void Game::CrashShown() {
+    if (phase != GamePhase::Crashed) return;
+    qCDebug(lcGame) << "crash seen";
+    AfterCrash();
 }
 
 Outcome Game::EndLevel() {

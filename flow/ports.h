@@ -22,6 +22,11 @@ public:
     virtual void ShowLevelPanel(bool visible) = 0;
     virtual void SetPauseEnabled(bool enabled) = 0;
     virtual void SetPausePressed(bool pressed) = 0;
+    // Whether the game is paused, for a screen that shows it over the field.
+    virtual void ShowPaused(bool /*paused*/) {}
+    // Holds the crash in cell (x, y) on screen for a moment, then calls Game::CrashShown;
+    // false from a screen that shows no such moment: what follows the crash then comes at once.
+    virtual bool HoldCrash(int /*x*/, int /*y*/) { return false; }
     // A modal message box with an OK button and the game's title as caption.
     virtual void ShowMessage(std::string_view text) = 0;
     // The modal top-ten dialog, with the name field of `rank` open for typing; returns the name

@@ -33,6 +33,8 @@ void Game::Init() {
 }
 
 void Game::NewGame() {
+    // A crash still held on screen is let through first, so a finished game is ranked.
+    CrashShown();
     currentLevel = 1;
     if (LoadLevel() != Outcome::LevelWaits) return;
     SetPhase(GamePhase::WaitingForSpace);
@@ -46,6 +48,7 @@ void Game::NewGame() {
 void Game::SetPhase(GamePhase next) {
     phase = next;
     timer.SetEnabled(phase == GamePhase::WaitingForSpace || phase == GamePhase::Running);
+    screen.ShowPaused(phase == GamePhase::Paused);
 }
 
 bool Game::WaitingForStart() const {
@@ -59,6 +62,8 @@ bool Game::LevelInPlay() const {
 }
 
 void Game::Pause() {
+    // A dialog opened during a crash's hold comes after what follows the crash.
+    CrashShown();
     if (!playing) return;
     if (phase != GamePhase::Paused) {
         pausedWhileWaiting = phase == GamePhase::WaitingForSpace;
@@ -77,7 +82,7 @@ void Game::UnPause() {
 }
 
 void Game::PauseToggle() {
-    if (!playing) return;
+    if (!playing || phase == GamePhase::Crashed) return;
     // The button shows its own pressed state: only the game's phase changes here.
     if (phase == GamePhase::Paused) {
         SetPhase(pausedWhileWaiting ? GamePhase::WaitingForSpace : GamePhase::Running);

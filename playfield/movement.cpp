@@ -86,10 +86,19 @@ void Game::Tick() {
     const std::int32_t found = inStorage ? board.At(target) : StartMarker;
     Outcome outcome = Outcome::LevelWaits;
     bool levelChanged = false;
+    bool crashHeld = false;
     if (CrashesInto(found)) {
         qCDebug(lcGame) << "crash at" << target.X << target.Y << "into" << found;
-        outcome = Died();
-        levelChanged = true;
+        // A screen that holds the crash in view gets the head drawn in the crash cell first;
+        // the level set-up or the game over waits for CrashShown.
+        TakeLives(1);
+        crashHeld = inStorage && screen.HoldCrash(target.X, target.Y);
+        if (crashHeld) {
+            SetPhase(GamePhase::Crashed);
+        } else {
+            outcome = AfterCrash();
+            levelChanged = true;
+        }
     } else if (found == TileZimble) {
         sounds.MixPlay(SoundZimble, 0);
         MakeZimble();
@@ -123,7 +132,7 @@ void Game::Tick() {
     if (growCount != 0) {
         --growCount;
         ++worm.Length;
-        if (worm.Length == LevelLength) {
+        if (worm.Length == LevelLength && !crashHeld) {
             EndLevel();
             return;
         }

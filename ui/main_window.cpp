@@ -4,16 +4,20 @@
 #include "playfield/tiles.h"
 #include "ui/about_dialog.h"
 #include "ui/art_resources.h"
+#include "ui/crash_flash.h"
 #include "ui/fonts.h"
 #include "ui/instructions_dialog.h"
 #include "ui/key_codes.h"
 #include "ui/options_dialog.h"
+#include "ui/paused_card.h"
 #include "ui/play_field.h"
 #include "ui/scaled_pictures.h"
 #include "ui/top_scores_dialog.h"
 #include "ui/web_link.h"
+#include "ui/window_leave.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QLabel>
@@ -67,6 +71,9 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     BuildToolbar();
     BuildInfoPanel();
     BuildSidePanel();
+    picPaused = new PausedCard(picGame);
+    picCrash = new CrashFlash(picGame);
+    leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
 
     game = std::make_unique<Game>(*this, *this, sounds, random, store, std::move(programFolder));
     // The options and the top-ten table stay loaded for the whole run.
@@ -74,7 +81,10 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     frmTopScores = new TopScoresDialog(*game, this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Taking the window down hides it: that is no player leaving a game.
+    delete leaveWatch;
+}
 
 void MainWindow::BuildToolbar() {
     tbrMenu = new QToolBar(centralWidget());
@@ -87,9 +97,18 @@ void MainWindow::BuildToolbar() {
     tbrMenu->setFont(StandardFont());
     // Each button triggers its own command: captions are for the player, not for dispatch.
     const auto addButton = [this](const QString& caption, const QString& picture, bool twoState,
-                                  void (MainWindow::*command)()) {
+                                  void (MainWindow::*command)(),
+                                  const QList<QKeySequence>& keys = {}) {
         auto* action = new QAction(ScaledIcon(picture), caption, this);
         action->setCheckable(twoState);
+        // Keyboard-only play: each command's keys, and the tooltip names them.
+        action->setShortcuts(keys);
+        QStringList named;
+        for (const QKeySequence& key : keys)
+            named << key.toString(QKeySequence::NativeText);
+        action->setToolTip(keys.isEmpty() ? caption
+                                          : QStringLiteral("%1 (%2)").arg(
+                                                caption, named.join(QStringLiteral(", "))));
         addAction(action);
         connect(action, &QAction::triggered, this, command);
         auto* button = new QToolButton(tbrMenu);
@@ -99,15 +118,15 @@ void MainWindow::BuildToolbar() {
         button->setFixedSize(62, 52);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
-        // The toolbar shows no tooltips.
-        button->installEventFilter(this);
         tbrMenu->addWidget(button);
         return action;
     };
     actNewGame = addButton(QStringLiteral("New Game"), QStringLiteral(":/toolbar/img3.png"), false,
-                           &MainWindow::OnNewGame);
-    actPause = addButton(QStringLiteral("Pause"), QStringLiteral(":/toolbar/img4.png"), true,
-                         &MainWindow::OnPause);
+                           &MainWindow::OnNewGame,
+                           {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    actPause =
+        addButton(QStringLiteral("Pause"), QStringLiteral(":/toolbar/img4.png"), true,
+                  &MainWindow::OnPause, {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     actPause->setEnabled(false);
     actOptions = addButton(QStringLiteral("Options"), QStringLiteral(":/toolbar/img1.png"), false,
                            &MainWindow::OnOptions);
@@ -117,12 +136,12 @@ void MainWindow::BuildToolbar() {
     tbrMenu->addSeparator();
     actInstructions =
         addButton(QStringLiteral("Instructions"), QStringLiteral(":/toolbar/img6.png"), false,
-                  &MainWindow::OnInstructions);
+                  &MainWindow::OnInstructions, {QKeySequence(Qt::Key_F1)});
     actAbout = addButton(QStringLiteral("About"), QStringLiteral(":/toolbar/img2.png"), false,
                          &MainWindow::OnAbout);
     tbrMenu->addSeparator();
     actExit = addButton(QStringLiteral("Exit"), QStringLiteral(":/toolbar/img5.png"), false,
-                        &MainWindow::OnExit);
+                        &MainWindow::OnExit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 }
 
 void MainWindow::BuildInfoPanel() {
@@ -233,11 +252,17 @@ void MainWindow::Load() {
 
 void MainWindow::OnNewGame() {
     game->NewGame();
+    ShowPausedCard();
 }
 
 void MainWindow::OnPause() {
-    // While the level panel shows, a click only flips the button's look.
-    if (!game->LevelPanelShown()) game->PauseToggle();
+    // While the level panel shows, a click only flips the button's look; once Space has
+    // started the level, though, the panel only waits for the next tick and Pause pauses.
+    if (!game->LevelPanelShown() || !game->WaitingForStart()) {
+        game->PauseToggle();
+        // The look follows the game, whatever the click did to it.
+        actPause->setChecked(game->Phase() == GamePhase::Paused);
+    }
 }
 
 void MainWindow::OnOptions() {
@@ -268,6 +293,39 @@ void MainWindow::OnExit() {
     close();
 }
 
+void MainWindow::OnWindowLeft() {
+    if (game->Phase() == GamePhase::Running) game->Pause();
+}
+
+bool MainWindow::HoldCrash(int x, int y) {
+    picCrash->Start(x, y, [this] { AfterCrashHold(); });
+    return true;
+}
+
+void MainWindow::AfterCrashHold() {
+    // A dialog opened meanwhile is not to be covered by the level or the name entry.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(CrashFlash::FlashMs, this, [this] { AfterCrashHold(); });
+        return;
+    }
+    game->CrashShown();
+}
+
+void MainWindow::ShowPaused(bool) {
+    ShowPausedCard();
+}
+
+void MainWindow::ShowPausedCard() {
+    if (game && game->Phase() != GamePhase::Crashed && picCrash->Holding()) picCrash->Cancel();
+    if (!game || game->Phase() != GamePhase::Paused) {
+        picPaused->hide();
+        return;
+    }
+    // A level paused while it waits is started again with Space.
+    const bool waiting = game->WaitingForStart();
+    picPaused->ShowFor(waiting ? QStringLiteral("SPACE") : QStringLiteral("P"), waiting);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // A held key is one press: its repeats must not take the turn a tapped key would.
     if (event->isAutoRepeat()) return;
@@ -283,7 +341,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && watched->parent() == tbrMenu) return true;
     if (event->type() == QEvent::MouseButtonRelease &&
         (watched == imgDorvane || watched == Label2)) {
         OpenWebPage();

@@ -19,10 +19,13 @@ class QToolButton;
 
 namespace grelk {
 
+class CrashFlash;
 class InstructionsDialog;
 class OptionsDialog;
+class PausedCard;
 class PlayField;
 class TopScoresDialog;
+class WindowLeaveWatch;
 
 // frmMain: the game's window. It shows what the game paints and passes on keys, clicks and
 // timer ticks; the game itself lives in Game.
@@ -48,6 +51,8 @@ public:
     void ShowLevelPanel(bool visible) override;
     void SetPauseEnabled(bool enabled) override;
     void SetPausePressed(bool pressed) override;
+    void ShowPaused(bool paused) override;
+    bool HoldCrash(int x, int y) override;
     void ShowMessage(std::string_view text) override;
     std::string EnterName(int rank) override;
 
@@ -74,6 +79,11 @@ private:
     void OnInstructions();
     void OnAbout();
     void OnExit();
+    // Leaving the window pauses a moving game, as the Pause button does.
+    void OnWindowLeft();
+    // What a crash held on screen lets through once it has been seen.
+    void AfterCrashHold();
+    void ShowPausedCard();
 
     TilePictures sprites;
     QTimer* tmrMain = nullptr;
@@ -86,6 +96,9 @@ private:
     QAction* actAbout = nullptr;
     QAction* actExit = nullptr;
     PlayField* picGame = nullptr;
+    PausedCard* picPaused = nullptr;
+    CrashFlash* picCrash = nullptr;
+    WindowLeaveWatch* leaveWatch = nullptr;
     QWidget* picInfo = nullptr;
     QLabel* lblBigLevel = nullptr;
     QLabel* Label1 = nullptr;

@@ -33,6 +33,12 @@ public:
     void ShowLevelPanel(bool visible) override { PanelVisible = visible; }
     void SetPauseEnabled(bool enabled) override { PauseEnabled = enabled; }
     void SetPausePressed(bool pressed) override { PausePressed = pressed; }
+    void ShowPaused(bool paused) override { PausedShown = paused; }
+    // Holds crashes only when told to; the game then waits for CrashShown.
+    bool HoldCrash(int x, int y) override {
+        if (HoldsCrashes) Holds.emplace_back(x, y);
+        return HoldsCrashes;
+    }
     void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
     std::string EnterName(int rank) override;
 
@@ -53,6 +59,9 @@ public:
     std::vector<std::string> Messages;
     std::deque<std::string> NamesToType;
     std::vector<int> NameEntryRanks;
+    bool PausedShown = false;
+    bool HoldsCrashes = false;
+    std::vector<std::pair<int, int>> Holds;
 };
 
 class FakeTimer : public GameTimer {

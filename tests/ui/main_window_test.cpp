@@ -136,7 +136,7 @@ TEST_F(Window, AHeldCursorKeyIsOnePressSoATapStillTurnsAtTheNextStep) {
     QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
     QTest::keyClick(Field(), Qt::Key_Space);
     Game& game = window.TheGame();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.Worm.HeadY == 11; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 2000));
     window.SetEnabled(false);
     const auto send = [&](QEvent::Type type, Qt::Key key, bool autoRepeat) {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
@@ -150,9 +150,9 @@ TEST_F(Window, AHeldCursorKeyIsOnePressSoATapStillTurnsAtTheNextStep) {
         send(QEvent::KeyPress, Qt::Key_Up, true);
     EXPECT_TRUE(sounds.Played().empty()) << "a repeat is not a new press";
     send(QEvent::KeyPress, Qt::Key_Left, false);
-    const int headX = game.Worm.HeadX;
+    const int headX = game.Worm().HeadX;
     game.Tick();
-    EXPECT_EQ(game.Worm.HeadX, headX - 1) << "the tap on Left turned the worm";
+    EXPECT_EQ(game.Worm().HeadX, headX - 1) << "the tap on Left turned the worm";
 }
 
 TEST_F(Window, ThePauseButtonStopsAndRestartsTheTimer) {

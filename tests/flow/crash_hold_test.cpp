@@ -1,0 +1,129 @@
+#include "playfield/tiles.h"
+#include "tests/support/fakes.h"
+#include "tests/support/position.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace grelk {
+namespace {
+
+using testing::BoardPicture;
+using testing::GameRig;
+using testing::Joined;
+using testing::LevelText;
+using testing::Play;
+
+// The box level (head at (10, 12)) with a hazard two cells above the head.
+std::string BoxWithHazardAhead() {
+    std::vector<std::string> rows(20, "#..................#");
+    rows.front() = rows.back() = std::string(20, '#');
+    rows[12][10] = 'S';
+    rows[10][10] = '#';
+    return LevelText(rows);
+}
+
+// A game on that level whose next step crashes, on a screen that holds the crash.
+struct CrashHold : ::testing::Test {
+    explicit CrashHold(int lives = 3) {
+        rig.Screen.HoldsCrashes = true;
+        rig.Folder.Write("01.lev", BoxWithHazardAhead());
+        rig.Rand.PushPlainZimble(3, 3);
+        game.NewGame();
+        fresh = BoardPicture(game);
+        testing::SetUp(game).Lives(lives).Score(60);
+        Play(game, "S .");
+        rig.Rand.PushPlainZimble(3, 3);
+        rig.Sound.ForgetCalls();
+        rig.Screen.NameEntryRanks.clear();
+        Play(game, ".");
+    }
+
+    GameRig rig;
+    Game& game = rig.TheGame;
+    std::vector<std::string> fresh;
+};
+
+struct LastLifeHold : CrashHold {
+    LastLifeHold() : CrashHold(1) {}
+};
+
+TEST_F(CrashHold, TheCrashStaysOnScreenWithItsEffectsAlreadyDone) {
+    EXPECT_EQ(rig.Screen.Holds, (std::vector<std::pair<int, int>>{{10, 10}}));
+    EXPECT_EQ(game.Phase(), GamePhase::Crashed);
+    EXPECT_FALSE(rig.Timer.On);
+    // The sound, the life and the score are as without the hold.
+    EXPECT_EQ(rig.Sound.Played(), std::vector<int>{SoundDeath});
+    EXPECT_EQ(game.Worm().Lives, 2);
+    EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), 2);
+    EXPECT_EQ(game.ScoreText(), "60");
+    // The head is drawn in the crash cell; the level is not set up again yet.
+    EXPECT_EQ(game.Board().At(10, 10), TileHeadUp);
+    EXPECT_EQ(rig.Screen.Painted(10, 10), TileHeadUp);
+    EXPECT_FALSE(game.WaitingForStart());
+}
+
+TEST_F(CrashHold, KeysTicksAndThePauseButtonDoNothingDuringTheHold) {
+    const std::vector<std::string> held = BoardPicture(game);
+    Play(game, "S L . U .");
+    game.PauseToggle();
+    EXPECT_TRUE(rig.Sound.Calls.size() == 1) << "only the death sound";
+    EXPECT_EQ(game.Phase(), GamePhase::Crashed);
+    EXPECT_FALSE(rig.Timer.On);
+    EXPECT_EQ(Joined(BoardPicture(game)), Joined(held));
+}
+
+TEST_F(CrashHold, WhenTheCrashHasBeenSeenTheLevelIsSetUpAgainAndWaits) {
+    game.CrashShown();
+    EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);
+    EXPECT_TRUE(rig.Timer.On);
+    EXPECT_EQ(Joined(BoardPicture(game)), Joined(fresh));
+    EXPECT_EQ(game.Worm().Lives, 2);
+    EXPECT_EQ(game.ScoreText(), "60");
+    // Only once.
+    game.CrashShown();
+    EXPECT_EQ(rig.Sound.Played(), std::vector<int>{SoundDeath});
+    Play(game, "S .");
+    EXPECT_EQ(game.Worm().HeadY, 11);
+}
+
+TEST_F(CrashHold, ANewGameDuringTheHoldStartsFresh) {
+    rig.Rand.PushPlainZimble(3, 3);
+    game.NewGame();
+    EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);
+    EXPECT_EQ(game.Worm().Lives, StartLives);
+    EXPECT_EQ(game.ScoreText(), "0");
+    game.CrashShown();
+    EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);
+    EXPECT_EQ(game.Worm().Lives, StartLives);
+}
+
+TEST_F(LastLifeHold, TheNameEntryWaitsForTheHold) {
+    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_EQ(rig.Screen.LivesText, "Died!");
+    EXPECT_TRUE(rig.Screen.NameEntryRanks.empty());
+    EXPECT_EQ(game.Phase(), GamePhase::Crashed);
+    game.CrashShown();
+    EXPECT_EQ(rig.Screen.NameEntryRanks, std::vector<int>{1});
+    EXPECT_EQ(game.Phase(), GamePhase::Over);
+    EXPECT_FALSE(game.Playing());
+    EXPECT_EQ(game.Board().At(10, 10), TileHeadUp);
+}
+
+TEST_F(LastLifeHold, ClosingDuringTheHoldRanksTheGameOnce) {
+    game.Unload();
+    EXPECT_EQ(rig.Screen.NameEntryRanks, std::vector<int>{1});
+    EXPECT_EQ(rig.Sound.Played(), std::vector<int>{SoundDeath});
+    EXPECT_EQ(game.Phase(), GamePhase::Over);
+}
+
+TEST_F(LastLifeHold, ADialogOpenedDuringTheHoldComesAfterTheNameEntry) {
+    game.Pause();
+    EXPECT_EQ(rig.Screen.NameEntryRanks, std::vector<int>{1});
+    EXPECT_EQ(game.Phase(), GamePhase::Over);
+}
+
+} // namespace
+} // namespace grelk
