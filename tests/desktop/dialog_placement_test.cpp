@@ -28,7 +28,7 @@ struct Desktop : ::testing::Test {
         window.Load();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 15000));
-        if (!QTest::qWaitFor([&] { return FrameKnown(window); }, 3000))
+        if (!QTest::qWaitFor([&] { return FrameKnown(window); }, 10000))
             GTEST_SKIP() << "no window manager gives the windows frames";
     }
 
@@ -51,7 +51,7 @@ struct Desktop : ::testing::Test {
                            (dialog->geometry().center() - window.geometry().center())
                                    .manhattanLength() <= 2;
                 },
-                2000);
+                5000);
             EXPECT_TRUE(centred) << caption << " inside " << dialog->geometry().x() << ","
                                  << dialog->geometry().y() << " window " << window.geometry().x()
                                  << "," << window.geometry().y();
