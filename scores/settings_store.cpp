@@ -54,8 +54,14 @@ FileBytes ReadFileBytes(const QString& fileName) {
 class StagedSettings {
 public:
     explicit StagedSettings(const QByteArray& bytes) {
-        if (!folder.isValid()) {
-            failure = folder.errorString();
+        // QSettings flushes what it writes to the disk; the user's runtime folder is kept in
+        // memory on most systems, so only the store's own write waits for the disk.
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+            folder.emplace(QDir(runtime).filePath(QStringLiteral("grelk-XXXXXX")));
+        if (!folder || !folder->isValid()) folder.emplace();
+        if (!folder->isValid()) {
+            failure = folder->errorString();
             return;
         }
         QFile file(Path());
@@ -69,10 +75,10 @@ public:
     // Why the copy could not be made; empty when it was.
     const QString& Failure() const { return failure; }
     QSettings& Settings() { return *settings; }
-    QString Path() const { return folder.filePath(QStringLiteral("store.conf")); }
+    QString Path() const { return folder->filePath(QStringLiteral("store.conf")); }
 
 private:
-    QTemporaryDir folder;
+    std::optional<QTemporaryDir> folder;
     QString failure;
     std::optional<QSettings> settings;
 };
