@@ -73,7 +73,7 @@ void Game::LoadScores() {
                          return NumericValue(a.Score) > NumericValue(b.Score);
                      });
     if (!storeFault.empty())
-        qCWarning(lcGame) << "the stored scores are damaged:" << storeFault.c_str();
+        qCDebug(lcGame) << "the stored scores are damaged:" << storeFault.c_str();
 }
 
 bool Game::SaveScores() {
