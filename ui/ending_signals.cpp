@@ -13,7 +13,8 @@ namespace grelk {
 
 namespace {
 
-constexpr std::array<int, 3> EndingSignalNumbers = {SIGTERM, SIGHUP, SIGINT};
+// SIGHUP last, so a caught SIGHUP tells an onlooker that all three are in place.
+constexpr std::array<int, 3> EndingSignalNumbers = {SIGTERM, SIGINT, SIGHUP};
 
 // The pipe's write end, for the handler; a lock-free atomic is safe to read there.
 std::atomic<int> HandlerPipe{-1};
