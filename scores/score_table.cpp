@@ -4,6 +4,7 @@
 #include "scores/score_codec.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace grelk {
@@ -39,8 +40,12 @@ std::vector<StoreKey> TableKeys() {
     return keys;
 }
 
+// The reason stands in a paragraph of its own: it often holds a long file name.
 std::string SaveFailedText(std::string_view why) {
-    return "The top-ten table could not be saved: " + std::string(why) +
+    std::string reason(why);
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return "The top-ten table could not be saved.\n\n" + reason +
            ".\n\nThe game keeps the table and tries again at the next save.";
 }
 
@@ -82,8 +87,9 @@ bool Game::SaveScores() {
         const StoreCopy copy = store.KeepCopy();
         if (!copy.Kept) {
             tableUnsaved = true;
-            screen.ShowMessage(SaveFailedText("its damaged file could not be kept aside first (" +
-                                              copy.Text + ")"));
+            screen.ShowMessage(SaveFailedText("the damaged file it replaces could not be kept "
+                                              "aside first: " +
+                                              copy.Text));
             qCWarning(lcGame) << "scores not saved; no copy of the damaged file:"
                               << copy.Text.c_str();
             return false;
