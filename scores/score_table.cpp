@@ -58,7 +58,8 @@ void Game::LoadScores() {
         return;
     }
     const std::vector<StoreKey> keys = TableKeys();
-    const StoreContents contents = store.ReadAll(keys);
+    StoreContents contents = store.ReadAll(keys);
+    contents.Values.resize(keys.size());
     storeFault = contents.Fault;
     for (int row = 1; row <= TopScoreRows; ++row) {
         ScoreRow& entry = topScores[static_cast<std::size_t>(row)];
