@@ -4,6 +4,7 @@
 #include "sound/audio_report.h"
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
+#include "ui/ending_signals.h"
 #include "ui/main_window.h"
 #include "ui/system_report.h"
 
@@ -34,5 +35,9 @@ int main(int argc, char** argv) {
                              QCoreApplication::applicationDirPath().toStdString());
     window.Load();
     window.show();
+    // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
+    grelk::EndingSignals endingSignals;
+    QObject::connect(&endingSignals, &grelk::EndingSignals::Received, &window,
+                     &grelk::MainWindow::EndBySignal);
     return QApplication::exec();
 }

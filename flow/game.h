@@ -92,9 +92,17 @@ public:
     void CrashShown();
 
     // High scores (scores/).
+    // Fills the table from the store, rows put in order. While a failed save's table waits
+    // for the next save, it is kept instead.
     void LoadScores();
-    void SaveScores();
+    // Writes the whole table in one write; false, with the player told why, when it failed.
+    bool SaveScores();
     void GameOver();
+    // Ends the game on a signal: a game in play is ranked without the name entry, under the
+    // last typed name, and saved; the mixer is closed.
+    void EndBySignal();
+    // The name last typed in the name entry, kept in the store; empty before the first.
+    const std::string& LastTypedName() const { return lastTypedName; }
 
     // Speed (flow/speed.cpp): the slider position, 1 to 3, picks the points of a zimble at
     // once; ApplySpeed makes its interval the timer's.
@@ -172,6 +180,15 @@ private:
     GridPoint warpPos;
     std::int16_t newRank = 0;
     TopScoreTable topScores;
+    std::string lastTypedName;
+    // What the last read of the store found wrong with it; empty when nothing.
+    std::string storeFault;
+    // A copy of the damaged store has been kept since the last save that worked.
+    bool damagedCopyKept = false;
+    // The last save failed: the table in memory holds entries the store lacks.
+    bool tableUnsaved = false;
+    // The game over in progress enters its row without asking for a name.
+    bool enterWithoutDialog = false;
 };
 
 } // namespace grelk

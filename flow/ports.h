@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grelk {
 
@@ -69,12 +70,42 @@ public:
     virtual float Next() = 0;
 };
 
-// The per-user settings store: text values by section and key; a missing key reads empty.
+// One value of the settings store, by section and key.
+struct StoreKey {
+    std::string Section;
+    std::string Key;
+};
+struct StoreValue {
+    std::string Section;
+    std::string Key;
+    std::string Value;
+};
+
+// What one read of the store gave: the values asked for, in the order asked (a missing key reads
+// empty), and what was wrong with the stored data, in words (empty when nothing was).
+struct StoreContents {
+    std::vector<std::string> Values;
+    std::string Fault;
+};
+
+// Where a copy was kept, or why it could not be made (Kept false).
+struct StoreCopy {
+    bool Kept = false;
+    std::string Text;
+};
+
+// The per-user settings store: text values by section and key.
 class ScoreStore {
 public:
     virtual ~ScoreStore() = default;
-    virtual std::string Read(std::string_view section, std::string_view key) = 0;
-    virtual void Write(std::string_view section, std::string_view key, std::string_view value) = 0;
+    virtual StoreContents ReadAll(const std::vector<StoreKey>& keys) = 0;
+    // All values in one write that leaves either all of them or none (the old data, whole).
+    // Values not named stay as they are. Returns why the write failed, in words; empty when it
+    // worked.
+    virtual std::string WriteAll(const std::vector<StoreValue>& values) = 0;
+    // Copies the stored data aside, byte for byte, so a write cannot destroy what could not be
+    // read.
+    virtual StoreCopy KeepCopy() = 0;
 };
 
 } // namespace grelk

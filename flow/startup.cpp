@@ -102,6 +102,17 @@ void Game::Unload() {
     qCDebug(lcGame) << "closed";
 }
 
+void Game::EndBySignal() {
+    Pause();
+    if (playing) {
+        enterWithoutDialog = true;
+        LoseLives(worm.Lives);
+        enterWithoutDialog = false;
+    }
+    sounds.MixCloseAll();
+    qCDebug(lcGame) << "closed by a signal";
+}
+
 void Game::SetScore(std::int64_t value) {
     score = value;
     screen.ShowScore(ScoreText());

@@ -27,7 +27,12 @@ void Game::GameOver() {
     topScores[rank].Score = ScoreText();
     topScores[rank].Name.clear();
     // The timer is off, so no movement step runs while the name is typed.
-    topScores[rank].Name = screen.EnterName(newRank);
+    if (enterWithoutDialog) {
+        topScores[rank].Name = lastTypedName;
+    } else {
+        topScores[rank].Name = screen.EnterName(newRank);
+        lastTypedName = topScores[rank].Name;
+    }
     SaveScores();
 }
 

@@ -38,15 +38,27 @@ std::string StoredScoreText(std::int32_t score) {
     return ScrambleScore(std::to_string(AddCheckDigit(score)));
 }
 
+namespace {
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+} // namespace
+
 std::string ScoreFromStoredText(std::string_view stored) {
     std::string score = UnscrambleScore(stored);
     if (score.empty()) return score;
     score.pop_back();
     // A hand-edited or damaged entry must not put letters into the table, where they would
     // rank as 0 and be saved back as 0 anyway.
-    if (!std::all_of(score.begin(), score.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return {};
+    if (!AllDigits(score)) return {};
     return score;
+}
+
+bool StoredScoreReadable(std::string_view stored) {
+    if (stored.empty()) return true;
+    const std::string plain = UnscrambleScore(stored);
+    // The last character is the check digit, which is dropped unread.
+    return !plain.empty() && AllDigits(std::string_view(plain).substr(0, plain.size() - 1));
 }
 
 } // namespace grelk

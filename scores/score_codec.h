@@ -50,5 +50,8 @@ std::string UnscrambleScore(std::string_view text);
 // score.
 std::string StoredScoreText(std::int32_t score);
 std::string ScoreFromStoredText(std::string_view stored);
+// Whether a stored text is a score's stored form, or empty (no score stored). Any other text is
+// damage that loads as an empty score.
+bool StoredScoreReadable(std::string_view stored);
 
 } // namespace grelk

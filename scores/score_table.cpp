@@ -4,6 +4,7 @@
 #include "scores/score_codec.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace grelk {
@@ -12,6 +13,9 @@ namespace {
 
 constexpr std::string_view NamesSection = "Names";
 constexpr std::string_view ScoresSection = "Scores";
+// The name last typed in the name entry, for a game that ends without one. Older files lack it.
+constexpr std::string_view PlayerSection = "Player";
+constexpr std::string_view LastNameKey = "LastName";
 
 // The key of a row: its number after one space (" 1" ... " 10"), the form the stored table
 // has always used.
@@ -26,23 +30,99 @@ std::int32_t WholeScore(std::string_view text) {
     return static_cast<std::int32_t>(std::clamp(value, 0.0, double{MaxStoredScore}));
 }
 
+// Names rows 1 to 10, then scores rows 1 to 10, then the last typed name.
+std::vector<StoreKey> TableKeys() {
+    std::vector<StoreKey> keys;
+    for (const std::string_view section : {NamesSection, ScoresSection})
+        for (int row = 1; row <= TopScoreRows; ++row)
+            keys.push_back({std::string(section), RowKey(row)});
+    keys.push_back({std::string(PlayerSection), std::string(LastNameKey)});
+    return keys;
+}
+
+// The reason stands in a paragraph of its own: it often holds a long file name.
+std::string SaveFailedText(std::string_view why) {
+    std::string reason(why);
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return "The top-ten table could not be saved.\n\n" + reason +
+           ".\n\nThe game keeps the table and tries again at the next save.";
+}
+
 } // namespace
 
 void Game::LoadScores() {
+    // A table whose save failed is the only copy of its entries: it stays until a save works.
+    if (tableUnsaved) {
+        qCDebug(lcGame) << "scores kept in memory; the last save failed";
+        return;
+    }
+    const std::vector<StoreKey> keys = TableKeys();
+    StoreContents contents = store.ReadAll(keys);
+    contents.Values.resize(keys.size());
+    storeFault = contents.Fault;
     for (int row = 1; row <= TopScoreRows; ++row) {
         ScoreRow& entry = topScores[static_cast<std::size_t>(row)];
-        entry.Name = store.Read(NamesSection, RowKey(row));
-        entry.Score = ScoreFromStoredText(store.Read(ScoresSection, RowKey(row)));
+        const std::string& stored =
+            contents.Values[static_cast<std::size_t>(TopScoreRows + row - 1)];
+        entry.Name = contents.Values[static_cast<std::size_t>(row - 1)];
+        entry.Score = ScoreFromStoredText(stored);
+        if (!StoredScoreReadable(stored) && storeFault.empty())
+            storeFault = "the score of row " + std::to_string(row) + " cannot be read";
     }
+    lastTypedName = contents.Values.back();
+    // Ranking walks the rows from the top and stops at the first one a score beats, so the
+    // rows must be in order; a damaged row read as empty would otherwise let a low score push
+    // a good entry out.
+    std::stable_sort(topScores.begin() + 1, topScores.end(),
+                     [](const ScoreRow& a, const ScoreRow& b) {
+                         return NumericValue(a.Score) > NumericValue(b.Score);
+                     });
+    if (!storeFault.empty())
+        qCDebug(lcGame) << "the stored scores are damaged:" << storeFault.c_str();
 }
 
-void Game::SaveScores() {
-    for (int row = 1; row <= TopScoreRows; ++row) {
-        const ScoreRow& entry = topScores[static_cast<std::size_t>(row)];
-        store.Write(NamesSection, RowKey(row), entry.Name);
-        store.Write(ScoresSection, RowKey(row), StoredScoreText(WholeScore(entry.Score)));
+bool Game::SaveScores() {
+    // What could not be read is kept aside, once, before the save overwrites it.
+    if (!storeFault.empty() && !damagedCopyKept) {
+        const StoreCopy copy = store.KeepCopy();
+        if (!copy.Kept) {
+            tableUnsaved = true;
+            screen.ShowMessage(SaveFailedText("the damaged file it replaces could not be kept "
+                                              "aside first: " +
+                                              copy.Text));
+            qCWarning(lcGame) << "scores not saved; no copy of the damaged file:"
+                              << copy.Text.c_str();
+            return false;
+        }
+        damagedCopyKept = true;
+        screen.ShowMessage("The file of the top-ten table could not be read whole: " + storeFault +
+                           ".\n\nA copy of it as it was is kept at\n" + copy.Text);
+        qCDebug(lcGame) << "damaged scores file kept at" << copy.Text.c_str();
     }
+
+    std::vector<StoreValue> values;
+    for (int row = 1; row <= TopScoreRows; ++row)
+        values.push_back({std::string(NamesSection), RowKey(row),
+                          topScores[static_cast<std::size_t>(row)].Name});
+    for (int row = 1; row <= TopScoreRows; ++row)
+        values.push_back(
+            {std::string(ScoresSection), RowKey(row),
+             StoredScoreText(WholeScore(topScores[static_cast<std::size_t>(row)].Score))});
+    values.push_back({std::string(PlayerSection), std::string(LastNameKey), lastTypedName});
+
+    const std::string failure = store.WriteAll(values);
+    if (!failure.empty()) {
+        tableUnsaved = true;
+        screen.ShowMessage(SaveFailedText(failure));
+        qCWarning(lcGame) << "scores not saved:" << failure.c_str();
+        return false;
+    }
+    tableUnsaved = false;
+    storeFault.clear();
+    damagedCopyKept = false;
     qCDebug(lcGame) << "scores saved";
+    return true;
 }
 
 } // namespace grelk

@@ -79,6 +79,10 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     // The options and the top-ten table stay loaded for the whole run.
     frmOptions = new OptionsDialog(*game, this);
     frmTopScores = new TopScoresDialog(*game, this);
+    // Once every event loop has returned, no dialog is open under the game's feet.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (ending) game->EndBySignal();
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -250,6 +254,15 @@ void MainWindow::Load() {
         move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
+void MainWindow::EndBySignal() {
+    if (ending) return;
+    ending = true;
+    unloaded = true;
+    // Ends the nested loops of open dialogs too, and any dialog opened from here on returns at
+    // once.
+    QCoreApplication::exit(0);
+}
+
 void MainWindow::OnNewGame() {
     game->NewGame();
     ShowPausedCard();
@@ -392,6 +405,11 @@ void MainWindow::SetPausePressed(bool pressed) {
 }
 
 void MainWindow::ShowMessage(std::string_view text) {
+    // No one may be there to close a box; the terminal or the session log gets it.
+    if (ending) {
+        qWarning().noquote() << ToQString(text);
+        return;
+    }
     QMessageBox box(QMessageBox::NoIcon, Title(), ToQString(text), QMessageBox::Ok, this);
     box.exec();
 }

@@ -38,6 +38,10 @@ public:
 
     // The load handler: caption and start-up.
     void Load();
+    // Ends the program in order on SIGTERM, SIGHUP or SIGINT: every event loop ends (an open
+    // dialog returns as it stands, the name entry as OK), then a game in play is ranked without
+    // asking, the table saved and the mixer closed.
+    void EndBySignal();
     Game& TheGame() { return *game; }
 
     // Screen
@@ -112,6 +116,8 @@ private:
     TopScoresDialog* frmTopScores = nullptr;
     InstructionsDialog* frmInstructions = nullptr;
     bool unloaded = false;
+    // Ending on a signal: nothing may wait for the player any more.
+    bool ending = false;
     std::unique_ptr<Game> game;
 };
 

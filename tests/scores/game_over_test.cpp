@@ -77,8 +77,9 @@ TEST_F(GameOverTest, AnEmptyTableTakesEvenAScoreOfZeroIntoRowOne) {
     EndWithScore(0);
     EXPECT_EQ(game.NewRank(), 1);
     EXPECT_EQ(screen.NameEntryRanks, std::vector<int>{1});
-    // The empty name is saved as the empty text, the score 0 comes back empty.
-    EXPECT_EQ(store.Values.size(), 20u);
+    // The empty name is saved as the empty text, the score 0 comes back empty; beside the twenty
+    // values of the rows the store keeps the last typed name.
+    EXPECT_EQ(store.Values.size(), 21u);
     EXPECT_EQ(store.Values.at({"Names", " 1"}), "");
     EXPECT_EQ(StoredTable(), Rows(10, Empty));
 }
@@ -177,6 +178,71 @@ TEST_F(GameOverTest, ALaterGameOverThatRanksNowhereResetsTheRank) {
     testing::SetUp(game).Playing().Lives(1);
     EndWithScore(10);
     EXPECT_EQ(game.NewRank(), 0);
+}
+
+TEST_F(GameOverTest, ADamagedTopRowDoesNotLetALowScorePushAGoodEntryOut) {
+    store.Values[{"Names", " 1"}] = "Kim";
+    store.Values[{"Scores", " 1"}] = "12346"; // damaged: reads as no score
+    Rows expected;
+    for (int row = 2; row <= TopScoreRows; ++row) {
+        const std::string name = "P" + std::to_string(row);
+        const int score = 1100 - 100 * row;
+        store.Values[{"Names", " " + std::to_string(row)}] = name;
+        store.Values[{"Scores", " " + std::to_string(row)}] = StoredScoreText(score);
+        expected.emplace_back(name, std::to_string(score));
+    }
+    screen.NamesToType = {"Low"};
+    EndWithScore(0);
+    // The row without a score is the one a 0 takes; every entry with points stays.
+    EXPECT_EQ(game.NewRank(), 10);
+    expected.emplace_back("Low", "0");
+    EXPECT_EQ(Table(), expected);
+}
+
+TEST_F(GameOverTest, ASignalEntersARankingGameUnderTheLastTypedNameWithoutAsking) {
+    // The name typed at the last game over, in this run or an earlier one; none before the first.
+    const struct {
+        const char* what;
+        bool earlierGameHere;
+        std::string storedName;
+        std::string expectedName;
+    } cases[] = {
+        {"typed in this run", true, "", "Dee"},
+        {"typed in an earlier run", false, "Old Dee", "Old Dee"},
+        {"never typed", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WatchingScreen runScreen;
+        RecordingSounds runSounds;
+        MemoryScoreStore runStore;
+        if (!c.storedName.empty()) runStore.Values[{"Player", "LastName"}] = c.storedName;
+        Game run{runScreen, timer, runSounds, random, runStore, folder.Path()};
+        run.Init();
+        if (c.earlierGameHere) {
+            runScreen.NamesToType = {"Dee"};
+            testing::SetUp(run).Playing().Lives(1).Score(100);
+            run.Died();
+        }
+        const std::size_t entriesBefore = runScreen.NameEntryRanks.size();
+        testing::SetUp(run).Playing(GamePhase::Paused).Lives(3).Score(250);
+        run.EndBySignal();
+
+        EXPECT_EQ(runScreen.NameEntryRanks.size(), entriesBefore);
+        EXPECT_EQ(run.Phase(), GamePhase::Over);
+        EXPECT_EQ(run.LastTypedName(), c.expectedName);
+        EXPECT_EQ(runStore.Values.at({"Names", " 1"}), c.expectedName);
+        EXPECT_EQ(runStore.Values.at({"Scores", " 1"}), StoredScoreText(250));
+        EXPECT_EQ(runSounds.Calls.back(), "close");
+    }
+}
+
+TEST(EndBySignal, WithNoGameInPlayOnlyClosesTheMixer) {
+    testing::GameRig rig;
+    rig.TheGame.EndBySignal();
+    EXPECT_EQ(rig.Store.Writes, 0);
+    EXPECT_TRUE(rig.Screen.NameEntryRanks.empty());
+    EXPECT_EQ(rig.Sound.Calls.back(), "close");
 }
 
 } // namespace

@@ -97,8 +97,16 @@ TEST(ScoreFromStoredText, LoadsDamagedTextsAsAnEmptyScore) {
         {"plain digits, as if never scrambled", "12346"},
         {"a space", "b nEg"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ScoreFromStoredText(c.stored), "") << c.why;
+        // Damage, not an empty row: the store is kept aside before it is overwritten.
+        EXPECT_FALSE(StoredScoreReadable(c.stored)) << c.why;
+    }
+    // What the game writes, a missing score and a wrong check digit all read as they should.
+    std::string wrongCheck = good;
+    wrongCheck.back() = '~';
+    for (const std::string& stored : {good, StoredScoreText(0), std::string(), wrongCheck})
+        EXPECT_TRUE(StoredScoreReadable(stored)) << stored;
 }
 
 } // namespace

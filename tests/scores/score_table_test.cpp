@@ -34,26 +34,29 @@ TEST(LoadScores, AnEmptyStoreEmptiesEveryField) {
 TEST(LoadScores, ReadsEachRowUnderItsSpacedKey) {
     GameRig rig;
     auto& values = rig.Store.Values;
-    values[{"Names", " 3"}] = "Ada";
-    values[{"Scores", " 3"}] = "bMnEg"; // 1234 with its check digit, scrambled
-    values[{"Names", " 10"}] = "Tenth";
-    values[{"Scores", " 10"}] = StoredScoreText(5);
-    // The bare digits are another key and never read.
-    values[{"Names", "1"}] = "Bare";
-    values[{"Scores", "1"}] = StoredScoreText(50);
+    values[{"Names", " 1"}] = "Ada";
+    values[{"Scores", " 1"}] = "bMnEg"; // 1234 with its check digit, scrambled
+    values[{"Names", " 2"}] = "Second";
+    values[{"Scores", " 2"}] = StoredScoreText(5);
     // A damaged score loads empty, its name still loads.
-    values[{"Names", " 4"}] = "Damaged";
-    values[{"Scores", " 4"}] = "12346";
+    values[{"Names", " 3"}] = "Damaged";
+    values[{"Scores", " 3"}] = "12346";
+    values[{"Names", " 10"}] = "Tenth";
+    // The bare digits are another key and never read.
+    values[{"Names", "4"}] = "Bare";
+    values[{"Scores", "4"}] = StoredScoreText(50);
 
     rig.TheGame.LoadScores();
-    EXPECT_EQ(Row(rig.TheGame, 1).Name, "");
-    EXPECT_EQ(Row(rig.TheGame, 1).Score, "");
-    EXPECT_EQ(Row(rig.TheGame, 3).Name, "Ada");
-    EXPECT_EQ(Row(rig.TheGame, 3).Score, "1234");
-    EXPECT_EQ(Row(rig.TheGame, 4).Name, "Damaged");
+    EXPECT_EQ(Row(rig.TheGame, 1).Name, "Ada");
+    EXPECT_EQ(Row(rig.TheGame, 1).Score, "1234");
+    EXPECT_EQ(Row(rig.TheGame, 2).Name, "Second");
+    EXPECT_EQ(Row(rig.TheGame, 2).Score, "5");
+    EXPECT_EQ(Row(rig.TheGame, 3).Name, "Damaged");
+    EXPECT_EQ(Row(rig.TheGame, 3).Score, "");
+    EXPECT_EQ(Row(rig.TheGame, 4).Name, "");
     EXPECT_EQ(Row(rig.TheGame, 4).Score, "");
     EXPECT_EQ(Row(rig.TheGame, 10).Name, "Tenth");
-    EXPECT_EQ(Row(rig.TheGame, 10).Score, "5");
+    EXPECT_EQ(Row(rig.TheGame, 10).Score, "");
 }
 
 TEST(SaveScores, WritesAllTwentyValuesEmptyRowsIncluded) {
@@ -61,8 +64,8 @@ TEST(SaveScores, WritesAllTwentyValuesEmptyRowsIncluded) {
     testing::SetUp(rig.TheGame).TopScore(2, "Bo", "7");
     rig.TheGame.SaveScores();
 
-    EXPECT_EQ(rig.Store.Values.size(), 20u);
-    EXPECT_EQ(rig.Store.Writes, 20);
+    // One write, never one per value: a kill part-way must not leave a mix of two tables.
+    EXPECT_EQ(rig.Store.Writes, 1);
     for (int row = 1; row <= TopScoreRows; ++row) {
         SCOPED_TRACE(row);
         ASSERT_TRUE(rig.Store.Values.count({"Names", Key(row)}));
@@ -82,16 +85,17 @@ TEST(SaveScores, ThenLoadScoresGivesBackNamesAndWholeScores) {
         const char* score;
         const char* loaded;
     } rows[] = {
+        // In ranking order, as loading puts them.
+        {"Huge", "99999999999", ""}, // filled in below: the largest storable score
         {"Ada Lovelace", "123456", "123456"},
+        {"Trailing", "300 points", "300"},
+        {"Rounded", "41.6", "42"},
+        {"Twenty characters!!!", "10", "10"},
         {"", "7", "7"},
+        {"  spaced  name  ", "007", "7"},
+        {"Grüße, \"quoted\"; semi", "1", "1"},
         {"Zero", "0", ""},
         {"Empty", "", ""},
-        {"  spaced  name  ", "007", "7"},
-        {"Rounded", "41.6", "42"},
-        {"Trailing", "300 points", "300"},
-        {"Huge", "99999999999", ""}, // filled in below: the largest storable score
-        {"Grüße, \"quoted\"; semi", "1", "1"},
-        {"Twenty characters!!!", "10", "10"},
     };
     GameRig rig;
     for (int row = 1; row <= TopScoreRows; ++row)
@@ -105,10 +109,118 @@ TEST(SaveScores, ThenLoadScoresGivesBackNamesAndWholeScores) {
     for (int row = 1; row <= TopScoreRows; ++row) {
         SCOPED_TRACE(row);
         const std::string expected =
-            row == 8 ? std::to_string(MaxStoredScore) : rows[row - 1].loaded;
+            row == 1 ? std::to_string(MaxStoredScore) : rows[row - 1].loaded;
         EXPECT_EQ(Row(rig.TheGame, row).Name, rows[row - 1].name);
         EXPECT_EQ(Row(rig.TheGame, row).Score, expected);
     }
+}
+
+TEST(LoadScores, RowsOutOfOrderArePutInOrderKeepingEveryEntryAsStored) {
+    GameRig rig;
+    auto& values = rig.Store.Values;
+    const auto put = [&](int row, const std::string& name, const std::string& stored) {
+        values[{"Names", Key(row)}] = name;
+        values[{"Scores", Key(row)}] = stored;
+    };
+    put(1, "Kim", "12346"); // damaged: reads as no score
+    put(2, "Bob", StoredScoreText(300));
+    put(3, "Zed", StoredScoreText(0));
+    put(4, "Ann", StoredScoreText(900));
+    put(5, "Cat", StoredScoreText(300));
+    put(6, "Lead", ScrambleScore("00427")); // a hand-made form with leading zeros
+    rig.TheGame.LoadScores();
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Ann", "900"}, {"Bob", "300"}, {"Cat", "300"}, {"Lead", "0042"}, {"Kim", ""},
+        {"Zed", ""},    {"", ""},       {"", ""},       {"", ""},         {"", ""},
+    };
+    for (int row = 1; row <= TopScoreRows; ++row) {
+        EXPECT_EQ(Row(rig.TheGame, row).Name, expected[row - 1].first) << row;
+        EXPECT_EQ(Row(rig.TheGame, row).Score, expected[row - 1].second) << row;
+    }
+}
+
+TEST(SaveScores, AFailedSaveIsToldAndItsTableKeptUntilASaveWorks) {
+    GameRig rig;
+    testing::SetUp(rig.TheGame).TopScore(1, "Ada", "500");
+    rig.Store.WriteFailure = "/home/ada/.config/Grelk!.conf could not be written (Disk full)";
+    EXPECT_FALSE(rig.TheGame.SaveScores());
+    ASSERT_EQ(rig.Screen.Messages.size(), 1u);
+    EXPECT_NE(rig.Screen.Messages[0].find("The top-ten table could not be saved"),
+              std::string::npos);
+    EXPECT_NE(rig.Screen.Messages[0].find("could not be written (Disk full)"), std::string::npos);
+    EXPECT_TRUE(rig.Store.Values.empty());
+
+    // Every death reloads the table; the unsaved one must survive that.
+    rig.TheGame.LoadScores();
+    EXPECT_EQ(Row(rig.TheGame, 1).Name, "Ada");
+
+    // Each save is judged on its own: once the store takes writes again, the table is saved.
+    rig.Store.WriteFailure.clear();
+    EXPECT_TRUE(rig.TheGame.SaveScores());
+    EXPECT_EQ(rig.Store.Values.at({"Names", " 1"}), "Ada");
+    EXPECT_EQ(rig.Screen.Messages.size(), 1u);
+    // Saved, the store is the table again.
+    rig.Store.Values[{"Names", " 1"}] = "Changed";
+    rig.TheGame.LoadScores();
+    EXPECT_EQ(Row(rig.TheGame, 1).Name, "Changed");
+}
+
+TEST(SaveScores, ADamagedStoreIsCopiedAsideOnceBeforeItIsOverwritten) {
+    const struct {
+        const char* what;
+        std::string fault;     // what the store reports
+        std::string badScore;  // a stored score text in row 2
+        const char* toldFault; // what the player is told is wrong
+    } cases[] = {
+        {"unparsable file", "line 3 is not a setting (no '=')", "", "line 3 is not a setting"},
+        {"unreadable row", "", "12346", "the score of row 2 cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRig rig;
+        rig.Store.Values[{"Names", " 1"}] = "Ada";
+        rig.Store.Values[{"Scores", " 1"}] = StoredScoreText(500);
+        if (!c.badScore.empty()) rig.Store.Values[{"Scores", " 2"}] = c.badScore;
+        const auto original = rig.Store.Values;
+        rig.Store.Fault = c.fault;
+        rig.TheGame.LoadScores();
+        rig.Store.Calls.clear();
+
+        // The first save after a failed write still must not copy twice.
+        rig.Store.WriteFailure = "no room";
+        EXPECT_FALSE(rig.TheGame.SaveScores());
+        rig.Store.WriteFailure.clear();
+        EXPECT_TRUE(rig.TheGame.SaveScores());
+        EXPECT_EQ(rig.Store.Calls, (std::vector<std::string>{"copy", "write", "write"}));
+        ASSERT_EQ(rig.Store.Copies.size(), 1u);
+        EXPECT_EQ(rig.Store.Copies[0], original);
+        ASSERT_EQ(rig.Screen.Messages.size(), 2u);
+        EXPECT_NE(rig.Screen.Messages[0].find(c.toldFault), std::string::npos);
+        EXPECT_NE(rig.Screen.Messages[0].find("memory copy 1"), std::string::npos);
+
+        // The store is whole now: later saves keep no copies and tell nothing.
+        rig.Store.Fault.clear();
+        rig.TheGame.LoadScores();
+        EXPECT_TRUE(rig.TheGame.SaveScores());
+        EXPECT_EQ(rig.Store.Copies.size(), 1u);
+        EXPECT_EQ(rig.Screen.Messages.size(), 2u);
+    }
+}
+
+TEST(SaveScores, WithoutACopyOfADamagedStoreNothingIsOverwritten) {
+    GameRig rig;
+    rig.Store.Values[{"Names", " 1"}] = "Ada";
+    rig.Store.Fault = "line 1 opens a section without closing it";
+    rig.TheGame.LoadScores();
+    rig.Store.CopyFailure = "Permission denied";
+    const auto before = rig.Store.Values;
+    EXPECT_FALSE(rig.TheGame.SaveScores());
+    EXPECT_EQ(rig.Store.Writes, 0);
+    EXPECT_EQ(rig.Store.Values, before);
+    ASSERT_EQ(rig.Screen.Messages.size(), 1u);
+    EXPECT_NE(rig.Screen.Messages[0].find("could not be saved"), std::string::npos);
+    EXPECT_NE(rig.Screen.Messages[0].find("Permission denied"), std::string::npos);
 }
 
 } // namespace

@@ -88,15 +88,31 @@ void ScriptedRandom::PushPlainZimble(int x, int y) {
     Push({0.5f, 0.5f});
 }
 
-std::string MemoryScoreStore::Read(std::string_view section, std::string_view key) {
-    const auto found = Values.find({std::string(section), std::string(key)});
-    return found == Values.end() ? std::string() : found->second;
+StoreContents MemoryScoreStore::ReadAll(const std::vector<StoreKey>& keys) {
+    Calls.emplace_back("read");
+    StoreContents contents;
+    for (const StoreKey& key : keys) {
+        const auto found = Values.find({key.Section, key.Key});
+        contents.Values.push_back(found == Values.end() ? std::string() : found->second);
+    }
+    contents.Fault = Fault;
+    return contents;
 }
 
-void MemoryScoreStore::Write(std::string_view section, std::string_view key,
-                             std::string_view value) {
-    Values[{std::string(section), std::string(key)}] = value;
+std::string MemoryScoreStore::WriteAll(const std::vector<StoreValue>& values) {
+    Calls.emplace_back("write");
+    if (!WriteFailure.empty()) return WriteFailure;
+    for (const StoreValue& value : values)
+        Values[{value.Section, value.Key}] = value.Value;
     ++Writes;
+    return {};
+}
+
+StoreCopy MemoryScoreStore::KeepCopy() {
+    Calls.emplace_back("copy");
+    if (!CopyFailure.empty()) return {false, CopyFailure};
+    Copies.push_back(Values);
+    return {true, "memory copy " + std::to_string(Copies.size())};
 }
 
 TempFolder::TempFolder() {

@@ -101,12 +101,24 @@ public:
     int Draws = 0;
 };
 
+// A store in memory. A write changes everything it names or, when WriteFailure is set, nothing.
 class MemoryScoreStore : public ScoreStore {
 public:
-    std::string Read(std::string_view section, std::string_view key) override;
-    void Write(std::string_view section, std::string_view key, std::string_view value) override;
+    StoreContents ReadAll(const std::vector<StoreKey>& keys) override;
+    std::string WriteAll(const std::vector<StoreValue>& values) override;
+    StoreCopy KeepCopy() override;
     std::map<std::pair<std::string, std::string>, std::string> Values;
+    // Whole writes made.
     int Writes = 0;
+    // Reported by every read as what is wrong with the stored data.
+    std::string Fault;
+    // When set, writes (or copies) fail with this reason and change nothing.
+    std::string WriteFailure;
+    std::string CopyFailure;
+    // The values as they were at each copy kept.
+    std::vector<std::map<std::pair<std::string, std::string>, std::string>> Copies;
+    // "read", "write", "copy" in order, failed ones included.
+    std::vector<std::string> Calls;
 };
 
 // A folder of its own under the system's temporary folder, removed with the object.

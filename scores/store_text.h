@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace grelk {
+
+// The stored table is a few hundred bytes; anything far larger is not ours to parse.
+inline constexpr std::size_t MaxStoreTextBytes = 64 * 1024;
+
+// What in the settings file's text its reader would silently drop or change, in words: bytes
+// that are not UTF-8, control characters, a section header without its closing bracket, a line
+// that is neither blank, a comment, a section header nor a key with a value. Empty when the text
+// reads whole.
+std::string StoreTextFault(std::string_view text);
+
+} // namespace grelk

@@ -1,0 +1,99 @@
+#include "scores/settings_store.h"
+#include "tests/support/fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace grelk {
+namespace {
+
+// Two whole tables that differ in every value and in length, so any mix of them shows.
+std::vector<StoreValue> Table(const std::string& tag, int base) {
+    std::vector<StoreValue> values;
+    for (int row = 1; row <= TopScoreRows; ++row) {
+        const std::string key = " " + std::to_string(row);
+        values.push_back({"Names", key, tag + " player " + std::to_string(row)});
+        values.push_back({"Scores", key, std::to_string(base - row)});
+    }
+    return values;
+}
+
+std::vector<std::string> Texts(const std::vector<StoreValue>& values) {
+    std::vector<std::string> texts;
+    for (const StoreValue& value : values)
+        texts.push_back(value.Value);
+    return texts;
+}
+
+TEST(SettingsStoreKill, AKillAtAnyMomentOfASaveLeavesTheOldTableOrTheNew) {
+    // A kill is about the process, not the disk: a folder in memory, where there is one, keeps
+    // each save short, so hundreds of kills take a second or two.
+    if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 1);
+    const testing::TempFolder folder;
+    unsetenv("TMPDIR");
+    // The temporary files of killed writers stay in the test's own folder.
+    const std::filesystem::path runtime = folder.Path() / "runtime";
+    std::filesystem::create_directories(runtime);
+    ASSERT_EQ(setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1), 0);
+    const QString file = QString::fromStdString((folder.Path() / "Grelk!.conf").string());
+
+    const std::vector<StoreValue> oldTable = Table("Old", 900);
+    const std::vector<StoreValue> newTable = Table("Newer", 5000);
+    std::vector<StoreKey> keys;
+    for (const StoreValue& value : oldTable)
+        keys.push_back({value.Section, value.Key});
+    ASSERT_EQ(SettingsStore(file).WriteAll(oldTable), "");
+
+    // How long one save takes here, so the kills fall before, during and after saves.
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int Samples = 5;
+    for (int i = 0; i < Samples; ++i)
+        ASSERT_EQ(SettingsStore(file).WriteAll(i % 2 == 0 ? newTable : oldTable), "");
+    const auto oneSave = (std::chrono::steady_clock::now() - start) / Samples;
+
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<long long> delay(
+        0, 2 * std::chrono::duration_cast<std::chrono::microseconds>(oneSave).count());
+    int sawOld = 0;
+    int sawNew = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            // Saves the new table, then the old, and so on, until killed.
+            SettingsStore store(file);
+            for (int save = 0; save < 100000; ++save)
+                store.WriteAll(save % 2 == 0 ? newTable : oldTable);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        const StoreContents read = SettingsStore(file).ReadAll(keys);
+        ASSERT_EQ(read.Fault, "") << "trial " << trial;
+        if (read.Values == Texts(oldTable))
+            ++sawOld;
+        else if (read.Values == Texts(newTable))
+            ++sawNew;
+        else
+            FAIL() << "trial " << trial << " left a mix of the two tables";
+    }
+    unsetenv("XDG_RUNTIME_DIR");
+    // Kills fell on both sides of a save.
+    EXPECT_GT(sawOld, 0);
+    EXPECT_GT(sawNew, 0);
+}
+
+} // namespace
+} // namespace grelk

@@ -1,0 +1,136 @@
+#include "scores/score_codec.h"
+#include "tests/support/fakes.h"
+#include "ui/ending_signals.h"
+#include "ui/main_window.h"
+#include "ui/play_field.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace grelk {
+namespace {
+
+// The game's window wired to the ending signals as the program wires it, over a store that
+// remembers the name typed at an earlier game over.
+struct EndingBySignal : ::testing::Test {
+    EndingBySignal() {
+        folder.Write("01.lev", testing::OpenLevelText());
+        store.Values[{"Player", "LastName"}] = "Ada";
+        window.Load();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QObject::connect(&ending, &EndingSignals::Received, &window, &MainWindow::EndBySignal);
+    }
+    void NewGame() {
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")),
+                          Qt::LeftButton);
+        QTest::keyClick(window.findChild<PlayField*>(QStringLiteral("picGame")), Qt::Key_Space);
+    }
+    // Runs the program's event loop as main does; a loop that the signal does not end fails
+    // the test instead of hanging it.
+    int RunUntilEnded() {
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+        return QApplication::exec();
+    }
+
+    testing::TempFolder folder;
+    testing::RecordingSounds sounds;
+    testing::ScriptedRandom random;
+    testing::MemoryScoreStore store;
+    MainWindow window{sounds, random, store, folder.Path()};
+    EndingSignals ending;
+};
+
+TEST_F(EndingBySignal, ARunningGameThatRanksIsEnteredUnderTheLastTypedNameWithoutAsking) {
+    // The first zimble lies right above the head: one step scores it.
+    random.PushPlainZimble(10, 11);
+    random.PushPlainZimble(2, 2);
+    NewGame();
+    testing::Play(window.TheGame(), ".");
+    ASSERT_EQ(window.TheGame().ScoreText(), "10");
+
+    std::raise(SIGTERM);
+    EXPECT_EQ(RunUntilEnded(), 0);
+    EXPECT_EQ(store.Writes, 1);
+    EXPECT_EQ(store.Values.at({"Names", " 1"}), "Ada");
+    EXPECT_EQ(store.Values.at({"Scores", " 1"}), StoredScoreText(10));
+    EXPECT_EQ(sounds.Calls.back(), "close");
+}
+
+TEST_F(EndingBySignal, DuringTheNameEntryWhatWasTypedIsSaved) {
+    for (int life = 0; life < 5; ++life)
+        random.PushPlainZimble(2, 2);
+    NewGame();
+    // Four lives lost running into the top border, the fifth crash waits for the loop below.
+    for (int life = 0; life < 4; ++life)
+        testing::Play(window.TheGame(), "............ S");
+    testing::Play(window.TheGame(), "...........");
+
+    QTimer::singleShot(0, [&] {
+        // The crash opens the name entry; while it is open, the player types and the signal
+        // comes.
+        QTimer::singleShot(0, [&] {
+            QWidget* entry = QApplication::activeModalWidget();
+            ASSERT_NE(entry, nullptr);
+            QTest::keyClicks(entry->focusWidget(), QStringLiteral("Bo"));
+            std::raise(SIGHUP);
+        });
+        testing::Play(window.TheGame(), ".");
+    });
+    EXPECT_EQ(RunUntilEnded(), 0);
+    EXPECT_EQ(store.Values.at({"Names", " 1"}), "Bo");
+    EXPECT_EQ(store.Values.at({"Player", "LastName"}), "Bo");
+    EXPECT_EQ(sounds.Calls.back(), "close");
+}
+
+// Whether the process has a handler for SIGHUP, from the caught-signal mask Linux shows.
+bool CatchesHangUp(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGHUP - 1) & 1u) != 0;
+    return false;
+}
+
+TEST(EndingBySignalProgram, EachEndingSignalEndsTheGameNormally) {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(number);
+        testing::TempFolder home;
+        std::filesystem::permissions(home.Path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString folder = QString::fromStdString(home.Path().string());
+        for (const char* name : {"XDG_RUNTIME_DIR", "HOME", "XDG_CONFIG_HOME"})
+            env.insert(QLatin1String(name), folder);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(QStringLiteral(GRELK_EXECUTABLE), {});
+        ASSERT_TRUE(game.waitForStarted(5000));
+        // The handlers are in place once the process catches SIGHUP, the last one set.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return CatchesHangUp(game.processId()); }, 10000));
+        ::kill(static_cast<pid_t>(game.processId()), number);
+        const bool ended = game.waitForFinished(5000);
+        if (!ended) game.kill();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), 0);
+        EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("grelk.lock"))));
+    }
+}
+
+} // namespace
+} // namespace grelk

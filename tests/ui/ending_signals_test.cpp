@@ -1,0 +1,32 @@
+#include "ui/ending_signals.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace grelk {
+namespace {
+
+TEST(EndingSignals, EachEndingSignalReachesTheEventLoopInsteadOfEndingTheProgram) {
+    for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(number);
+        {
+            EndingSignals ending;
+            ASSERT_TRUE(ending.Installed());
+            QSignalSpy received(&ending, &EndingSignals::Received);
+            // Were the handler missing, this would end the test program.
+            ASSERT_EQ(std::raise(number), 0);
+            ASSERT_TRUE(received.wait(5000));
+            EXPECT_EQ(received.takeFirst().at(0).toInt(), number);
+        }
+        // Without the object the signal has its usual effect again.
+        struct sigaction now {};
+        sigaction(number, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+} // namespace
+} // namespace grelk
