@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <csignal>
 
 namespace grelk {
@@ -71,20 +73,28 @@ TEST_F(EndingBySignal, DuringTheNameEntryWhatWasTypedIsSaved) {
     for (int life = 0; life < 5; ++life)
         random.PushPlainZimble(2, 2);
     NewGame();
-    // Four lives lost running into the top border, the fifth crash waits for the loop below.
-    for (int life = 0; life < 4; ++life)
-        testing::Play(window.TheGame(), "............ S");
+    // Four lives lost running into the top border (each crash's hold cut short), the fifth
+    // crash waits for the loop below.
+    for (int life = 0; life < 4; ++life) {
+        testing::Play(window.TheGame(), "............");
+        window.TheGame().CrashShown();
+        testing::Play(window.TheGame(), "S");
+    }
     testing::Play(window.TheGame(), "...........");
 
+    // Once the crash has been shown the name entry opens; while it is open, the player types
+    // and the signal comes.
+    std::function<void()> typeWhenAsked = [&] {
+        QWidget* entry = QApplication::activeModalWidget();
+        if (entry == nullptr) {
+            QTimer::singleShot(20, typeWhenAsked);
+            return;
+        }
+        QTest::keyClicks(entry->focusWidget(), QStringLiteral("Bo"));
+        std::raise(SIGHUP);
+    };
     QTimer::singleShot(0, [&] {
-        // The crash opens the name entry; while it is open, the player types and the signal
-        // comes.
-        QTimer::singleShot(0, [&] {
-            QWidget* entry = QApplication::activeModalWidget();
-            ASSERT_NE(entry, nullptr);
-            QTest::keyClicks(entry->focusWidget(), QStringLiteral("Bo"));
-            std::raise(SIGHUP);
-        });
+        QTimer::singleShot(0, typeWhenAsked);
         testing::Play(window.TheGame(), ".");
     });
     EXPECT_EQ(RunUntilEnded(), 0);
