@@ -186,15 +186,17 @@ INSTANTIATE_TEST_SUITE_P(Starts, InstalledGame,
                              return std::string(start.param.name);
                          });
 
-// A package build stages the install under DESTDIR; the entry still names the final path.
+// A package build stages a stripped install under DESTDIR; the entry still names the final
+// path.
 TEST(StagedInstall, LandsUnderDestdirAndNamesTheFinalPaths) {
     testing::TempFolder stage;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DESTDIR"), Q(stage.Path()));
-    const Outcome run = RunProgram(QStringLiteral(GRELK_CMAKE),
-                                   {QStringLiteral("--install"), QStringLiteral(GRELK_BUILD_DIR),
-                                    QStringLiteral("--prefix"), QStringLiteral("/usr")},
-                                   env);
+    const Outcome run =
+        RunProgram(QStringLiteral(GRELK_CMAKE),
+                   {QStringLiteral("--install"), QStringLiteral(GRELK_BUILD_DIR),
+                    QStringLiteral("--prefix"), QStringLiteral("/usr"), QStringLiteral("--strip")},
+                   env);
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(fs::is_regular_file(stage.Path() / "usr/games/grelk"));
     EXPECT_TRUE(fs::is_regular_file(stage.Path() / "usr/share/games/grelk/99.lev"));
