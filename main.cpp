@@ -1,40 +1,48 @@
 #include "flow/random_generator.h"
 #include "flow/version.h"
+#include "packaging/install_dirs.h"
 #include "scores/settings_store.h"
 #include "sound/audio_report.h"
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
 #include "ui/ending_signals.h"
 #include "ui/main_window.h"
+#include "ui/program_folder.h"
+#include "ui/single_copy.h"
 #include "ui/system_report.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
 
 int main(int argc, char** argv) {
-    // One running copy: a second one leaves at once, before it opens any window.
-    QString lockFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (lockFolder.isEmpty()) lockFolder = QDir::tempPath();
-    QLockFile lock(QDir(lockFolder).filePath(QStringLiteral("grelk.lock")));
-    if (!lock.tryLock(0)) return 0;
+    // One running copy: a second one asks the first to bring its window forward and leaves,
+    // without opening a window or even reaching for the display.
+    grelk::SingleCopy copy(grelk::UserRuntimeFolder());
+    if (!copy.Lock()) {
+        QCoreApplication messenger(argc, argv);
+        copy.AskRunningCopyToComeForward();
+        return 0;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(
         QString::fromUtf8(grelk::GameTitle.data(), grelk::GameTitle.size()));
     QApplication::setApplicationVersion(
         QString::fromUtf8(grelk::GameVersion.data(), grelk::GameVersion.size()));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(grelk::DesktopEntryId));
 
     grelk::SdlMixerLibrary mixer;
     grelk::SetAudioFacts(grelk::DescribeAudio);
     grelk::WaveMix sounds(mixer);
     grelk::RandomGenerator random;
     grelk::SettingsStore store;
-    grelk::MainWindow window(sounds, random, store,
-                             QCoreApplication::applicationDirPath().toStdString());
+    grelk::MainWindow window(
+        sounds, random, store,
+        grelk::FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
+                                 grelk::DataFolderFromExecutable));
     window.Load();
     window.show();
+    copy.BringForwardOnRequest(&window);
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
     grelk::EndingSignals endingSignals;
     QObject::connect(&endingSignals, &grelk::EndingSignals::Received, &window,

@@ -1,28 +1,35 @@
 #include "tests/support/fakes.h"
+#include "ui/single_copy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace grelk {
 namespace {
 
+// A runtime folder that no one else may enter, as the desktop gives each user.
+QString PrivateFolder(const testing::TempFolder& folder) {
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    return QString::fromStdString(folder.Path().string());
+}
+
 TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
     testing::TempFolder home;
-    // The runtime folder is only used when no one else may enter it.
-    std::filesystem::permissions(home.Path(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString folder = QString::fromStdString(home.Path().string());
+    const QString folder = PrivateFolder(home);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
     env.insert(QStringLiteral("HOME"), folder);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("grelk.game.debug=true"));
 
     QProcess first;
     first.setProcessEnvironment(env);
@@ -30,6 +37,9 @@ TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
     ASSERT_TRUE(first.waitForStarted(5000));
     const QString lock = QDir(folder).filePath(QStringLiteral("grelk.lock"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 5000));
+    // The window is up once the first copy listens for later ones.
+    const QString socket = QDir(folder).filePath(QStringLiteral("grelk.socket"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 5000));
 
     QProcess second;
     second.setProcessEnvironment(env);
@@ -40,8 +50,67 @@ TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
 
     QTest::qWait(200);
     EXPECT_EQ(first.state(), QProcess::Running);
+    // The first copy heard the second one (its log says so) and goes on.
+    QByteArray log;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            log += first.readAllStandardError();
+            return log.contains("a second copy asked for the window");
+        },
+        5000));
+    EXPECT_EQ(first.state(), QProcess::Running);
     first.terminate();
     if (!first.waitForFinished(5000)) first.kill();
+}
+
+TEST(SingleCopy, ASecondCopyBringsTheFirstCopysMinimisedWindowForward) {
+    testing::TempFolder runtime;
+    const QString folder = PrivateFolder(runtime);
+    QWidget window;
+    window.show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow() && window.isMinimized(); }));
+
+    SingleCopy first(folder);
+    ASSERT_TRUE(first.Lock());
+    first.BringForwardOnRequest(&window);
+    SingleCopy second(folder);
+    ASSERT_FALSE(second.Lock());
+    second.AskRunningCopyToComeForward();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); }));
+}
+
+// A socket left behind by a copy that crashed must not stop the next one from listening.
+TEST(SingleCopy, AStaleSocketFileIsReplaced) {
+    testing::TempFolder runtime;
+    const QString folder = PrivateFolder(runtime);
+    runtime.Write("grelk.socket", "left over");
+    QWidget window;
+    window.show();
+    SingleCopy first(folder);
+    ASSERT_TRUE(first.Lock());
+    first.BringForwardOnRequest(&window);
+    window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+    SingleCopy(folder).AskRunningCopyToComeForward();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }));
+}
+
+// The socket is the user's own: no other account may connect to it.
+TEST(SingleCopy, TheSocketIsPrivateToTheUser) {
+    testing::TempFolder runtime;
+    const QString folder = PrivateFolder(runtime);
+    QWidget window;
+    SingleCopy first(folder);
+    ASSERT_TRUE(first.Lock());
+    first.BringForwardOnRequest(&window);
+    const auto perms = std::filesystem::status(runtime.Path() / "grelk.socket").permissions();
+    using std::filesystem::perms;
+    EXPECT_EQ(perms & (perms::group_all | perms::others_all), perms::none);
 }
 
 } // namespace

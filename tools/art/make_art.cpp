@@ -4,6 +4,7 @@
 // Each picture is drawn three times, at 1×, 2× and 3× its size in pixels ("name.png",
 // "name@2x.png", "name@3x.png"), so a scaled screen shows it drawn at its own resolution.
 
+#include "desktop_icons.h"
 #include "flow/version.h"
 
 #include <QBuffer>
@@ -676,16 +677,27 @@ QImage DorvaneLogo(int scale) {
     });
 }
 
-QImage WindowIcon(int scale) {
-    // A worm rearing up from the bottom edge, drawn close so its head fills the icon.
+// A worm rearing up from the bottom edge, drawn close so its head fills the icon; in the
+// window icon's 32 × 32 units.
+Sampler WindowIconSampler() {
     const Sampler headUp = WormSampler(15, Cell);
     constexpr double zoom = 1.75;
+    return [headUp](double x, double y) {
+        return headUp((x - 16) / zoom + Cell / 2, (y - 14) / zoom + (Cell - HeadX));
+    };
+}
+
+QImage WindowIcon(int scale) {
+    return Rasterise(32, 32, WindowIconSampler(), false, scale);
+}
+
+// The same worm filling `size` pixels, for the desktop's icon theme.
+QImage DesktopIcon(int size) {
+    const Sampler icon = WindowIconSampler();
+    const double unit = 32.0 / size;
     return Rasterise(
-        32, 32,
-        [&headUp](double x, double y) {
-            return headUp((x - 16) / zoom + Cell / 2, (y - 14) / zoom + (Cell - HeadX));
-        },
-        false, scale);
+        size, size, [icon, unit](double x, double y) { return icon(x * unit, y * unit); }, false,
+        1);
 }
 
 QImage LifeIcon(int scale) {
@@ -1000,6 +1012,7 @@ int main(int argc, char** argv) {
         }
         qrc += "  </qresource>\n</RCC>\n";
         WriteFile(folder.filePath(QStringLiteral("art.qrc")), qrc);
+        art::WriteDesktopIcons(folder.path(), DesktopIcon);
         std::printf("Pictures written to %s\n", qPrintable(folder.absolutePath()));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_art: %s\n", error.what());
