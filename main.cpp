@@ -7,10 +7,14 @@
 #include "ui/main_window.h"
 #include "ui/system_report.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     // One running copy: a second one leaves at once, before it opens any window.
@@ -33,6 +37,21 @@ int main(int argc, char** argv) {
     grelk::MainWindow window(sounds, random, store,
                              QCoreApplication::applicationDirPath().toStdString());
     window.Load();
+    // The sound device is held only while the worm moves: each time the event loop goes to
+    // sleep, whatever happened before has settled the game's state.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &window, [&mixer, &window] {
+                         const grelk::Game& game = window.TheGame();
+                         mixer.HoldOutput(window.Enabled() && game.Playing &&
+                                          !game.WaitingForStart);
+                     });
     window.show();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // Whatever must outlive the program is settled by now: each save of the table is written
+    // through, and the unload handler has closed the mixer. Taking the windows, the display
+    // connection and the libraries apart piece by piece would keep the player waiting tens of
+    // milliseconds for nothing, so the program leaves at once.
+    lock.unlock();
+    std::fflush(nullptr);
+    std::_Exit(result);
 }

@@ -109,6 +109,7 @@ void SdlMixerLibrary::CloseDevice(Session& owner) {
 }
 
 void SdlMixerLibrary::HoldOutput(bool hold) {
+    if (hold == held) return;
     held = hold;
     if (!session || !session->Active) return;
     if (hold) {
