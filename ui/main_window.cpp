@@ -76,9 +76,8 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
 
     game = std::make_unique<Game>(*this, *this, sounds, random, store, std::move(programFolder));
-    // The options and the top-ten table stay loaded for the whole run.
+    // The options stay loaded for the whole run; so does the top-ten table from its first use.
     frmOptions = new OptionsDialog(*game, this);
-    frmTopScores = new TopScoresDialog(*game, this);
 }
 
 MainWindow::~MainWindow() {
@@ -250,6 +249,11 @@ void MainWindow::Load() {
         move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
+TopScoresDialog& MainWindow::TopScoresWindow() {
+    if (!frmTopScores) frmTopScores = new TopScoresDialog(*game, this);
+    return *frmTopScores;
+}
+
 void MainWindow::OnNewGame() {
     game->NewGame();
     ShowPausedCard();
@@ -272,7 +276,7 @@ void MainWindow::OnOptions() {
 
 void MainWindow::OnTopScores() {
     game->Pause();
-    frmTopScores->exec();
+    TopScoresWindow().exec();
 }
 
 void MainWindow::OnInstructions() {
@@ -397,7 +401,7 @@ void MainWindow::ShowMessage(std::string_view text) {
 }
 
 std::string MainWindow::EnterName(int rank) {
-    return frmTopScores->EnterName(rank);
+    return TopScoresWindow().EnterName(rank);
 }
 
 void MainWindow::SetEnabled(bool enabled) {

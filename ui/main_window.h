@@ -39,6 +39,8 @@ public:
     // The load handler: caption and start-up.
     void Load();
     Game& TheGame() { return *game; }
+    // frmTopScores, built at its first use.
+    TopScoresDialog& TopScoresWindow();
 
     // Screen
     void PaintTile(int image, int x, int y) override;
