@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <string_view>
 
 namespace grelk {
 
@@ -73,19 +74,22 @@ std::uint16_t SdlMixerLibrary::WaveMixActivate(MixSessionHandle handle, bool act
 
 bool SdlMixerLibrary::OpenDevice(Session& owner) {
     if (owner.DeviceOpen) return true;
-    SDL_SetMainReady();
-    // SDL would otherwise catch SIGINT and SIGTERM, and Ctrl+C or kill would no longer end
-    // the game.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    QuietAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qCDebug(lcSound) << "no sound: SDL audio:" << SDL_GetError();
-        return false;
+    if (!owner.AudioUp) {
+        SDL_SetMainReady();
+        // SDL would otherwise catch SIGINT and SIGTERM, and Ctrl+C or kill would no longer end
+        // the game.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        QuietAlsa();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            qCDebug(lcSound) << "no sound: SDL audio:" << SDL_GetError();
+            return false;
+        }
+        owner.AudioUp = true;
     }
     if (Mix_OpenAudioDevice(owner.Rate, AUDIO_S16SYS, owner.Channels, BufferFrames, nullptr, 0) !=
         0) {
         qCDebug(lcSound) << "no sound: no audio output:" << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (!owner.OutputOpen) QuitAudio(owner);
         return false;
     }
     owner.DeviceOpen = true;
@@ -104,8 +108,17 @@ void SdlMixerLibrary::CloseDevice(Session& owner) {
     Mix_HaltChannel(-1);
     // Mix_OpenAudio counts opens: one close for our one open.
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     owner.DeviceOpen = false;
+    // SDL's audio system stays up for a quick reopen where it sleeps without a device; ALSA's
+    // looks for new sound cards ten times a second, so it goes too.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver != nullptr && std::string_view(driver) == "alsa") QuitAudio(owner);
+}
+
+void SdlMixerLibrary::QuitAudio(Session& owner) {
+    if (!owner.AudioUp) return;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    owner.AudioUp = false;
 }
 
 void SdlMixerLibrary::HoldOutput(bool hold) {
@@ -253,6 +266,7 @@ std::uint16_t SdlMixerLibrary::WaveMixCloseSession(MixSessionHandle handle) {
         }
         session->Waves.clear();
         CloseDevice(*session);
+        QuitAudio(*session);
         OutputTaken = false;
     }
     session.reset();

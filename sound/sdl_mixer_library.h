@@ -67,7 +67,8 @@ private:
         int Rate = 0;
         int Channels = 0;
         bool OutputOpen = false; // the session owns SDL_mixer's output, its device open or not
-        bool DeviceOpen = false; // SDL's audio is initialised and the device is open now
+        bool AudioUp = false;    // SDL's audio system is initialised
+        bool DeviceOpen = false; // the device is open now
         bool Active = false;
         int AllocatedChannels = 0;
         int ReservedChannels = 0;
@@ -82,6 +83,7 @@ private:
     void HaltChunk(const Mix_Chunk* chunk);
     bool OpenDevice(Session& owner);
     void CloseDevice(Session& owner);
+    void QuitAudio(Session& owner);
     void ScheduleRelease();
 
     std::optional<Session> session;

@@ -128,7 +128,7 @@ TEST_F(DiskOutput, TheFirstSoundAfterTheDeviceClosedIsNeitherLostNorClipped) {
     mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 1000, 0.1).string(), 0);
     library.ReleaseIdleOutput();
     ASSERT_FALSE(library.DeviceOpen());
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL's audio thread still runs";
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "SDL's audio thread still runs";
     mix.MixPlay(0, 0);
     EXPECT_TRUE(library.DeviceOpen());
     // The disk driver starts its file afresh when the device opens again.
@@ -298,7 +298,7 @@ TEST_F(StandIn, TheDeviceIsOpenWhileHeldOrPlayingAndKeepsItsChannels) {
     ASSERT_EQ(library.WaveMixOpenChannel(session, 9, 0), MixOk);
     library.ReleaseIdleOutput();
     EXPECT_FALSE(library.DeviceOpen());
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
     // Flushing and freeing need no device.
     EXPECT_EQ(library.WaveMixFlushChannel(session, 9, 0), MixOk);
     EXPECT_FALSE(library.DeviceOpen());
