@@ -38,12 +38,10 @@ int main(int argc, char** argv) {
                              QCoreApplication::applicationDirPath().toStdString());
     window.Load();
     // The sound device is held only while the worm moves: each time the event loop goes to
-    // sleep, whatever happened before has settled the game's state.
+    // sleep, whatever happened before has settled the game's phase.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      &window, [&mixer, &window] {
-                         const grelk::Game& game = window.TheGame();
-                         mixer.HoldOutput(window.Enabled() && game.Playing &&
-                                          !game.WaitingForStart);
+                         mixer.HoldOutput(window.TheGame().Phase() == grelk::GamePhase::Running);
                      });
     window.show();
     const int result = QApplication::exec();

@@ -7,8 +7,6 @@
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
