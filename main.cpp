@@ -11,7 +11,11 @@
 #include "ui/single_copy.h"
 #include "ui/system_report.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     // One running copy: a second one asks the first to bring its window forward and leaves,
@@ -41,11 +45,24 @@ int main(int argc, char** argv) {
         grelk::FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
                                  grelk::DataFolderFromExecutable));
     window.Load();
+    // The sound device is held only while the worm moves: each time the event loop goes to
+    // sleep, whatever happened before has settled the game's phase.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &window, [&mixer, &window] {
+                         mixer.HoldOutput(window.TheGame().Phase() == grelk::GamePhase::Running);
+                     });
     window.show();
     copy.BringForwardOnRequest(&window);
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
     grelk::EndingSignals endingSignals;
     QObject::connect(&endingSignals, &grelk::EndingSignals::Received, &window,
                      &grelk::MainWindow::EndBySignal);
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // Whatever must outlive the program is settled by now: each save of the table is written
+    // through, and the unload handler has closed the mixer. Taking the windows, the display
+    // connection and the libraries apart piece by piece would keep the player waiting tens of
+    // milliseconds for nothing, so the program leaves at once.
+    copy.Release();
+    std::fflush(nullptr);
+    std::_Exit(result);
 }

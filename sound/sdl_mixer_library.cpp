@@ -10,6 +10,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <string_view>
+
 namespace grelk {
 
 namespace {
@@ -23,6 +29,8 @@ constexpr int HighestChannel = INT16_MAX;
 void SdlMixerLibrary::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
+
+SdlMixerLibrary::SdlMixerLibrary() = default;
 
 SdlMixerLibrary::~SdlMixerLibrary() {
     if (session) WaveMixCloseSession(session->Handle);
@@ -44,38 +52,112 @@ MixSessionHandle SdlMixerLibrary::WaveMixConfigureInit(const MIXCONFIG& config) 
 std::uint16_t SdlMixerLibrary::WaveMixActivate(MixSessionHandle handle, bool activate) {
     if (handle == 0 || !session || session->Handle != handle) return MixErrorInvalidSession;
     if (!activate) {
-        if (session->Active) Mix_HaltChannel(-1);
+        if (session->Active && session->DeviceOpen) Mix_HaltChannel(-1);
         session->Active = false;
+        ScheduleRelease();
         return MixOk;
     }
     if (session->OutputOpen) {
         session->Active = true;
+        if (held) OpenDevice(*session);
         return MixOk;
     }
     if (OutputTaken) return MixErrorNoOutput;
-    SDL_SetMainReady();
-    // SDL would otherwise catch SIGINT and SIGTERM, and Ctrl+C or kill would no longer end
-    // the game.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    QuietAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qCDebug(lcSound) << "no sound: SDL audio:" << SDL_GetError();
-        return MixErrorNoOutput;
-    }
-    if (Mix_OpenAudioDevice(session->Rate, AUDIO_S16SYS, session->Channels, BufferFrames, nullptr,
-                            0) != 0) {
-        qCDebug(lcSound) << "no sound: no audio output:" << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return MixErrorNoOutput;
-    }
+    if (!OpenDevice(*session)) return MixErrorNoOutput;
     qCDebug(lcSound) << "audio output through" << SDL_GetCurrentAudioDriver();
     OutputTaken = true;
     session->OutputOpen = true;
     session->Active = true;
+    ScheduleRelease();
+    return MixOk;
+}
+
+bool SdlMixerLibrary::OpenDevice(Session& owner) {
+    if (owner.DeviceOpen) return true;
+    if (!owner.AudioUp) {
+        SDL_SetMainReady();
+        // SDL would otherwise catch SIGINT and SIGTERM, and Ctrl+C or kill would no longer end
+        // the game.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        QuietAlsa();
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            qCDebug(lcSound) << "no sound: SDL audio:" << SDL_GetError();
+            return false;
+        }
+        owner.AudioUp = true;
+    }
+    if (Mix_OpenAudioDevice(owner.Rate, AUDIO_S16SYS, owner.Channels, BufferFrames, nullptr, 0) !=
+        0) {
+        qCDebug(lcSound) << "no sound: no audio output:" << SDL_GetError();
+        if (!owner.OutputOpen) QuitAudio(owner);
+        return false;
+    }
+    owner.DeviceOpen = true;
+    // A reopened mixer starts with its default channels: give back the ones we numbered.
+    if (owner.AllocatedChannels > Mix_AllocateChannels(-1))
+        Mix_AllocateChannels(owner.AllocatedChannels);
+    owner.AllocatedChannels = Mix_AllocateChannels(-1);
     // Only channels we open by number exist as reserved ones, so SDL_mixer never hands one of
     // them out as a free channel.
-    Mix_ReserveChannels(0);
-    return MixOk;
+    owner.ReservedChannels = Mix_ReserveChannels(owner.ReservedChannels);
+    return true;
+}
+
+void SdlMixerLibrary::CloseDevice(Session& owner) {
+    if (!owner.DeviceOpen) return;
+    Mix_HaltChannel(-1);
+    // Mix_OpenAudio counts opens: one close for our one open.
+    Mix_CloseAudio();
+    owner.DeviceOpen = false;
+    // SDL's audio system stays up for a quick reopen where it sleeps without a device; ALSA's
+    // looks for new sound cards ten times a second, so it goes too.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver != nullptr && std::string_view(driver) == "alsa") QuitAudio(owner);
+}
+
+void SdlMixerLibrary::QuitAudio(Session& owner) {
+    if (!owner.AudioUp) return;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    owner.AudioUp = false;
+}
+
+void SdlMixerLibrary::HoldOutput(bool hold) {
+    if (hold == held) return;
+    held = hold;
+    if (!session || !session->Active) return;
+    if (hold) {
+        if (releaseTimer) releaseTimer->stop();
+        OpenDevice(*session);
+    } else {
+        ScheduleRelease();
+    }
+}
+
+void SdlMixerLibrary::ScheduleRelease() {
+    if (!session || !session->DeviceOpen || (held && session->Active)) return;
+    if (QCoreApplication::instance() == nullptr) return;
+    if (!releaseTimer) {
+        releaseTimer = std::make_unique<QTimer>();
+        releaseTimer->setSingleShot(true);
+        releaseTimer->callOnTimeout([this] { ReleaseIdleOutput(); });
+    }
+    const auto untilSoundsEnd = std::chrono::duration_cast<std::chrono::milliseconds>(
+        session->SoundsEnd - std::chrono::steady_clock::now());
+    releaseTimer->start(std::max(untilSoundsEnd, std::chrono::milliseconds(0)) + ReleaseDelay);
+}
+
+void SdlMixerLibrary::ReleaseIdleOutput() {
+    if (!session || !session->DeviceOpen || (held && session->Active)) return;
+    // A sound still playing (the end is reckoned, the mixer knows) keeps the device open.
+    if (Mix_Playing(-1) > 0) {
+        ScheduleRelease();
+        return;
+    }
+    CloseDevice(*session);
+}
+
+bool SdlMixerLibrary::DeviceOpen() const {
+    return session && session->DeviceOpen;
 }
 
 SdlMixerLibrary::Session* SdlMixerLibrary::ActiveSession(MixSessionHandle handle) {
@@ -86,8 +168,10 @@ SdlMixerLibrary::Session* SdlMixerLibrary::ActiveSession(MixSessionHandle handle
 MixWaveHandle SdlMixerLibrary::WaveMixOpenWave(MixSessionHandle handle, const std::string& file,
                                                std::uint32_t, std::uint32_t) {
     Session* owner = ActiveSession(handle);
-    if (owner == nullptr) return 0;
+    // Loading converts the wave to the device's format, so it needs the device open.
+    if (owner == nullptr || !OpenDevice(*owner)) return 0;
     std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV(file.c_str()));
+    ScheduleRelease();
     if (!chunk) return 0;
     const MixWaveHandle wave = ++lastHandle;
     owner->Waves.emplace(wave, std::move(chunk));
@@ -99,6 +183,7 @@ bool SdlMixerLibrary::EnsureChannel(Session& owner, int channel) {
     // SDL_mixer silently plays nothing on a channel number it has not allocated.
     if (channel >= Mix_AllocateChannels(-1) && Mix_AllocateChannels(channel + 1) <= channel)
         return false;
+    owner.AllocatedChannels = Mix_AllocateChannels(-1);
     if (channel >= owner.ReservedChannels)
         owner.ReservedChannels = Mix_ReserveChannels(channel + 1);
     return channel < owner.ReservedChannels;
@@ -108,7 +193,10 @@ std::uint16_t SdlMixerLibrary::WaveMixOpenChannel(MixSessionHandle handle, std::
                                                   std::uint32_t) {
     Session* owner = ActiveSession(handle);
     if (owner == nullptr) return MixErrorInvalidSession;
-    return EnsureChannel(*owner, channel) ? MixOk : MixErrorInvalidParameter;
+    if (!OpenDevice(*owner)) return MixErrorNoOutput;
+    const bool opened = EnsureChannel(*owner, channel);
+    ScheduleRelease();
+    return opened ? MixOk : MixErrorInvalidParameter;
 }
 
 std::uint16_t SdlMixerLibrary::WaveMixPlay(const MIXPLAYPARAMS& params) {
@@ -117,13 +205,27 @@ std::uint16_t SdlMixerLibrary::WaveMixPlay(const MIXPLAYPARAMS& params) {
     if (owner == nullptr) return MixErrorInvalidSession;
     const auto wave = owner->Waves.find(params.lpMixWave);
     if (wave == owner->Waves.end()) return MixErrorInvalidParameter;
-    if (!EnsureChannel(*owner, params.iChannel)) return MixErrorInvalidParameter;
-    if ((params.dwFlags & MixPlayReplace) == 0 && Mix_Playing(params.iChannel) != 0)
-        return MixErrorInvalidParameter;
-    // Mixing runs on SDL's audio thread: this only hands the chunk over and returns.
-    if (Mix_PlayChannel(params.iChannel, wave->second.get(), params.wLoops) < 0)
-        return MixErrorInvalidParameter;
-    return MixOk;
+    // The device opens here when nothing held it: the sound starts with its first buffer.
+    if (!OpenDevice(*owner)) return MixErrorNoOutput;
+    std::uint16_t result = MixOk;
+    if (!EnsureChannel(*owner, params.iChannel)) {
+        result = MixErrorInvalidParameter;
+    } else if ((params.dwFlags & MixPlayReplace) == 0 && Mix_Playing(params.iChannel) != 0) {
+        result = MixErrorInvalidParameter;
+    } else if (Mix_PlayChannel(params.iChannel, wave->second.get(), params.wLoops) < 0) {
+        // Mixing runs on SDL's audio thread: this only hands the chunk over and returns.
+        result = MixErrorInvalidParameter;
+    } else {
+        const double bytesPerSecond = owner->Rate * owner->Channels * 2.0;
+        const auto length = std::chrono::duration<double>(wave->second->alen / bytesPerSecond *
+                                                          (params.wLoops + 1.0));
+        owner->SoundsEnd =
+            std::max(owner->SoundsEnd,
+                     std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(length));
+    }
+    ScheduleRelease();
+    return result;
 }
 
 std::uint16_t SdlMixerLibrary::WaveMixFlushChannel(MixSessionHandle handle, std::int16_t channel,
@@ -131,7 +233,8 @@ std::uint16_t SdlMixerLibrary::WaveMixFlushChannel(MixSessionHandle handle, std:
     Session* owner = ActiveSession(handle);
     if (owner == nullptr) return MixErrorInvalidSession;
     if (channel < 0) return MixErrorInvalidParameter;
-    if (channel < Mix_AllocateChannels(-1)) Mix_HaltChannel(channel);
+    // A closed device plays nothing, so there is nothing to stop.
+    if (owner->DeviceOpen && channel < Mix_AllocateChannels(-1)) Mix_HaltChannel(channel);
     return MixOk;
 }
 
@@ -147,20 +250,23 @@ std::uint16_t SdlMixerLibrary::WaveMixFreeWave(MixSessionHandle handle, MixWaveH
     const auto found = session->Waves.find(wave);
     if (found == session->Waves.end()) return MixErrorInvalidParameter;
     // Never let the audio thread read a chunk that is gone.
-    if (session->OutputOpen) HaltChunk(found->second.get());
+    if (session->DeviceOpen) HaltChunk(found->second.get());
     session->Waves.erase(found);
     return MixOk;
 }
 
 std::uint16_t SdlMixerLibrary::WaveMixCloseSession(MixSessionHandle handle) {
     if (handle == 0 || !session || session->Handle != handle) return MixErrorInvalidSession;
+    if (releaseTimer) releaseTimer->stop();
     if (session->OutputOpen) {
-        Mix_HaltChannel(-1);
+        if (session->DeviceOpen) {
+            Mix_HaltChannel(-1);
+            session->Waves.clear();
+            Mix_ReserveChannels(0);
+        }
         session->Waves.clear();
-        Mix_ReserveChannels(0);
-        // Mix_OpenAudio counts opens: one close for our one open.
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        CloseDevice(*session);
+        QuitAudio(*session);
         OutputTaken = false;
     }
     session.reset();

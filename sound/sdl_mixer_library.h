@@ -2,10 +2,12 @@
 
 #include "sound/mixer_library.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 
+class QTimer;
 struct Mix_Chunk;
 
 namespace grelk {
@@ -15,9 +17,14 @@ namespace grelk {
 // about 10 ms. A wave is a chunk loaded from a WAV file; a channel is an SDL_mixer channel,
 // allocated on demand and kept out of SDL_mixer's pool of free channels. A new sound on a busy
 // channel replaces the one playing; sounds on different channels play together.
+//
+// SDL's audio thread wakes every buffer to write silence to an open device, paused or not, so
+// an active session keeps the device open only while it is held (the game moves) or a sound
+// plays: a sound opens it, and once nothing holds it and the last sound has ended, it closes
+// again. The loaded waves stay loaded throughout.
 class SdlMixerLibrary final : public MixerLibrary {
 public:
-    SdlMixerLibrary() = default;
+    SdlMixerLibrary();
     ~SdlMixerLibrary() override;
     SdlMixerLibrary(const SdlMixerLibrary&) = delete;
     SdlMixerLibrary& operator=(const SdlMixerLibrary&) = delete;
@@ -37,9 +44,19 @@ public:
     std::uint16_t WaveMixFreeWave(MixSessionHandle session, MixWaveHandle wave) override;
     std::uint16_t WaveMixCloseSession(MixSessionHandle session) override;
 
+    // Holding opens the device at once and keeps it open; letting go closes it after the last
+    // sound, on a timer of the Qt event loop (without one, at the next ReleaseIdleOutput).
+    void HoldOutput(bool hold);
+    // Closes the device if nothing holds it and no sound is playing.
+    void ReleaseIdleOutput();
+    // Whether SDL's audio device is open now.
+    bool DeviceOpen() const;
+
     // About 10 ms at 44.1 kHz; SDL wants a power of two.
     static constexpr int BufferFrames = 512;
     static constexpr int OutputRate = 44100;
+    // Kept open this long after the last sound ends, so a burst of sounds opens it once.
+    static constexpr std::chrono::milliseconds ReleaseDelay{250};
 
 private:
     struct ChunkDeleter {
@@ -49,9 +66,14 @@ private:
         MixSessionHandle Handle = 0;
         int Rate = 0;
         int Channels = 0;
-        bool OutputOpen = false; // SDL's audio is initialised and Mix_OpenAudio succeeded once
+        bool OutputOpen = false; // the session owns SDL_mixer's output, its device open or not
+        bool AudioUp = false;    // SDL's audio system is initialised
+        bool DeviceOpen = false; // the device is open now
         bool Active = false;
+        int AllocatedChannels = 0;
         int ReservedChannels = 0;
+        // When the sounds started so far have all ended.
+        std::chrono::steady_clock::time_point SoundsEnd;
         std::map<MixWaveHandle, std::unique_ptr<Mix_Chunk, ChunkDeleter>> Waves;
     };
 
@@ -59,9 +81,15 @@ private:
     Session* ActiveSession(MixSessionHandle handle);
     bool EnsureChannel(Session& owner, int channel);
     void HaltChunk(const Mix_Chunk* chunk);
+    bool OpenDevice(Session& owner);
+    void CloseDevice(Session& owner);
+    void QuitAudio(Session& owner);
+    void ScheduleRelease();
 
     std::optional<Session> session;
     std::uint32_t lastHandle = 0;
+    bool held = false;
+    std::unique_ptr<QTimer> releaseTimer;
 };
 
 } // namespace grelk

@@ -76,9 +76,8 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
 
     game = std::make_unique<Game>(*this, *this, sounds, random, store, std::move(programFolder));
-    // The options and the top-ten table stay loaded for the whole run.
+    // The options stay loaded for the whole run; so does the top-ten table from its first use.
     frmOptions = new OptionsDialog(*game, this);
-    frmTopScores = new TopScoresDialog(*game, this);
     // Once every event loop has returned, no dialog is open under the game's feet.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (ending) game->EndBySignal();
@@ -263,6 +262,11 @@ void MainWindow::EndBySignal() {
     QCoreApplication::exit(0);
 }
 
+TopScoresDialog& MainWindow::TopScoresWindow() {
+    if (!frmTopScores) frmTopScores = new TopScoresDialog(*game, this);
+    return *frmTopScores;
+}
+
 void MainWindow::OnNewGame() {
     game->NewGame();
     ShowPausedCard();
@@ -285,7 +289,7 @@ void MainWindow::OnOptions() {
 
 void MainWindow::OnTopScores() {
     game->Pause();
-    frmTopScores->exec();
+    TopScoresWindow().exec();
 }
 
 void MainWindow::OnInstructions() {
@@ -415,7 +419,7 @@ void MainWindow::ShowMessage(std::string_view text) {
 }
 
 std::string MainWindow::EnterName(int rank) {
-    return frmTopScores->EnterName(rank);
+    return TopScoresWindow().EnterName(rank);
 }
 
 void MainWindow::SetEnabled(bool enabled) {

@@ -43,6 +43,8 @@ public:
     // asking, the table saved and the mixer closed.
     void EndBySignal();
     Game& TheGame() { return *game; }
+    // frmTopScores, built at its first use.
+    TopScoresDialog& TopScoresWindow();
 
     // Screen
     void PaintTile(int image, int x, int y) override;

@@ -36,7 +36,12 @@ SingleCopy::SingleCopy(const QString& runtimeFolder) {
 }
 
 SingleCopy::~SingleCopy() {
+    Release();
+}
+
+void SingleCopy::Release() {
     if (server) server->close();
+    if (lock) lock->unlock();
 }
 
 bool SingleCopy::Lock() {

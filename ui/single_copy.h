@@ -31,6 +31,8 @@ public:
     void AskRunningCopyToComeForward() const;
     // The running copy: from now on a later copy brings `window` forward.
     void BringForwardOnRequest(QWidget* window);
+    // Gives up the lock and the socket, for a program that leaves without unwinding.
+    void Release();
 
 private:
     void Serve();

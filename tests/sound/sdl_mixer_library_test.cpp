@@ -8,6 +8,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -43,6 +46,13 @@ std::vector<std::int16_t> ReadLeftSamples(const std::filesystem::path& file) {
 
 std::size_t CountOf(const std::vector<std::int16_t>& samples, std::int16_t value) {
     return static_cast<std::size_t>(std::count(samples.begin(), samples.end(), value));
+}
+
+// Samples at the value or one below it.
+std::size_t CountNear(const std::vector<std::int16_t>& samples, std::int16_t value) {
+    return static_cast<std::size_t>(std::count_if(samples.begin(), samples.end(), [&](auto sample) {
+        return sample == value || sample == value - 1;
+    }));
 }
 
 MIXCONFIG StereoConfig() {
@@ -109,6 +119,36 @@ TEST_F(DiskOutput, ASoundStartedOnABusyChannelReplacesTheOnePlaying) {
     // Restarted rather than ignored, and never two copies at once.
     EXPECT_GT(CountOf(out, 1000), Frames100ms * 25 / 10 + 1000);
     EXPECT_EQ(*std::max_element(out.begin(), out.end()), 1000);
+}
+
+// SDL's audio thread runs while the device is open, so the device closes when the game goes
+// still; the sound that opens it again starts with its first buffer and is heard whole.
+TEST_F(DiskOutput, TheFirstSoundAfterTheDeviceClosedIsNeitherLostNorClipped) {
+    ASSERT_TRUE(mix.MixInit());
+    mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 1000, 0.1).string(), 0);
+    library.ReleaseIdleOutput();
+    ASSERT_FALSE(library.DeviceOpen());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "SDL's audio thread still runs";
+    mix.MixPlay(0, 0);
+    EXPECT_TRUE(library.DeviceOpen());
+    // The disk driver starts its file afresh when the device opens again.
+    const auto out = Finish();
+    const auto first = std::find(out.begin(), out.end(), std::int16_t{1000});
+    ASSERT_NE(first, out.end()) << "the sound was lost";
+    EXPECT_LE(first - out.begin(), SdlMixerLibrary::BufferFrames);
+    // Channel conversion may round the last frames down by one.
+    EXPECT_EQ(CountNear(out, 1000), Frames100ms);
+}
+
+TEST_F(DiskOutput, LettingGoDuringASoundLetsItEnd) {
+    ASSERT_TRUE(mix.MixInit());
+    mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 1000, 0.25).string(), 0);
+    library.HoldOutput(true);
+    mix.MixPlay(0, 0);
+    library.HoldOutput(false);
+    library.ReleaseIdleOutput();
+    EXPECT_TRUE(library.DeviceOpen());
+    EXPECT_EQ(CountNear(Finish(), 1000), Frames100ms * 25 / 10);
 }
 
 // The stand-in on its own, with the silent dummy driver.
@@ -249,6 +289,60 @@ TEST_F(StandIn, NumberedChannelsStayOutOfTheFreeChannelPool) {
     EXPECT_EQ(Mix_Playing(10), 1);
     Mix_HaltChannel(taken);
     Mix_FreeChunk(chunk);
+    library.WaveMixCloseSession(session);
+}
+
+TEST_F(StandIn, TheDeviceIsOpenWhileHeldOrPlayingAndKeepsItsChannels) {
+    const MixSessionHandle session = Open();
+    const MixWaveHandle wave = Load(session, 0.05);
+    ASSERT_EQ(library.WaveMixOpenChannel(session, 9, 0), MixOk);
+    library.ReleaseIdleOutput();
+    EXPECT_FALSE(library.DeviceOpen());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
+    // Flushing and freeing need no device.
+    EXPECT_EQ(library.WaveMixFlushChannel(session, 9, 0), MixOk);
+    EXPECT_FALSE(library.DeviceOpen());
+
+    library.HoldOutput(true);
+    EXPECT_TRUE(library.DeviceOpen());
+    library.ReleaseIdleOutput();
+    EXPECT_TRUE(library.DeviceOpen()) << "closed while held";
+    // Channel 9 is still allocated and still out of the free pool after reopening.
+    ASSERT_EQ(Play(session, 9, wave, 100), MixOk);
+    EXPECT_EQ(Mix_Playing(9), 1);
+    std::vector<Uint8> silence(4410 * 4, 0);
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    const int taken = Mix_PlayChannel(-1, chunk, 0);
+    EXPECT_TRUE(taken == -1 || taken > 9) << taken;
+    if (taken >= 0) Mix_HaltChannel(taken);
+    Mix_FreeChunk(chunk);
+
+    library.HoldOutput(false);
+    library.ReleaseIdleOutput();
+    EXPECT_TRUE(library.DeviceOpen()) << "a looping sound was cut off";
+    library.WaveMixFlushChannel(session, 9, 0);
+    library.ReleaseIdleOutput();
+    EXPECT_FALSE(library.DeviceOpen());
+    EXPECT_EQ(library.WaveMixFreeWave(session, wave), MixOk);
+    EXPECT_EQ(library.WaveMixCloseSession(session), MixOk);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
+TEST_F(StandIn, WithAnEventLoopTheDeviceClosesByItselfAfterTheLastSound) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const MixSessionHandle session = Open();
+    const MixWaveHandle wave = Load(session, 0.05);
+    library.HoldOutput(true);
+    library.HoldOutput(false);
+    ASSERT_EQ(Play(session, 0, wave), MixOk);
+    QElapsedTimer waited;
+    waited.start();
+    while (library.DeviceOpen() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_FALSE(library.DeviceOpen());
     library.WaveMixCloseSession(session);
 }
 

@@ -297,8 +297,8 @@ TEST(TopScoresInTheMainWindow, ToolbarShowsTheTableAndGameOverAsksForTheName) {
     window.Load();
     window.show();
     Game& game = window.TheGame();
-    auto* dialog = window.findChild<TopScoresDialog*>(QStringLiteral("frmTopScores"));
-    ASSERT_NE(dialog, nullptr);
+    TopScoresDialog* dialog = &window.TopScoresWindow();
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("frmTopScores"));
     auto* button = window.findChild<QToolButton*>(QStringLiteral("Top Scores"));
     ASSERT_NE(button, nullptr);
 
