@@ -1,6 +1,6 @@
 #include "flow/game.h"
 #include "flow/log.h"
-#include "playfield/level_file.h"
+#include "playfield/level_faults.h"
 #include "playfield/tiles.h"
 
 #include <iostream>
@@ -42,8 +42,9 @@ Outcome Game::LoadLevel() {
     worm.TailHeading = Heading::Up;
     screen.ClearField();
     const ParsedLevel level = ParseLevel(*text);
-    if (const std::string fault = FirstFaultText(level); !fault.empty())
-        std::cerr << "grelk: level file " << path->string() << ": " << fault << '\n';
+    if (const auto problems = ContentProblems(level); !problems.empty())
+        std::cerr << "grelk: " << ProblemLine(path->string(), problems.front()) << '\n';
+
     GridPoint start;
     for (std::int32_t y = 0; y <= BoardMax.Y; ++y) {
         for (std::int32_t x = 0; x <= BoardMax.X; ++x) {
