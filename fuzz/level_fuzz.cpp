@@ -15,7 +15,6 @@ namespace {
 
 // Keys of a short game: start, a few turns, enough ticks to crash through every life.
 constexpr std::string_view Script = "S....L..U...R....D..S....U..L....S....R...S.......U.S.......";
-constexpr int KeySpace = 32, KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
 
 // A folder of its own for the run, removed at exit; never destroyed before that.
 const std::filesystem::path& Folder() {
@@ -60,19 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             game.Tick();
             break;
         case 'S':
-            game.KeyDown(KeySpace, 0);
+            game.KeyDown(grelk::KeyCommand::Space);
             break;
         case 'L':
-            game.KeyDown(KeyLeft, 0);
+            game.KeyDown(grelk::KeyCommand::Left);
             break;
         case 'U':
-            game.KeyDown(KeyUp, 0);
+            game.KeyDown(grelk::KeyCommand::Up);
             break;
         case 'R':
-            game.KeyDown(KeyRight, 0);
+            game.KeyDown(grelk::KeyCommand::Right);
             break;
         case 'D':
-            game.KeyDown(KeyDown, 0);
+            game.KeyDown(grelk::KeyCommand::Down);
             break;
         }
     }

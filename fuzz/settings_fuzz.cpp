@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grelk::fuzz::RepeatableRandom random(1);
     grelk::Game game(screen, timer, sounds, random, store, Folder());
     game.LoadScores();
-    for (const grelk::ScoreRow& row : game.TopScores)
+    for (const grelk::ScoreRow& row : game.TopScores())
         if (!std::all_of(row.Score.begin(), row.Score.end(),
                          [](char c) { return c >= '0' && c <= '9'; }))
             std::abort();
