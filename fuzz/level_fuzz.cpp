@@ -5,6 +5,8 @@
 #include "playfield/level_faults.h"
 #include "playfield/level_file.h"
 
+#include <QLoggingCategory>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,9 @@ const std::filesystem::path& Folder() {
         auto path = std::filesystem::temp_directory_path() /
                     ("grelk-level-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
+        // Faulty levels are the normal case here; a warning for each would drown the fuzzer's
+        // own output.
+        QLoggingCategory::setFilterRules(QStringLiteral("grelk.game.warning=false"));
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(Folder(), ignored);
