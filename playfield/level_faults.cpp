@@ -9,12 +9,6 @@ namespace grelk {
 
 namespace {
 
-// What the head may enter without crashing: empty cells and the three kinds of food.
-bool IsFree(std::int32_t value) {
-    return value == TileEmpty || value == TileBlank || value == TileZimble || value == TileHeart ||
-           value == TileWarp;
-}
-
 std::string CannotBeRead(std::string why) {
     return "cannot be read: " + why;
 }
@@ -115,7 +109,8 @@ std::optional<LevelProblem> UnplayableProblem(const ParsedLevel& level) {
     if (starts.empty()) return NoStartMarkerProblem();
     const int x = starts.back() % LevelColumns;
     const int y = starts.back() / LevelColumns;
-    if (y == 0 || !IsFree(level.Values[static_cast<std::size_t>(starts.back() - LevelColumns)]))
+    if (y == 0 || CrashesInto(StoredCode(
+                      level.Values[static_cast<std::size_t>(starts.back() - LevelColumns)])))
         return BlockedStartProblem(x, y);
     return std::nullopt;
 }
