@@ -4,13 +4,16 @@
 #include "flow/ports.h"
 #include "flow/speed_table.h"
 #include "playfield/board.h"
+#include "playfield/level_faults.h"
 #include "playfield/worm.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace grelk {
 
@@ -78,6 +81,8 @@ public:
 
     // Play field (playfield/).
     void MakeBlock(std::int32_t image, std::int32_t x, std::int32_t y);
+    // Sets up level CurrentLevel; LevelFailed when it cannot be (no file, a file that cannot
+    // be read, or a level whose worm would crash at its first step), after telling the player.
     Outcome LoadLevel();
     void MakeZimble();
     void Tick();
@@ -152,10 +157,15 @@ private:
     void TakeLives(std::int32_t count);
     // What follows a crash: the level again while lives remain, else game over.
     Outcome AfterCrash();
+    // The level CurrentLevel set up during a game, or the game over if it cannot be.
+    Outcome LevelOrGameOver();
     bool SearchEmptyCell(GridPoint& pos);
     bool AnyEmptyFieldCell() const;
-    // Ends the game after a level could not be set up.
-    Outcome StopForMissingLevel(const std::filesystem::path& missing);
+    // Stops play when a level cannot be set up, and says why; a caller in a game ends it.
+    Outcome RefuseLevel(const std::filesystem::path& file, const LevelProblem& problem);
+    // Tells the player of a level file's faults, the first time in a run it is set up.
+    void TellLevelFaults(const std::filesystem::path& file,
+                         const std::vector<LevelProblem>& problems);
 
     Screen& screen;
     GameTimer& timer;
@@ -189,6 +199,8 @@ private:
     bool tableUnsaved = false;
     // The game over in progress enters its row without asking for a name.
     bool enterWithoutDialog = false;
+    // The level files whose faults the player has been told of in this run.
+    std::set<std::string> levelFilesTold;
 };
 
 } // namespace grelk

@@ -34,7 +34,14 @@ Outcome Game::AfterCrash() {
         return Outcome::GameOver;
     }
     // Same level again, waiting for Space; score, lives and level number are kept.
-    return LoadLevel();
+    return LevelOrGameOver();
+}
+
+Outcome Game::LevelOrGameOver() {
+    if (LoadLevel() == Outcome::LevelWaits) return Outcome::LevelWaits;
+    // A level that cannot be set up ends a game in play like its last life: the score counts.
+    GameOver();
+    return Outcome::GameOver;
 }
 
 void Game::CrashShown() {
@@ -47,7 +54,7 @@ Outcome Game::EndLevel() {
     ++currentLevel;
     sounds.MixPlay(SoundLevel, 0);
     qCDebug(lcGame) << "level complete; next level" << currentLevel;
-    return LoadLevel();
+    return LevelOrGameOver();
 }
 
 } // namespace grelk

@@ -2,13 +2,20 @@
 
 #include "playfield/tiles.h"
 
-#include <algorithm>
-#include <fstream>
+#include <array>
+#include <cerrno>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace grelk {
 
 namespace {
+
+// Long enough to recognise any number, short enough for one line of a message box.
+constexpr std::size_t TokenShown = 40;
 
 bool IsSeparator(char c) {
     return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -41,9 +48,32 @@ std::optional<std::int32_t> WholeNumber(std::string_view token) {
     return static_cast<std::int32_t>(value);
 }
 
+// Closes a file descriptor on every way out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd; }
+
+private:
+    int fd;
+};
+
+TextRead Failed(ReadFailure why, int error = 0) {
+    return {std::nullopt, why, error};
+}
+
 } // namespace
 
 ParsedLevel ParseLevel(std::string_view text) {
+    // Some editors start a UTF-8 file with a byte-order mark; it is not part of the first number.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+
     ParsedLevel level;
     std::size_t pos = 0;
     while (level.NumbersRead < LevelCells) {
@@ -58,44 +88,59 @@ ParsedLevel ParseLevel(std::string_view text) {
         if (const auto number = WholeNumber(token)) {
             level.Values[static_cast<std::size_t>(index)] = *number;
             if (!IsLevelValue(*number))
-                level.Faults.push_back({LevelFault::Kind::NoPicture, index, std::string(token)});
+                level.Faults.push_back(
+                    {LevelFault::Kind::NoPicture, index, std::string(token.substr(0, TokenShown))});
         } else {
-            level.Faults.push_back(
-                {LevelFault::Kind::NotWholeNumber, index, std::string(token.substr(0, 40))});
+            level.Faults.push_back({LevelFault::Kind::NotWholeNumber, index,
+                                    std::string(token.substr(0, TokenShown))});
         }
     }
     return level;
 }
 
-std::string FirstFaultText(const ParsedLevel& level) {
-    if (!level.Faults.empty()) {
-        const LevelFault& fault = level.Faults.front();
-        const std::string where = "row " + std::to_string(fault.Index / LevelColumns + 1) +
-                                  ", column " + std::to_string(fault.Index % LevelColumns + 1);
-        if (fault.What == LevelFault::Kind::NotWholeNumber)
-            return where + ": \"" + fault.Token + "\" is not a whole number (read as 0)";
-        return where + ": " + fault.Token + " is not -1, 0 or a tile code 1 to 34";
-    }
-    if (!level.Complete())
-        return "only " + std::to_string(level.NumbersRead) + " of 400 numbers (the rest read as 0)";
-    return {};
+std::string LevelFileName(std::int32_t level) {
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "0" + std::string.
+    std::string name;
+    if (level < 10) name += '0';
+    name += std::to_string(level);
+    name += ".lev";
+    return name;
 }
 
-std::string LevelFileName(std::int32_t level) {
-    return (level < 10 ? "0" : "") + std::to_string(level) + ".lev";
+TextRead ReadLevelText(const std::filesystem::path& path, std::size_t limit) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return Failed(ReadFailure::Missing);
+        return Failed(ReadFailure::Unreadable, error);
+    }
+    // Judge what was opened, not what the name pointed to a moment before.
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return Failed(ReadFailure::Unreadable, errno);
+    if (S_ISDIR(info.st_mode)) return Failed(ReadFailure::Folder);
+    if (!S_ISREG(info.st_mode)) return Failed(ReadFailure::NotAFile);
+
+    // The reported size is only a hint (0 under /proc, stale for a growing file): read to the
+    // end, never past the limit.
+    std::string text;
+    std::array<char, 16 * 1024> chunk;
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return Failed(ReadFailure::Unreadable, errno);
+        }
+        if (got == 0) break;
+        const auto count = static_cast<std::size_t>(got);
+        if (count > limit - text.size()) return Failed(ReadFailure::TooLarge);
+        text.append(chunk.data(), count);
+    }
+    return {std::move(text), ReadFailure::None, 0};
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t limit) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const auto size = std::filesystem::file_size(path, error);
-    std::string text(error ? limit : std::min<std::size_t>(size, limit), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(limit));
-    if (in.bad()) return std::nullopt;
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    return ReadLevelText(path, limit).Text;
 }
 
 } // namespace grelk

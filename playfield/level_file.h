@@ -3,6 +3,7 @@
 #include "flow/game_numbers.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,14 +18,17 @@ inline constexpr int LevelColumns = FieldColumns;
 inline constexpr int LevelRows = FieldRows;
 inline constexpr int LevelCells = FieldCells;
 
+// A level is 400 short numbers; a file this big is not a level, whatever else it is.
+inline constexpr std::size_t MaxLevelFileBytes = std::size_t{1} << 20;
+
 struct LevelFault {
     enum class Kind {
         NotWholeNumber, // the token is read as 0
         NoPicture,      // a whole number that is not -1, 0 or 1 to 34; kept as it is
     };
     Kind What = Kind::NotWholeNumber;
-    int Index = 0; // position in reading order: row Index / 20, column Index % 20
-    std::string Token;
+    int Index = 0;     // position in reading order: row Index / 20, column Index % 20
+    std::string Token; // as written, cut to a length a message can show
 };
 
 struct ParsedLevel {
@@ -38,18 +42,36 @@ struct ParsedLevel {
 };
 
 // Reads the first 400 numbers of a level text. Numbers are separated by commas, blanks and
-// line ends; whatever follows the 400th is ignored. Never fails: see the faults.
+// line ends; a UTF-8 byte-order mark at the start is skipped; whatever follows the 400th
+// number is ignored. Never fails: see the faults.
 ParsedLevel ParseLevel(std::string_view text);
-
-// A one-line description of the first fault, or empty for a sound level.
-std::string FirstFaultText(const ParsedLevel& level);
 
 // The file name of a level: 01.lev to 09.lev, then 10.lev, 11.lev, ... 100.lev.
 std::string LevelFileName(std::int32_t level);
 
-// The whole text of a file, or nothing when it cannot be read. Reads at most `limit` bytes,
-// far more than any level needs, so a runaway file cannot stall the game.
+// Why a file's text could not be had.
+enum class ReadFailure {
+    None,
+    Missing,   // no such file
+    Folder,    // a folder, not a file
+    NotAFile,  // a pipe, a device or a socket: nothing a level can be read from
+    TooLarge,  // more than the limit
+    Unreadable // the system refused (permissions, an I/O error)
+};
+
+struct TextRead {
+    std::optional<std::string> Text;
+    ReadFailure Failure = ReadFailure::None;
+    int Error = 0; // the system's error number when Unreadable
+};
+
+// The whole text of a plain file. It reads to the end whatever size the file system reports
+// (files under /proc report none, a growing file more than it had), and gives up on a file
+// longer than `limit` bytes. A pipe or a device is refused without waiting on it.
+TextRead ReadLevelText(const std::filesystem::path& path, std::size_t limit = MaxLevelFileBytes);
+
+// The text alone, for callers that need not say why it is missing.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
-                                        std::size_t limit = 1 << 20);
+                                        std::size_t limit = MaxLevelFileBytes);
 
 } // namespace grelk

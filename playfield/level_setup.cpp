@@ -1,25 +1,29 @@
 #include "flow/game.h"
 #include "flow/log.h"
+#include "playfield/level_faults.h"
 #include "playfield/level_file.h"
 #include "playfield/tiles.h"
-
-#include <iostream>
 
 namespace grelk {
 
 namespace {
 // More consecutive level files than any set will hold; bounds the count of a strange folder.
 constexpr std::int32_t MaxLevelFiles = 9999;
+
+// Whether the folder holds anything under this name, readable or not (a dangling link too).
+bool Present(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
 } // namespace
 
 std::optional<std::filesystem::path> Game::LevelFileFor(std::int32_t level) const {
-    std::error_code error;
+    // Only an absent file wraps round to the first layouts; a file that is there but cannot be
+    // read or played is that level's file, and its fault is told.
     auto own = programFolder / LevelFileName(level);
-    if (std::filesystem::is_regular_file(own, error)) return own;
-    // Past the last file the layouts repeat from the first.
+    if (Present(own)) return own;
     std::int32_t count = 0;
-    while (count < MaxLevelFiles &&
-           std::filesystem::is_regular_file(programFolder / LevelFileName(count + 1), error))
+    while (count < MaxLevelFiles && Present(programFolder / LevelFileName(count + 1)))
         ++count;
     if (count == 0) return std::nullopt;
     const std::int32_t index = ((level - 1) % count + count) % count;
@@ -28,10 +32,14 @@ std::optional<std::filesystem::path> Game::LevelFileFor(std::int32_t level) cons
 
 Outcome Game::LoadLevel() {
     const auto path = LevelFileFor(currentLevel);
-    std::optional<std::string> text;
-    if (path) text = ReadTextFile(*path);
-    if (!text)
-        return StopForMissingLevel(path.value_or(programFolder / LevelFileName(currentLevel)));
+    if (!path)
+        return RefuseLevel(programFolder / LevelFileName(currentLevel),
+                           UnreadableProblem({std::nullopt, ReadFailure::Missing, 0}));
+    const TextRead read = ReadLevelText(*path);
+    if (!read.Text) return RefuseLevel(*path, UnreadableProblem(read));
+    const ParsedLevel level = ParseLevel(*read.Text);
+    if (const auto unplayable = UnplayableProblem(level)) return RefuseLevel(*path, *unplayable);
+
     keyLatch = false;
     const std::string number = std::to_string(currentLevel);
     screen.ShowLevel(number);
@@ -41,9 +49,8 @@ Outcome Game::LoadLevel() {
     worm.LastHeading = Heading::Up;
     worm.TailHeading = Heading::Up;
     screen.ClearField();
-    const ParsedLevel level = ParseLevel(*text);
-    if (const std::string fault = FirstFaultText(level); !fault.empty())
-        std::cerr << "grelk: level file " << path->string() << ": " << fault << '\n';
+    // The whole storage: a worm that left the field through a gap must leave no cells behind.
+    board.Clear();
     GridPoint start;
     for (std::int32_t y = 0; y <= BoardMax.Y; ++y) {
         for (std::int32_t x = 0; x <= BoardMax.X; ++x) {
@@ -84,17 +91,33 @@ Outcome Game::LoadLevel() {
     MakeZimble();
     qCDebug(lcGame) << "level" << currentLevel << "loaded from" << path->c_str() << "start"
                     << start.X << start.Y;
+    TellLevelFaults(*path, ContentProblems(level));
     return Outcome::LevelWaits;
 }
 
-Outcome Game::StopForMissingLevel(const std::filesystem::path& missing) {
+void Game::TellLevelFaults(const std::filesystem::path& file,
+                           const std::vector<LevelProblem>& problems) {
+    if (problems.empty() || !levelFilesTold.insert(file.string()).second) return;
+    const std::string line = ProblemLine(file.string(), problems.front());
+    qCWarning(lcGame).noquote() << line.c_str();
+    std::string text =
+        "This level's file has a fault; the level is played as the file reads.\n\n" + line;
+    if (problems.size() > 1)
+        text += "\n\n(" + std::to_string(problems.size() - 1) + " more in the same file.)";
+    // No step may run under the box; the level then waits for Space as usual.
+    timer.SetEnabled(false);
+    screen.ShowMessage(text);
+    SetPhase(phase);
+}
+
+Outcome Game::RefuseLevel(const std::filesystem::path& file, const LevelProblem& problem) {
     playing = false;
     SetPhase(GamePhase::Idle);
     screen.SetPausePressed(false);
     screen.SetPauseEnabled(false);
-    qCWarning(lcGame) << "no level file" << missing.c_str();
-    screen.ShowMessage("The level file " + missing.string() +
-                       " cannot be read. Grelk! needs its level files in its own folder.");
+    const std::string line = ProblemLine(file.string(), problem);
+    qCWarning(lcGame).noquote() << "level" << currentLevel << "cannot be set up:" << line.c_str();
+    screen.ShowMessage("Level " + std::to_string(currentLevel) + " cannot be set up.\n\n" + line);
     return Outcome::LevelFailed;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/levels/level_check.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,6 +54,8 @@ const BrokenLevel BrokenLevels[] = {
                        "field must be a hazard"},
     {"start_on_border.lev", "row 7, column 1: the start is on the border; the worm's head and the "
                             "four cells below it must lie inside the border"},
+    {"blocked_start.lev", "row 9, column 7: the cell straight above the start is not free; the "
+                          "worm sets off upwards and would crash on its first step"},
     {"little_room_above.lev",
      "row 13, column 10: only 1 free cell straight above the start; the worm sets off upwards and "
      "needs at least 3 before it must turn"},
@@ -107,6 +110,29 @@ TEST(LevelCheck, WithoutFilesItExplainsItself) {
     const ToolRun run = LevelCheck("");
     EXPECT_NE(run.Output.find("usage: levelcheck"), std::string::npos);
     EXPECT_EQ(run.Status, 2);
+}
+
+// The game tells its player of a level's fault in the words the checker uses for it.
+TEST(LevelCheck, TheGameWordsAFaultAsTheCheckerDoes) {
+    for (const auto& entry : std::filesystem::directory_iterator(Fixture(""))) {
+        const std::string name = entry.path().filename().string();
+        const auto text = grelk::ReadTextFile(entry.path());
+        ASSERT_TRUE(text) << name;
+        const grelk::ParsedLevel level = grelk::ParseLevel(*text);
+        std::vector<grelk::LevelProblem> told;
+        if (const auto problems = grelk::ContentProblems(level); !problems.empty())
+            told.push_back(problems.front());
+        // The checker judges the start's surroundings in a whole field, with the start inside the
+        // border.
+        const bool startJudged = level.Complete() && name != "start_on_border.lev";
+        if (const auto unplayable = grelk::UnplayableProblem(level); unplayable && startJudged)
+            told.push_back(*unplayable);
+        std::vector<std::string> checked;
+        for (const auto& problem : grelk::CheckLevelText(*text))
+            checked.push_back(grelk::ProblemLine(name, problem));
+        for (const auto& problem : told)
+            EXPECT_THAT(checked, testing::Contains(grelk::ProblemLine(name, problem)));
+    }
 }
 
 // Several faults in one file: each is its own line, in a fixed order.

@@ -208,6 +208,7 @@ TEST(MakeZimble, UneatenHeartsAndWarpsStayOnTheBoard) {
 TEST(MakeZimble, SkipsThePlacementOnAFullBoard) {
     std::vector<std::string> full(20, std::string(20, '#'));
     full[5][10] = 'S';
+    full[4][10] = 'Z'; // food, not an empty cell, gives the worm its first step
     GameRig rig;
     rig.Folder.Write("01.lev", LevelText(full));
     rig.TheGame.NewGame();
@@ -227,6 +228,7 @@ TEST(MakeZimble, SkipsThePlacementOnAFullBoard) {
 TEST(MakeZimble, TheLastEmptyCellTakesTheZimbleAndBonusesAreSkipped) {
     std::vector<std::string> full(20, std::string(20, '#'));
     full[5][10] = 'S';
+    full[4][10] = 'Z'; // food, not an empty cell, gives the worm its first step
     full[4][3] = '.';
     GameRig rig;
     rig.Folder.Write("01.lev", LevelText(full));

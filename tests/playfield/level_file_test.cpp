@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace grelk {
 namespace {
@@ -48,7 +51,6 @@ TEST(ParseLevel, ShortTextLeavesTheRestZeroAndSaysHowManyWereRead) {
     EXPECT_FALSE(level.Complete());
     EXPECT_EQ(level.Values[3], 34);
     EXPECT_EQ(level.Values[4], 0);
-    EXPECT_EQ(FirstFaultText(level), "only 4 of 400 numbers (the rest read as 0)");
     EXPECT_EQ(ParseLevel("").NumbersRead, 0);
 }
 
@@ -67,6 +69,9 @@ TEST(ParseLevel, BadTokensReadAsZeroAndOutOfRangeValuesStayAsRead) {
         {"-2", -2, true, LevelFault::Kind::NoPicture},
         {"99999999999", 2147483647, true, LevelFault::Kind::NoPicture},
         {"-99999999999", -2147483648, true, LevelFault::Kind::NoPicture},
+        {"\xEF\xBB\xBF"
+         "7",
+         0, true, LevelFault::Kind::NotWholeNumber}, // a mark only leads a file
         {"+12", 12, false, {}},
         {"034", 34, false, {}},
         {"-1", -1, false, {}},
@@ -84,12 +89,20 @@ TEST(ParseLevel, BadTokensReadAsZeroAndOutOfRangeValuesStayAsRead) {
     }
 }
 
-TEST(ParseLevel, FirstFaultNamesRowAndColumn) {
-    std::string text;
-    for (int i = 0; i < LevelCells; ++i)
-        text += (i == 45 ? "x" : i == 50 ? "77" : "0") + std::string(" ");
-    EXPECT_EQ(FirstFaultText(ParseLevel(text)),
-              "row 3, column 6: \"x\" is not a whole number (read as 0)");
+TEST(ParseLevel, SkipsAByteOrderMarkAtTheStart) {
+    const ParsedLevel level = ParseLevel("\xEF\xBB\xBF"
+                                         "34,7\n");
+    EXPECT_TRUE(level.Faults.empty());
+    EXPECT_EQ(level.NumbersRead, 2);
+    EXPECT_EQ(level.Values[0], 34);
+}
+
+TEST(ParseLevel, LongTokensAreCutForTheMessage) {
+    const ParsedLevel level = ParseLevel(std::string(100000, '7') + " " + std::string(5000, 'x'));
+    ASSERT_EQ(level.Faults.size(), 2u);
+    EXPECT_EQ(level.Values[0], 2147483647);
+    EXPECT_EQ(level.Faults[0].Token, std::string(40, '7'));
+    EXPECT_EQ(level.Faults[1].Token, std::string(40, 'x'));
 }
 
 TEST(ParseLevel, RandomBytesNeverBreakTheReader) {
@@ -112,17 +125,48 @@ TEST(ParseLevel, RandomBytesNeverBreakTheReader) {
                 ASSERT_EQ(level.Values[static_cast<std::size_t>(fault.Index)], 0);
             }
         }
-        (void)FirstFaultText(level);
     }
 }
 
-TEST(ReadTextFile, MissingFilesAndFoldersCannotBeRead) {
+TEST(ReadLevelText, ReadsPlainFilesToTheEndAndRefusesEverythingElse) {
     testing::TempFolder folder;
+    const auto at = [&](const char* name) { return folder.Path() / name; };
     folder.Write("01.lev", "1,2,3");
-    EXPECT_EQ(ReadTextFile(folder.Path() / "01.lev"), "1,2,3");
-    EXPECT_FALSE(ReadTextFile(folder.Path() / "02.lev"));
-    EXPECT_FALSE(ReadTextFile(folder.Path()));
-    EXPECT_EQ(ReadTextFile(folder.Path() / "01.lev", 2), "1,");
+    folder.Write("bound.lev", std::string(MaxLevelFileBytes, ' '));
+    folder.Write("over.lev", std::string(MaxLevelFileBytes + 1, ' '));
+    std::filesystem::create_symlink("/proc/self/status", at("proc.lev"));
+    std::filesystem::create_symlink(at("nowhere.lev"), at("dangling.lev"));
+    std::filesystem::create_symlink(at("loop2.lev"), at("loop.lev"));
+    std::filesystem::create_symlink(at("loop.lev"), at("loop2.lev"));
+    std::filesystem::create_directory(at("folder.lev"));
+    ASSERT_EQ(mkfifo(at("fifo.lev").c_str(), 0600), 0); // no writer: opening must not wait
+    const struct {
+        const char* name;
+        ReadFailure failure;
+        std::size_t size;
+    } cases[] = {
+        {"01.lev", ReadFailure::None, 5},
+        {"bound.lev", ReadFailure::None, MaxLevelFileBytes},
+        {"over.lev", ReadFailure::TooLarge, 0},
+        {"missing.lev", ReadFailure::Missing, 0},
+        {"dangling.lev", ReadFailure::Missing, 0},
+        {"folder.lev", ReadFailure::Folder, 0},
+        {"fifo.lev", ReadFailure::NotAFile, 0},
+        {"loop.lev", ReadFailure::Unreadable, 0},
+    };
+    for (const auto& c : cases) {
+        const TextRead read = ReadLevelText(at(c.name));
+        EXPECT_EQ(read.Failure, c.failure) << c.name;
+        EXPECT_EQ(read.Text.has_value(), c.failure == ReadFailure::None) << c.name;
+        EXPECT_EQ(read.Text.value_or("").size(), c.size) << c.name;
+    }
+    EXPECT_EQ(ReadTextFile(at("01.lev")), "1,2,3");
+    EXPECT_FALSE(ReadTextFile(at("01.lev"), 4)) << "over a smaller limit";
+
+    // The file system reports size 0 here; the text is still read to its end.
+    const TextRead proc = ReadLevelText(at("proc.lev"));
+    ASSERT_TRUE(proc.Text);
+    EXPECT_NE(proc.Text->find("\nPid:"), std::string::npos);
 }
 
 } // namespace

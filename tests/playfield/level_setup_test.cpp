@@ -88,19 +88,6 @@ TEST(LoadLevel, TheLastOfSeveralStartMarkersWinsAndTheOthersStayUnpaintedHazards
     }
 }
 
-TEST(LoadLevel, WithoutAStartMarkerTheWormLiesInColumnZeroOverTheFile) {
-    GameRig rig;
-    std::vector<std::string> rows = Rows({});
-    for (auto& row : rows)
-        row[0] = '#';
-    rig.Folder.Write("01.lev", LevelText(rows));
-    ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
-    std::string column;
-    for (const std::string& row : BoardPicture(rig.TheGame))
-        column += row[0];
-    EXPECT_EQ(column, "^|||U###############");
-}
-
 TEST(LoadLevel, AStartLowOnTheFieldLaysTheWormBelowIt) {
     GameRig rig;
     std::vector<std::string> rows = Rows({});
@@ -124,7 +111,11 @@ TEST(LoadLevel, BlankPictureInTheFileIsAnEmptyCell) {
 }
 
 TEST(LoadLevel, MalformedFilesAreLaidOutInFull) {
-    // Without a start marker the worm covers column 0, so each case looks at row 0, column 1.
+    // Each case looks at row 0, column 1; the file ends with a start marker at row 5, column 5.
+    std::string rest;
+    for (int i = 3; i < 5 * 20 + 5; ++i)
+        rest += ",0";
+    rest += ",-1";
     const struct {
         const char* name;
         std::string text;
@@ -132,7 +123,6 @@ TEST(LoadLevel, MalformedFilesAreLaidOutInFull) {
         int painted;
     } cases[] = {
         {"truncated", "34,34,34", 34, 34},
-        {"empty", "", 0, TileBlank},
         {"not a number", "34,wall,34", 0, TileBlank},
         {"out of range", "34,99,34", 99, TileGreyHazard},
         {"negative", "34,-7,34", -7, TileGreyHazard},
@@ -140,14 +130,14 @@ TEST(LoadLevel, MalformedFilesAreLaidOutInFull) {
     };
     for (const auto& c : cases) {
         GameRig rig;
-        rig.Folder.Write("01.lev", c.text);
+        rig.Folder.Write("01.lev", c.text + rest);
         ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits) << c.name;
         EXPECT_EQ(rig.TheGame.Board().At(1, 0), c.stored) << c.name;
         EXPECT_EQ(rig.Screen.Painted(1, 0), c.painted) << c.name;
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x)
                 ASSERT_NE(rig.Screen.Painted(x, y), 0) << c.name;
-        EXPECT_EQ(rig.TheGame.Worm().HeadY, 0) << c.name;
+        EXPECT_EQ(rig.TheGame.Worm().HeadY, 5) << c.name;
         EXPECT_TRUE(rig.TheGame.WaitingForStart()) << c.name;
     }
 }

@@ -18,12 +18,8 @@ int IndexOf(int x, int y) {
     return y * LevelColumns + x;
 }
 
-std::string Place(int x, int y) {
-    return "row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1);
-}
-
 LevelProblem At(int x, int y, std::string what) {
-    return {y + 1, x + 1, Place(x, y), std::move(what)};
+    return ProblemAt(x, y, std::move(what));
 }
 
 // What the head may enter without crashing, once the value is laid out on the board.
@@ -46,10 +42,7 @@ std::string Count(int count, const std::string& thing) {
 
 class Field {
 public:
-    explicit Field(const ParsedLevel& parsed) : level(parsed) {
-        for (int i = 0; i < LevelCells; ++i)
-            if (level.Values[static_cast<std::size_t>(i)] == StartMarker) starts.push_back(i);
-    }
+    explicit Field(const ParsedLevel& parsed) : level(parsed), starts(StartMarkers(parsed)) {}
 
     std::int32_t Value(int x, int y) const {
         return level.Values[static_cast<std::size_t>(IndexOf(x, y))];
@@ -87,34 +80,14 @@ private:
     std::vector<int> starts;
 };
 
-void NumberFaults(const ParsedLevel& level, std::vector<LevelProblem>& out) {
-    for (const LevelFault& fault : level.Faults) {
-        const int x = fault.Index % LevelColumns;
-        const int y = fault.Index / LevelColumns;
-        if (fault.What == LevelFault::Kind::NotWholeNumber)
-            out.push_back(At(x, y,
-                             "\"" + fault.Token +
-                                 "\" is not a whole number; use -1 (start), 0 (empty) or a "
-                                 "tile code 1 to 34"));
-        else
-            out.push_back(At(
-                x, y, fault.Token + " is not a tile code; use -1 (start), 0 (empty) or 1 to 34"));
-    }
-}
-
 void StartMarkerFaults(const Field& field, std::vector<LevelProblem>& out) {
     const auto& starts = field.Starts();
     if (starts.empty()) {
-        out.push_back(
-            {0, 0, {}, "no start marker; put -1 in the cell where the worm's head starts"});
+        out.push_back(NoStartMarkerProblem());
         return;
     }
-    const auto start = *field.Start();
     for (std::size_t i = 0; i + 1 < starts.size(); ++i)
-        out.push_back(At(starts[i] % LevelColumns, starts[i] / LevelColumns,
-                         "another start marker; the worm starts at the last one (" +
-                             Place(start.X, start.Y) +
-                             ") and this one stays as a hazard; a level has exactly one -1"));
+        out.push_back(OtherStartMarkerProblem(starts[i], starts.back()));
 }
 
 // Runs of edge cells the head could leave the field through, one fault a run.
@@ -169,7 +142,9 @@ void WormStartFaults(const Field& field, Cell start, std::vector<LevelProblem>& 
                              ", which is gone once the tail has passed; leave the four cells "
                              "below the start empty"));
     }
-    if (const int run = field.RunAbove(); run < MinimumRunAbove)
+    if (const int run = field.RunAbove(); run == 0)
+        out.push_back(BlockedStartProblem(start.X, start.Y)); // the game will not play it
+    else if (run < MinimumRunAbove)
         out.push_back(At(start.X, start.Y,
                          "only " + Count(run, "free cell") +
                              " straight above the start; the worm sets off upwards and "
@@ -297,14 +272,11 @@ int FreeRunAbove(const ParsedLevel& level) {
 std::vector<LevelProblem> CheckLevelText(std::string_view text) {
     const ParsedLevel level = ParseLevel(text);
     std::vector<LevelProblem> out;
-    NumberFaults(level, out);
+    for (const LevelFault& fault : level.Faults)
+        out.push_back(NumberProblem(fault));
     if (!level.Complete()) {
         // The layout cannot be judged until the file holds a whole field.
-        const int x = level.NumbersRead % LevelColumns;
-        const int y = level.NumbersRead / LevelColumns;
-        out.push_back(At(x, y,
-                         "the file ends after " + std::to_string(level.NumbersRead) +
-                             " of 400 numbers; a level is 20 rows of 20 numbers"));
+        out.push_back(ShortLevelProblem(level.NumbersRead));
         return out;
     }
     const Field field(level);
@@ -324,18 +296,9 @@ std::vector<LevelProblem> CheckLevelText(std::string_view text) {
 }
 
 std::vector<LevelProblem> CheckLevelFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (const auto text = ReadTextFile(path)) return CheckLevelText(*text);
-    std::string why = "cannot be read";
-    if (!std::filesystem::exists(path, error))
-        why += ": there is no such file";
-    else if (std::filesystem::is_directory(path, error))
-        why += ": it is a folder, not a file";
-    return {{0, 0, {}, why}};
-}
-
-std::string ProblemLine(const std::string& file, const LevelProblem& problem) {
-    return file + ": " + (problem.Where.empty() ? "" : problem.Where + ": ") + problem.What;
+    const TextRead read = ReadLevelText(path);
+    if (read.Text) return CheckLevelText(*read.Text);
+    return {UnreadableProblem(read)};
 }
 
 } // namespace grelk
