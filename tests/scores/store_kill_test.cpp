@@ -60,9 +60,18 @@ TEST(SettingsStoreKill, AKillAtAnyMomentOfASaveLeavesTheOldTableOrTheNew) {
         ASSERT_EQ(SettingsStore(file).WriteAll(i % 2 == 0 ? newTable : oldTable), "");
     const auto oneSave = (std::chrono::steady_clock::now() - start) / Samples;
 
+    // Starting a child costs time of its own (much more under a sanitizer), so the kills
+    // spread over that as well as over two saves.
+    const auto forkStart = std::chrono::steady_clock::now();
+    const pid_t idle = fork();
+    ASSERT_NE(idle, -1);
+    if (idle == 0) _exit(0);
+    waitpid(idle, nullptr, 0);
+    const auto forkCost = std::chrono::steady_clock::now() - forkStart;
+
     std::mt19937 random(20261213);
     std::uniform_int_distribution<long long> delay(
-        0, 2 * std::chrono::duration_cast<std::chrono::microseconds>(oneSave).count());
+        0, std::chrono::duration_cast<std::chrono::microseconds>(forkCost + 2 * oneSave).count());
     int sawOld = 0;
     int sawNew = 0;
     for (int trial = 0; trial < 300; ++trial) {
