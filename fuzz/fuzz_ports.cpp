@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace grelk::fuzz {
 
@@ -49,6 +50,21 @@ std::string MemoryStore::WriteAll(const std::vector<StoreValue>& written) {
     for (const StoreValue& value : written)
         values[{value.Section, value.Key}] = value.Value;
     return {};
+}
+
+const std::filesystem::path& RunFolder(const std::string& target) {
+    // Never destroyed before exit, so the clean-up below can still name it.
+    static const std::filesystem::path& folder = *new std::filesystem::path([&target] {
+        auto path = std::filesystem::temp_directory_path() /
+                    ("grelk-" + target + "-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(RunFolder({}), ignored);
+        });
+        return path;
+    }());
+    return folder;
 }
 
 std::uint32_t Hash(const std::uint8_t* data, std::size_t size) {

@@ -3,6 +3,7 @@
 #include "flow/ports.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -69,6 +70,9 @@ public:
 private:
     std::map<std::pair<std::string, std::string>, std::string> values;
 };
+
+// A folder of the target's own for the whole run, named after it and removed at exit.
+const std::filesystem::path& RunFolder(const std::string& target);
 
 // A hash of the input, to seed the random numbers from it.
 std::uint32_t Hash(const std::uint8_t* data, std::size_t size);

@@ -11,34 +11,22 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
 // Keys of a short game: start, a few turns, enough ticks to crash through every life.
 constexpr std::string_view Script = "S....L..U...R....D..S....U..L....S....R...S.......U.S.......";
 
-// A folder of its own for the run, removed at exit; never destroyed before that.
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path& folder = *new std::filesystem::path([] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("grelk-level-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        // Faulty levels are the normal case here; a warning for each would drown the fuzzer's
-        // own output.
-        QLoggingCategory::setFilterRules(QStringLiteral("grelk.game.warning=false"));
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(Folder(), ignored);
-        });
-        return path;
-    }());
-    return folder;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Faulty levels are the normal case here; a warning for each would drown the fuzzer's own
+    // output.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("grelk.game.warning=false"));
+        return true;
+    }();
+    (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     // The parser and the words for its faults on their own.
@@ -48,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)grelk::ProblemLine("01.lev", problem);
 
     // The same bytes as the first level of a game.
-    std::ofstream(Folder() / "01.lev", std::ios::binary | std::ios::trunc)
+    std::ofstream(grelk::fuzz::RunFolder("level") / "01.lev", std::ios::binary | std::ios::trunc)
         .write(text.data(), static_cast<std::streamsize>(text.size()));
     grelk::fuzz::CheckingScreen screen;
     grelk::fuzz::QuietTimer timer;
     grelk::fuzz::SilentSounds sounds;
     grelk::fuzz::RepeatableRandom random(grelk::fuzz::Hash(data, size));
     grelk::fuzz::MemoryStore store;
-    grelk::Game game(screen, timer, sounds, random, store, Folder());
+    grelk::Game game(screen, timer, sounds, random, store, grelk::fuzz::RunFolder("level"));
     game.Init();
     game.NewGame();
     for (const char step : Script) {

@@ -10,29 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
-
-namespace {
-
-// A folder of its own for the run, removed at exit; never destroyed before that.
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path& folder = *new std::filesystem::path([] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("grelk-settings-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(Folder(), ignored);
-        });
-        return path;
-    }());
-    return folder;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto file = Folder() / "Grelk!.conf";
+    const auto file = grelk::fuzz::RunFolder("settings") / "Grelk!.conf";
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     grelk::SettingsStore store(QString::fromStdString(file.string()));
@@ -40,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grelk::fuzz::QuietTimer timer;
     grelk::fuzz::SilentSounds sounds;
     grelk::fuzz::RepeatableRandom random(1);
-    grelk::Game game(screen, timer, sounds, random, store, Folder());
+    grelk::Game game(screen, timer, sounds, random, store, grelk::fuzz::RunFolder("settings"));
     game.LoadScores();
     for (const grelk::ScoreRow& row : game.TopScores())
         if (!std::all_of(row.Score.begin(), row.Score.end(),

@@ -23,8 +23,8 @@ std::string OutputText() {
     const char* driver = SDL_GetCurrentAudioDriver();
     std::string device = "default device";
     char* name = nullptr;
-    SDL_AudioSpec spec{};
-    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name) {
+    SDL_AudioSpec output{};
+    if (SDL_GetDefaultAudioInfo(&name, &output, 0) == 0 && name) {
         device = name;
         SDL_free(name);
     }
