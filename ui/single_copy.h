@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace grelk {
@@ -39,7 +39,10 @@ private:
 
     QString socketPath;
     std::unique_ptr<QLockFile> lock;
-    QLocalServer* server = nullptr;
+    // The listening socket: a plain Unix socket, as Qt's own would cost every start-up the
+    // loading of its whole network library.
+    int listener = -1;
+    QSocketNotifier* incoming = nullptr;
     QPointer<QWidget> mainWindow;
 };
 

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace grelk {
 namespace {
 
@@ -98,6 +102,49 @@ TEST(SingleCopy, AStaleSocketFileIsReplaced) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
     SingleCopy(folder).AskRunningCopyToComeForward();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }));
+}
+
+// A raw connection to the running copy's socket, which says `words` (and may say nothing).
+int Connect(const std::filesystem::path& socket, const std::string& words) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EQ(::send(fd, words.data(), words.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(words.size()));
+    return fd;
+}
+
+// Only the one request brings the window forward; a peer that says something else, or too
+// little, or nothing at all, is dropped and stops no one after it.
+TEST(SingleCopy, OnlyTheOneRequestIsHeard) {
+    testing::TempFolder runtime;
+    const QString folder = PrivateFolder(runtime);
+    QWidget window;
+    window.show();
+    SingleCopy first(folder);
+    ASSERT_TRUE(first.Lock());
+    first.BringForwardOnRequest(&window);
+    window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+
+    const auto socket = runtime.Path() / "grelk.socket";
+    const int silent = Connect(socket, "");
+    const int partial = Connect(socket, "come for");
+    const int wrong = Connect(socket, "go away now!\n");
+    const int longer = Connect(socket, std::string(4096, 'x'));
+    QTest::qWait(300);
+    EXPECT_TRUE(window.isMinimized());
+    // The wrong and the long one are hung up on at once.
+    char byte;
+    for (int fd : {wrong, longer})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0; }));
+
+    const int asking = Connect(socket, "come forward\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }));
+    for (int fd : {silent, partial, wrong, longer, asking})
+        ::close(fd);
 }
 
 // The socket is the user's own: no other account may connect to it.
