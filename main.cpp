@@ -3,8 +3,10 @@
 #include "packaging/install_dirs.h"
 #include "scores/settings_store.h"
 #include "sound/audio_report.h"
+#include "sound/deferred_sounds.h"
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
+#include "ui/after_first_paint.h"
 #include "ui/ending_signals.h"
 #include "ui/main_window.h"
 #include "ui/program_folder.h"
@@ -37,7 +39,9 @@ int main(int argc, char** argv) {
 
     grelk::SdlMixerLibrary mixer;
     grelk::SetAudioFacts(grelk::DescribeAudio);
-    grelk::WaveMix sounds(mixer);
+    grelk::WaveMix mix(mixer);
+    // The audio output opens once the window is on the screen, not before it.
+    grelk::DeferredSounds sounds(mix);
     grelk::RandomGenerator random;
     grelk::SettingsStore store;
     grelk::MainWindow window(
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
                          mixer.HoldOutput(window.TheGame().Phase() == grelk::GamePhase::Running);
                      });
     window.show();
+    grelk::AfterFirstPaint(window, [&sounds] { sounds.Start(); });
     copy.BringForwardOnRequest(&window);
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
     grelk::EndingSignals endingSignals;
