@@ -51,6 +51,12 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // The drawings the window shows first are read on worker threads while the rest is built;
+    // the window icon goes to the window system in all its sizes.
+    for (const char* path : {":/dorvane.png", ":/life.png"})
+        PreloadPicture(QLatin1String(path), devicePixelRatioF());
+    for (const qreal scale : {1, 2, 3})
+        PreloadPicture(QStringLiteral(":/icon.png"), scale);
     setWindowIcon(ScaledIcon(QStringLiteral(":/icon.png")));
 
     auto* client = new QWidget(this);
