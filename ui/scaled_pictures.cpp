@@ -15,6 +15,8 @@
 #include <map>
 #include <system_error>
 
+#include <sched.h>
+
 namespace grelk {
 
 int PictureScale(qreal ratio) {
@@ -46,8 +48,13 @@ void PreloadPicture(const QString& path, qreal ratio) {
     if (QPixmapCache::find(scaledPath, &cached) || Preloading().contains(scaledPath)) return;
     // A QImage may be read on any thread; only the pixmap must be made on this one.
     try {
-        Preloading()[scaledPath] =
-            std::async(std::launch::async, [scaledPath] { return QImage(scaledPath); });
+        Preloading()[scaledPath] = std::async(std::launch::async, [scaledPath] {
+            // Reading ahead must never take a core from the interface thread, which is
+            // building the window meanwhile: this thread runs only on a core left idle.
+            const sched_param none{};
+            sched_setscheduler(0, SCHED_IDLE, &none);
+            return QImage(scaledPath);
+        });
     } catch (const std::system_error&) {
         // No thread to spare: the picture is read when it is first asked for.
         Preloading().erase(scaledPath);
