@@ -70,11 +70,16 @@ TEST(SettingsStoreKill, AKillAtAnyMomentOfASaveLeavesTheOldTableOrTheNew) {
     const auto forkCost = std::chrono::steady_clock::now() - forkStart;
 
     std::mt19937 random(20261213);
-    std::uniform_int_distribution<long long> delay(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(forkCost + 2 * oneSave).count());
+    // A child's start can cost far more than the idle fork did (a sanitizer's memory, a busy
+    // machine): while no kill has yet landed after a save, the window of kills widens.
+    auto window = std::chrono::duration_cast<std::chrono::microseconds>(forkCost + 2 * oneSave);
     int sawOld = 0;
     int sawNew = 0;
     for (int trial = 0; trial < 300; ++trial) {
+        if (trial % 25 == 24 && sawNew == 0 && window < std::chrono::seconds(2)) window *= 2;
+        // Each trial starts from the old table: a kill before the first save leaves it, a kill
+        // after it leaves the new one (or the old again after the second).
+        ASSERT_EQ(SettingsStore(file).WriteAll(oldTable), "");
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
@@ -84,6 +89,7 @@ TEST(SettingsStoreKill, AKillAtAnyMomentOfASaveLeavesTheOldTableOrTheNew) {
                 store.WriteAll(save % 2 == 0 ? newTable : oldTable);
             _exit(0);
         }
+        std::uniform_int_distribution<long long> delay(0, window.count());
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         kill(child, SIGKILL);
         int status = 0;
