@@ -88,20 +88,29 @@ TEST(SingleCopy, ASecondCopyBringsTheFirstCopysMinimisedWindowForward) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); }));
 }
 
-// A socket left behind by a copy that crashed must not stop the next one from listening.
-TEST(SingleCopy, AStaleSocketFileIsReplaced) {
+// A running copy listening in a private runtime folder, its window minimised.
+struct RunningCopy {
+    // `leftOver`: a stale socket file lies there before the copy starts listening.
+    explicit RunningCopy(bool leftOver = false) {
+        if (leftOver) runtime.Write("grelk.socket", "left over");
+        window.show();
+        EXPECT_TRUE(first.Lock());
+        first.BringForwardOnRequest(&window);
+        window.showMinimized();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+    }
     testing::TempFolder runtime;
     const QString folder = PrivateFolder(runtime);
-    runtime.Write("grelk.socket", "left over");
     QWidget window;
-    window.show();
-    SingleCopy first(folder);
-    ASSERT_TRUE(first.Lock());
-    first.BringForwardOnRequest(&window);
-    window.showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
-    SingleCopy(folder).AskRunningCopyToComeForward();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }));
+    SingleCopy first{folder};
+};
+
+// A socket left behind by a copy that crashed must not stop the next one from listening.
+TEST(SingleCopy, AStaleSocketFileIsReplaced) {
+    RunningCopy copy(true);
+    ASSERT_TRUE(copy.window.isMinimized());
+    SingleCopy(copy.folder).AskRunningCopyToComeForward();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !copy.window.isMinimized(); }));
 }
 
 // A raw connection to the running copy's socket, which says `words` (and may say nothing).
@@ -119,17 +128,11 @@ int Connect(const std::filesystem::path& socket, const std::string& words) {
 // Only the one request brings the window forward; a peer that says something else, or too
 // little, or nothing at all, is dropped and stops no one after it.
 TEST(SingleCopy, OnlyTheOneRequestIsHeard) {
-    testing::TempFolder runtime;
-    const QString folder = PrivateFolder(runtime);
-    QWidget window;
-    window.show();
-    SingleCopy first(folder);
-    ASSERT_TRUE(first.Lock());
-    first.BringForwardOnRequest(&window);
-    window.showMinimized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+    RunningCopy copy;
+    ASSERT_TRUE(copy.window.isMinimized());
+    QWidget& window = copy.window;
 
-    const auto socket = runtime.Path() / "grelk.socket";
+    const auto socket = copy.runtime.Path() / "grelk.socket";
     const int silent = Connect(socket, "");
     const int partial = Connect(socket, "come for");
     const int wrong = Connect(socket, "go away now!\n");
