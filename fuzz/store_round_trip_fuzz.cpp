@@ -36,6 +36,13 @@ double Saved(const std::string& score) {
 
 } // namespace
 
+// Every run saves twice, and a save waits for the disk: a folder in memory, where there is one,
+// keeps the runs many.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto folder = grelk::fuzz::RunFolder("store_round_trip") / "config";
     std::filesystem::remove_all(folder);
