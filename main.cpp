@@ -22,11 +22,24 @@
 int main(int argc, char** argv) {
     // One running copy: a second one asks the first to bring its window forward and leaves,
     // without opening a window or even reaching for the display.
+    // A lock that cannot be taken, or a running copy that does not answer, never keeps the
+    // player from the game: it starts without the one-copy guarantee, and says so.
     grelk::SingleCopy copy(grelk::UserRuntimeFolder());
-    if (!copy.Lock()) {
+    switch (copy.Lock()) {
+    case grelk::LockOutcome::Taken:
+        break;
+    case grelk::LockOutcome::Running: {
         QCoreApplication messenger(argc, argv);
-        copy.AskRunningCopyToComeForward();
-        return 0;
+        if (copy.AskRunningCopyToComeForward()) return 0;
+        std::fputs("Grelk!: another copy holds the lock but does not answer; starting anyway, "
+                   "without the one-copy guarantee\n",
+                   stderr);
+        break;
+    }
+    case grelk::LockOutcome::Failed:
+        std::fprintf(stderr, "Grelk!: %s; starting without the one-copy guarantee\n",
+                     copy.Failure().toLocal8Bit().constData());
+        break;
     }
 
     QApplication app(argc, argv);
@@ -44,6 +57,8 @@ int main(int argc, char** argv) {
     grelk::DeferredSounds sounds(mix);
     grelk::RandomGenerator random;
     grelk::SettingsStore store;
+    // Saves killed part-way leave their temporary files; they are cleared on the way in.
+    store.RemoveLeftovers();
     grelk::MainWindow window(
         sounds, random, store,
         grelk::FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),

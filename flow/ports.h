@@ -100,7 +100,8 @@ public:
     virtual ~ScoreStore() = default;
     virtual StoreContents ReadAll(const std::vector<StoreKey>& keys) = 0;
     // All values in one write that leaves either all of them or none (the old data, whole).
-    // Values not named stay as they are. Returns why the write failed, in words; empty when it
+    // Values not named stay as they are, except after KeepCopy: the damaged data is then
+    // replaced by the values named alone. Returns why the write failed, in words; empty when it
     // worked.
     virtual std::string WriteAll(const std::vector<StoreValue>& values) = 0;
     // Copies the stored data aside, byte for byte, so a write cannot destroy what could not be

@@ -80,7 +80,6 @@ std::string StoreTextFault(std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte < 0x20 && byte != '\t' && byte != '\r')
             return AtLine(lineNumber, "holds a control character");
-        if (byte == 0x7F) return AtLine(lineNumber, "holds a control character");
         const std::size_t length = Utf8Length(text, at);
         if (length == 0) return AtLine(lineNumber, "is not UTF-8 text");
         at += length;

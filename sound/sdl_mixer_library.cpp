@@ -14,7 +14,16 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace grelk {
 
@@ -24,6 +33,53 @@ bool OutputTaken = false;
 // Channels are flushed by a 16-bit number; negative ones are refused, as SDL_mixer reads
 // them as "every channel".
 constexpr int HighestChannel = INT16_MAX;
+// The game's sounds are a few seconds long; a file far larger is no sound of ours.
+constexpr std::size_t MaxWaveBytes = 16 * 1024 * 1024;
+
+// Closes the descriptor on every path out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The bytes of a sound file, read the way level files are: a named pipe, a device or a folder
+// is refused on what was opened (never waited on), and the size is bounded whatever the file
+// system reports. Empty, with `why` set, when the file cannot be used.
+std::optional<std::string> ReadWaveFile(const std::string& path, std::string& why) {
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    const int fd = file.fd;
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = "not a file";
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 64 * 1024> chunk;
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            why = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (got == 0) return bytes;
+        if (static_cast<std::size_t>(got) > MaxWaveBytes - bytes.size()) {
+            why = "larger than " + std::to_string(MaxWaveBytes / (1024 * 1024)) + " MB";
+            return std::nullopt;
+        }
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+}
 } // namespace
 
 void SdlMixerLibrary::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
@@ -170,9 +226,20 @@ MixWaveHandle SdlMixerLibrary::WaveMixOpenWave(MixSessionHandle handle, const st
     Session* owner = ActiveSession(handle);
     // Loading converts the wave to the device's format, so it needs the device open.
     if (owner == nullptr || !OpenDevice(*owner)) return 0;
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV(file.c_str()));
+    std::string why;
+    const std::optional<std::string> bytes = ReadWaveFile(file, why);
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
+    if (bytes) {
+        chunk.reset(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+        if (!chunk) why = SDL_GetError();
+    }
     ScheduleRelease();
-    if (!chunk) return 0;
+    if (!chunk) {
+        // The sound stays silent; the game goes on.
+        qCWarning(lcSound) << "no sound from" << file.c_str() << ":" << why.c_str();
+        return 0;
+    }
     const MixWaveHandle wave = ++lastHandle;
     owner->Waves.emplace(wave, std::move(chunk));
     return wave;

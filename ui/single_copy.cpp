@@ -29,9 +29,16 @@ namespace {
 
 const QByteArray ComeForward = QByteArrayLiteral("come forward\n");
 // A peer that says nothing useful is dropped after this long, so it holds nothing open.
-constexpr int PeerPatienceMs = 2000;
-// How long a later copy waits for the running one to take its request.
-constexpr int AskPatienceMs = 1000;
+constexpr int PeerPatienceMs = 1000;
+// How long a later copy waits for the running one to take its request: a copy still building
+// its window hears it once its event loop runs.
+constexpr int AskPatienceMs = 5000;
+// Peers heard at once; a crowd of silent ones beyond this drops the oldest, so they cannot use
+// up the game's file descriptors.
+constexpr std::size_t MaxPeers = 8;
+// When accepting fails (no descriptor left, say), the pending peer stays and the socket reads
+// ready for ever: listening pauses this long instead of spinning.
+constexpr int AcceptPauseMs = 250;
 // How long the desktop has to hand the focus over before the window asks for attention.
 constexpr int ActivationGraceMs = 300;
 // Later copies that may queue up at once; any more are refused until the first are heard.
@@ -101,11 +108,45 @@ QString UserRuntimeFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
+QString PrivateLockFolder(QString& why) {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty()) {
+        why = QStringLiteral("the user has no cache or configuration folder");
+        return {};
+    }
+    const QString folder = QDir(base).filePath(QStringLiteral("grelk"));
+    const QByteArray path = QFile::encodeName(folder);
+    QDir().mkpath(base);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        why = folder + QStringLiteral(" could not be made (") +
+              QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')');
+        return {};
+    }
+    // A folder another account made, or one others may enter, is not used.
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        why = folder + QStringLiteral(" is not a folder");
+        return {};
+    }
+    if (info.st_uid != ::geteuid()) {
+        why = folder + QStringLiteral(" belongs to another user");
+        return {};
+    }
+    if ((info.st_mode & 0077) != 0) {
+        why = folder + QStringLiteral(" is open to other users");
+        return {};
+    }
+    return folder;
+}
+
 SingleCopy::SingleCopy(const QString& runtimeFolder) {
-    const QString folder = runtimeFolder.isEmpty() ? QDir::tempPath() : runtimeFolder;
+    QString folder = runtimeFolder;
+    if (folder.isEmpty()) folder = PrivateLockFolder(failure);
+    if (folder.isEmpty()) return;
     lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("grelk.lock")));
-    if (!runtimeFolder.isEmpty())
-        socketPath = QDir(runtimeFolder).filePath(QStringLiteral("grelk.socket"));
+    socketPath = QDir(folder).filePath(QStringLiteral("grelk.socket"));
 }
 
 SingleCopy::~SingleCopy() {
@@ -120,35 +161,62 @@ void SingleCopy::Release() {
         listener = -1;
         QFile::remove(socketPath);
     }
+    peers.clear();
     if (lock) lock->unlock();
 }
 
-bool SingleCopy::Lock() {
-    return lock->tryLock(0);
+LockOutcome SingleCopy::Lock() {
+    if (!lock) return LockOutcome::Failed;
+    if (lock->tryLock(0)) {
+        Listen();
+        return LockOutcome::Taken;
+    }
+    switch (lock->error()) {
+    case QLockFile::LockFailedError:
+        return LockOutcome::Running;
+    case QLockFile::PermissionError:
+        failure = lock->fileName() + QStringLiteral(" could not be made (no permission)");
+        break;
+    default:
+        failure = lock->fileName() +
+                  QStringLiteral(" could not be made (its folder may be full or read-only)");
+        break;
+    }
+    return LockOutcome::Failed;
 }
 
-void SingleCopy::AskRunningCopyToComeForward() const {
+bool SingleCopy::AskRunningCopyToComeForward() const {
     sockaddr_un address;
-    if (socketPath.isEmpty() || !AddressOf(socketPath, address)) return;
+    if (socketPath.isEmpty() || !AddressOf(socketPath, address)) return false;
     const Descriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
-    if (socket.fd < 0) return;
+    if (socket.fd < 0) return false;
     // Every wait below, the connect included, gives up after the patience.
     const timeval patience{AskPatienceMs / 1000, (AskPatienceMs % 1000) * 1000};
     ::setsockopt(socket.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
     ::setsockopt(socket.fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
     if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
-        return;
+        return false;
     if (::send(socket.fd, ComeForward.constData(), static_cast<std::size_t>(ComeForward.size()),
                MSG_NOSIGNAL) != ComeForward.size())
-        return;
-    // The running copy hangs up once it has the request: leaving earlier could lose it.
+        return false;
+    // The running copy hangs up once it has the request: leaving earlier could lose it. One
+    // that never hangs up (stuck, or not the game) is no running copy to rely on.
     char answer;
-    while (::recv(socket.fd, &answer, 1, 0) > 0) {
+    for (;;) {
+        const ssize_t got = ::recv(socket.fd, &answer, 1, 0);
+        if (got == 0) return true;
+        if (got < 0 && errno != EINTR) return false;
     }
 }
 
 void SingleCopy::BringForwardOnRequest(QWidget* window) {
     mainWindow = window;
+    if (listener < 0 || incoming) return;
+    incoming = new QSocketNotifier(listener, QSocketNotifier::Read, this);
+    connect(incoming, &QSocketNotifier::activated, this, &SingleCopy::Serve);
+}
+
+void SingleCopy::Listen() {
     sockaddr_un address;
     if (socketPath.isEmpty() || listener >= 0 || !lock->isLocked()) return;
     if (!AddressOf(socketPath, address)) {
@@ -170,8 +238,6 @@ void SingleCopy::BringForwardOnRequest(QWidget* window) {
         return;
     }
     listener = std::exchange(socket.fd, -1);
-    incoming = new QSocketNotifier(listener, QSocketNotifier::Read, this);
-    connect(incoming, &QSocketNotifier::activated, this, &SingleCopy::Serve);
 }
 
 void SingleCopy::Serve() {
@@ -179,6 +245,13 @@ void SingleCopy::Serve() {
         const int peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (peer < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                qCDebug(lcGame) << "later copies unheard for a moment:" << std::strerror(errno);
+                incoming->setEnabled(false);
+                QTimer::singleShot(AcceptPauseMs, this, [this] {
+                    if (incoming) incoming->setEnabled(true);
+                });
+            }
             return;
         }
         // A peer of another account cannot get here through the private folder; one that
@@ -190,11 +263,16 @@ void SingleCopy::Serve() {
             ::close(peer);
             continue;
         }
-        new Peer(peer, this, [this] {
+        std::erase_if(peers, [](const QPointer<QObject>& heard) { return heard.isNull(); });
+        if (peers.size() >= MaxPeers) {
+            delete peers.front();
+            peers.pop_front();
+        }
+        peers.emplace_back(new Peer(peer, this, [this] {
             if (!mainWindow) return;
             qCDebug(lcGame) << "a second copy asked for the window";
             BringWindowForward(mainWindow);
-        });
+        }));
     }
 }
 

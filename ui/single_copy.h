@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <deque>
 #include <memory>
 
 class QSocketNotifier;
@@ -12,31 +13,43 @@ class QWidget;
 
 namespace grelk {
 
+// What taking the one-copy lock found.
+enum class LockOutcome {
+    Taken,   // this is the only running copy
+    Running, // another copy holds the lock
+    Failed,  // the lock could not be taken for another reason (see SingleCopy::Failure)
+};
+
 // One running copy of the game per user. The first copy holds a lock file and listens on a
 // local socket beside it; a later copy finds the lock taken, asks the running copy to bring its
-// window forward, and ends. Both live in the user's runtime folder, which no one else may
-// enter, so only the user's own programs can reach the socket.
+// window forward, and ends. Both live in a folder that belongs to the user alone (the runtime
+// folder, else a private folder of the game's under the user's cache), so no other account can
+// take the lock first or reach the socket.
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
-    // `runtimeFolder` empty: the lock goes to the shared temporary folder, and no socket is
-    // opened there, so a later copy simply ends.
+    // `runtimeFolder` empty: the lock goes to the private folder under the user's cache.
     explicit SingleCopy(const QString& runtimeFolder);
     ~SingleCopy() override;
 
-    // True when this is the only running copy; it then keeps the lock until it ends.
-    bool Lock();
-    // A later copy: asks the running copy to bring its window forward. Returns at once, silently,
-    // when no running copy answers.
-    void AskRunningCopyToComeForward() const;
+    // On Taken this copy keeps the lock until it ends, and listens for later copies at once,
+    // so one started meanwhile is heard once the event loop runs.
+    LockOutcome Lock();
+    // Why the lock could not be taken, in words; empty when nothing failed.
+    const QString& Failure() const { return failure; }
+    // A later copy: asks the running copy to bring its window forward. True when the running
+    // copy took the request; false, after a short wait at most, when no running copy answers.
+    bool AskRunningCopyToComeForward() const;
     // The running copy: from now on a later copy brings `window` forward.
     void BringForwardOnRequest(QWidget* window);
     // Gives up the lock and the socket, for a program that leaves without unwinding.
     void Release();
 
 private:
+    void Listen();
     void Serve();
 
+    QString failure;
     QString socketPath;
     std::unique_ptr<QLockFile> lock;
     // The listening socket: a plain Unix socket, as Qt's own would cost every start-up the
@@ -44,6 +57,8 @@ private:
     int listener = -1;
     QSocketNotifier* incoming = nullptr;
     QPointer<QWidget> mainWindow;
+    // The later copies being heard, oldest first.
+    std::deque<QPointer<QObject>> peers;
 };
 
 // Restores `window` if minimised, raises it and activates it (or the dialog it is showing);
@@ -52,5 +67,10 @@ void BringWindowForward(QWidget* window);
 
 // The user's private runtime folder, or empty when there is none.
 QString UserRuntimeFolder();
+
+// The game's private folder for the lock where there is no runtime folder: under the user's
+// cache (else configuration) folder, made 0700, and used only while it belongs to the user and
+// no one else may enter it. Empty, with `why` set, when there is no such folder.
+QString PrivateLockFolder(QString& why);
 
 } // namespace grelk

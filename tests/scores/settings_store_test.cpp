@@ -7,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <utime.h>
 
 namespace grelk {
 namespace {
@@ -186,6 +192,10 @@ TEST_F(SettingsStoreTest, TellsWhatInAFileCannotBeRead) {
         {"a line that is no setting", rows + "garbage\n", "line 5 is not a setting"},
         {"a value without a key", rows + "=5\n", "line 5 has a value without a key"},
         {"a NUL byte", rows + std::string("%202=B\0b\n", 9), "line 5 holds a control character"},
+        {"a DEL in a name, kept as it is",
+         rows + "%202=B\x7F"
+                "b\n",
+         ""},
         {"not UTF-8", rows + "%202=B\xFF\n", "line 5 is not UTF-8 text"},
         {"an overlong UTF-8 form", rows + "%202=\xC0\xAF\n", "line 5 is not UTF-8 text"},
         {"a UTF-8 surrogate", rows + "%202=\xED\xA0\x80\n", "line 5 is not UTF-8 text"},
@@ -253,6 +263,228 @@ TEST_F(SettingsStoreTest, ADamagedFileIsCopiedAsideBeforeTheFirstSaveAndThePlaye
     EXPECT_EQ(run.game.TopScores().at(2).Name, "Bob");
     ASSERT_TRUE(run.game.SaveScores());
     EXPECT_EQ(run.screen.Messages.size(), 1u);
+}
+
+// What a name in the folder is now: a link, a plain file, or something else.
+std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
+    return std::filesystem::symlink_status(path).type();
+}
+
+TEST_F(SettingsStoreTest, ALinkToAFileIsFollowedAndKept) {
+    const std::vector<StoreValue> table = {{"Names", " 1", "Ada"}, {"Scores", " 1", "bMnEg"}};
+    const std::string old = "[Names]\n%201=Old\n";
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // name -> what it points to
+        const char* target;
+    } cases[] = {
+        {"a link to a file beside it", {{"Grelk!.conf", "dotfiles.conf"}}, "dotfiles.conf"},
+        {"a link to a file elsewhere, by full path",
+         {{"Grelk!.conf", "(folder)/repo/grelk.conf"}},
+         "repo/grelk.conf"},
+        {"a link to a link to a file",
+         {{"Grelk!.conf", "middle.conf"}, {"middle.conf", "repo/grelk.conf"}},
+         "repo/grelk.conf"},
+        {"a link to a file not made yet", {{"Grelk!.conf", "repo/new.conf"}}, "repo/new.conf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path() / "repo");
+        if (std::string(c.target) != "repo/new.conf") folder.Write(c.target, old);
+        for (const auto& [name, to] : c.links) {
+            std::string where = to;
+            if (where.starts_with("(folder)"))
+                where = folder.Path().string() + where.substr(std::string("(folder)").size());
+            std::filesystem::create_symlink(where, folder.Path() / name);
+        }
+        SettingsStore store(QString::fromStdString(StoreFile().string()));
+        ASSERT_EQ(store.WriteAll(table), "");
+        for (const auto& [name, to] : c.links)
+            EXPECT_EQ(TypeOf(folder.Path() / name), std::filesystem::file_type::symlink) << name;
+        EXPECT_EQ(TypeOf(folder.Path() / c.target), std::filesystem::file_type::regular);
+        EXPECT_NE(FileText(folder.Path() / c.target).find("%201=Ada"), std::string::npos);
+        EXPECT_EQ(store.ReadAll({{"Names", " 1"}}).Values, std::vector<std::string>{"Ada"});
+    }
+}
+
+TEST_F(SettingsStoreTest, WhatIsNoFileIsNeitherReadNorReplacedAndTheGameIsToldWhy) {
+    // A device made for the test: the null device's numbers, so a fault writes nowhere.
+    const auto makeDevice = [](const std::filesystem::path& path) {
+        return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    };
+    const auto makePipe = [](const std::filesystem::path& path) {
+        return ::mkfifo(path.c_str(), 0600) == 0;
+    };
+    const auto makeFolder = [](const std::filesystem::path& path) {
+        return std::filesystem::create_directory(path);
+    };
+    const struct {
+        const char* what;
+        std::function<bool(const std::filesystem::path&)> make;
+        bool throughLink;
+        const char* words;
+        std::filesystem::file_type type;
+    } cases[] = {
+        {"a device", makeDevice, false, "it is a device, not a file",
+         std::filesystem::file_type::character},
+        {"a link to a device", makeDevice, true, "a device, not a file",
+         std::filesystem::file_type::character},
+        {"a named pipe", makePipe, false, "it is a named pipe, not a file",
+         std::filesystem::file_type::fifo},
+        {"a link to a named pipe", makePipe, true, "a named pipe, not a file",
+         std::filesystem::file_type::fifo},
+        {"a folder", makeFolder, false, "it is a folder, not a file",
+         std::filesystem::file_type::directory},
+        {"a link to a folder", makeFolder, true, "a folder, not a file",
+         std::filesystem::file_type::directory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        const std::filesystem::path node =
+            c.throughLink ? folder.Path() / "elsewhere" : StoreFile();
+        if (!c.make(node)) {
+            GTEST_SKIP() << c.what << " cannot be made here";
+        }
+        if (c.throughLink) std::filesystem::create_symlink(node, StoreFile());
+
+        // The load returns (a pipe would wait for a writer for ever) and says why.
+        Run run(folder.Path());
+        run.game.Init();
+        const StoreContents read = run.store.ReadAll(RowKeys());
+        EXPECT_NE(read.Fault.find(c.words), std::string::npos) << read.Fault;
+
+        // The save is refused in words, and what was there stays as it was.
+        testing::SetUp(run.game).TopScore(1, "Ada", "500");
+        EXPECT_FALSE(run.game.SaveScores());
+        ASSERT_FALSE(run.screen.Messages.empty());
+        EXPECT_NE(run.screen.Messages.back().find(c.words), std::string::npos)
+            << run.screen.Messages.back();
+        const std::string failure = run.store.WriteAll({{"Names", " 1", "Ada"}});
+        EXPECT_NE(failure.find(c.words), std::string::npos) << failure;
+        EXPECT_EQ(TypeOf(node), c.type);
+        if (c.throughLink) {
+            EXPECT_EQ(TypeOf(StoreFile()), std::filesystem::file_type::symlink);
+        }
+        EXPECT_EQ(run.game.TopScores().at(1).Name, "Ada");
+    }
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileKeptAsideHealsAtTheNextSave) {
+    const std::string rows = "[Names]\n%201=Ada\n[Scores]\n%201=bMnEg\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"far too large", rows + "[Junk]\n" + std::string(70 * 1024, 'x') + "=1\n"},
+        {"a value without a key", "[Scores]\n=x\n" + rows},
+        {"a line that is no setting", rows + "garbage\n"},
+        {"a score of another type", rows + "[Scores]\n%202=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        folder.Write("Grelk!.conf", c.text);
+        std::string score;
+        {
+            Run run(folder.Path());
+            run.game.Init();
+            EXPECT_EQ(run.game.TopScores().at(1).Name, "Ada");
+            score = run.game.TopScores().at(1).Score;
+            EXPECT_NE(score, "");
+            ASSERT_TRUE(run.game.SaveScores());
+            EXPECT_EQ(run.screen.Messages.size(), 1u);
+        }
+        // The new file holds only the game's own values and reads whole: the next run tells
+        // nothing and keeps no second copy.
+        const std::string healed = FileText(StoreFile());
+        EXPECT_LT(healed.size(), 2000u) << healed;
+        EXPECT_EQ(healed.find("Junk"), std::string::npos);
+        EXPECT_EQ(SettingsStore().ReadAll(RowKeys()).Fault, "");
+        Run next(folder.Path());
+        next.game.Init();
+        EXPECT_EQ(next.game.TopScores().at(1).Name, "Ada");
+        EXPECT_EQ(next.game.TopScores().at(1).Score, score);
+        ASSERT_TRUE(next.game.SaveScores());
+        EXPECT_TRUE(next.screen.Messages.empty());
+        int copies = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            copies += entry.path().filename().string().starts_with("Grelk!.conf.corrupt-");
+        EXPECT_EQ(copies, 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, WhatTheGameSavesItLoadsWhole) {
+    const std::string names[] = {"a\x7F"
+                                 "b",
+                                 "tab\there",
+                                 "line\nbreak",
+                                 "\xC2\x85next line",
+                                 "=[x]=",
+                                 ";not a comment",
+                                 " %20 ",
+                                 "\\x41"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(StoreFile());
+        {
+            Run run(folder.Path());
+            run.game.Init();
+            testing::SetUp(run.game).TopScore(1, name, "42");
+            ASSERT_TRUE(run.game.SaveScores());
+        }
+        EXPECT_EQ(SettingsStore().ReadAll(RowKeys()).Fault, "");
+        Run next(folder.Path());
+        next.game.Init();
+        EXPECT_EQ(next.game.TopScores().at(1).Name, name);
+        EXPECT_EQ(next.game.TopScores().at(1).Score, "42");
+    }
+}
+
+TEST_F(SettingsStoreTest, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
+    testing::TempFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    const auto old = [](const std::filesystem::path& path) {
+        const auto then = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() -
+                                                               std::chrono::minutes(5));
+        const utimbuf times{then, then};
+        ASSERT_EQ(::utime(path.c_str(), &times), 0) << path;
+    };
+    const auto stage = [&](const std::string& name, const std::string& inside) {
+        std::filesystem::create_directories(runtime.Path() / name);
+        runtime.Write(name + "/" + inside, "[Names]\n");
+        return runtime.Path() / name;
+    };
+    folder.Write("Grelk!.conf", "[Names]\n%201=Ada\n");
+    folder.Write("Grelk!.conf.Ab12Cd", "a new file never renamed");
+    folder.Write("Grelk!.conf.Zz99Yy", "a save going on now");
+    folder.Write("Grelk!.conf.corrupt-20260101-101010", "a kept copy");
+    folder.Write("Other.conf.Ab12Cd", "not ours");
+    old(folder.Path() / "Grelk!.conf.Ab12Cd");
+    old(folder.Path() / "Grelk!.conf.corrupt-20260101-101010");
+    old(folder.Path() / "Other.conf.Ab12Cd");
+    const auto killed = stage("grelk-save-Qw3Er5", "store.conf");
+    const auto olderVersion = stage("grelk-aB3dE5", "store.conf");
+    const auto running = stage("grelk-save-Ty7Ui9", "store.conf");
+    const auto notOurs = stage("grelk-Xc4Vb6", "photo.png");
+    for (const auto& path : {killed, olderVersion, notOurs})
+        old(path);
+    runtime.Write("grelk.lock", "");
+
+    SettingsStore().RemoveLeftovers();
+    ::unsetenv("XDG_RUNTIME_DIR");
+
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Grelk!.conf.Ab12Cd"));
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_FALSE(std::filesystem::exists(olderVersion));
+    for (const auto& kept :
+         {folder.Path() / "Grelk!.conf", folder.Path() / "Grelk!.conf.Zz99Yy",
+          folder.Path() / "Grelk!.conf.corrupt-20260101-101010",
+          folder.Path() / "Other.conf.Ab12Cd", running, notOurs, runtime.Path() / "grelk.lock"})
+        EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
 }
 
 } // namespace

@@ -16,8 +16,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace grelk {
 namespace {
@@ -180,6 +184,38 @@ protected:
     testing::TempFolder folder;
     SdlMixerLibrary library;
 };
+
+// A sound file that is no plain file (a named pipe would block the game for ever) or is far
+// too large leaves its slot silent, and the sounds after it load as ever.
+TEST_F(StandIn, WhatIsNoSoundFileIsRefusedWithoutWaiting) {
+    const MixSessionHandle session = Open();
+    const auto path = folder.Path() / "odd.wav";
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a named pipe", [&] { return ::mkfifo(path.c_str(), 0600) == 0; }},
+        {"a folder", [&] { return std::filesystem::create_directory(path); }},
+        // A device made for the test, with the null device's numbers.
+        {"a device", [&] { return ::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+        {"a file far too large",
+         [&] {
+             std::ofstream(path).put('R');
+             std::filesystem::resize_file(path, 64 * 1024 * 1024);
+             return true;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path);
+        if (!c.make()) {
+            ADD_FAILURE() << c.what << " cannot be made here";
+            continue;
+        }
+        EXPECT_EQ(library.WaveMixOpenWave(session, path.string(), 0, 0), 0u);
+        EXPECT_NE(Load(session, 0.05), 0u);
+    }
+}
 
 TEST_F(StandIn, OpensTheOutputAt44kHzStereo) {
     Open();

@@ -1,16 +1,31 @@
 #include "tests/support/fakes.h"
 #include "ui/single_copy.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 #include <QWidget>
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -22,6 +37,17 @@ QString PrivateFolder(const testing::TempFolder& folder) {
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace);
     return QString::fromStdString(folder.Path().string());
+}
+
+// A later copy, asking from a thread of its own as another process would: the running copy's
+// event loop here must stay free to answer.
+std::future<bool> AskFromAnotherCopy(const QString& folder) {
+    return std::async(std::launch::async,
+                      [folder] { return SingleCopy(folder).AskRunningCopyToComeForward(); });
+}
+
+bool Ready(const std::future<bool>& answer) {
+    return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
@@ -41,14 +67,15 @@ TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
     ASSERT_TRUE(first.waitForStarted(5000));
     const QString lock = QDir(folder).filePath(QStringLiteral("grelk.lock"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 5000));
-    // The window is up once the first copy listens for later ones.
+    // The first copy listens for later ones as soon as it holds the lock, and hears them once
+    // its window is up.
     const QString socket = QDir(folder).filePath(QStringLiteral("grelk.socket"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 5000));
 
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(GRELK_EXECUTABLE), {});
-    ASSERT_TRUE(second.waitForFinished(2000));
+    ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
 
@@ -79,13 +106,15 @@ TEST(SingleCopy, ASecondCopyBringsTheFirstCopysMinimisedWindowForward) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow() && window.isMinimized(); }));
 
     SingleCopy first(folder);
-    ASSERT_TRUE(first.Lock());
+    ASSERT_EQ(first.Lock(), LockOutcome::Taken);
     first.BringForwardOnRequest(&window);
     SingleCopy second(folder);
-    ASSERT_FALSE(second.Lock());
-    second.AskRunningCopyToComeForward();
+    ASSERT_EQ(second.Lock(), LockOutcome::Running);
+    std::future<bool> answer = AskFromAnotherCopy(folder);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized() && window.isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ready(answer); }, 10000));
+    EXPECT_TRUE(answer.get());
 }
 
 // A running copy listening in a private runtime folder, its window minimised.
@@ -94,7 +123,7 @@ struct RunningCopy {
     explicit RunningCopy(bool leftOver = false) {
         if (leftOver) runtime.Write("grelk.socket", "left over");
         window.show();
-        EXPECT_TRUE(first.Lock());
+        EXPECT_EQ(first.Lock(), LockOutcome::Taken);
         first.BringForwardOnRequest(&window);
         window.showMinimized();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
@@ -109,8 +138,10 @@ struct RunningCopy {
 TEST(SingleCopy, AStaleSocketFileIsReplaced) {
     RunningCopy copy(true);
     ASSERT_TRUE(copy.window.isMinimized());
-    SingleCopy(copy.folder).AskRunningCopyToComeForward();
+    std::future<bool> answer = AskFromAnotherCopy(copy.folder);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !copy.window.isMinimized(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ready(answer); }, 10000));
+    EXPECT_TRUE(answer.get());
 }
 
 // A raw connection to the running copy's socket, which says `words` (and may say nothing).
@@ -156,11 +187,270 @@ TEST(SingleCopy, TheSocketIsPrivateToTheUser) {
     const QString folder = PrivateFolder(runtime);
     QWidget window;
     SingleCopy first(folder);
-    ASSERT_TRUE(first.Lock());
+    ASSERT_EQ(first.Lock(), LockOutcome::Taken);
     first.BringForwardOnRequest(&window);
     const auto perms = std::filesystem::status(runtime.Path() / "grelk.socket").permissions();
     using std::filesystem::perms;
     EXPECT_EQ(perms & (perms::group_all | perms::others_all), perms::none);
+}
+
+int OpenDescriptors() {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+// A local process that opens connection after connection and says nothing must not use up the
+// game's descriptors, and a real request is still heard among them.
+TEST(SingleCopy, ACrowdOfSilentPeersHoldsFewDescriptorsAndTheRequestIsStillHeard) {
+    RunningCopy copy;
+    const auto socket = copy.runtime.Path() / "grelk.socket";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+
+    const int before = OpenDescriptors();
+    std::vector<int> crowd;
+    int mostHeld = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (crowd.size() < 300 && std::chrono::steady_clock::now() < deadline) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ASSERT_GE(fd, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+            crowd.push_back(fd);
+        else
+            ::close(fd); // the queue is full until the running copy takes them
+        QCoreApplication::processEvents();
+        mostHeld = std::max(mostHeld, OpenDescriptors() - before - static_cast<int>(crowd.size()));
+    }
+    ASSERT_EQ(crowd.size(), 300u);
+    // The running copy's side of the crowd: a handful at most, never one per connection.
+    EXPECT_LE(mostHeld, 12);
+
+    std::future<bool> answer = AskFromAnotherCopy(copy.folder);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !copy.window.isMinimized(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ready(answer); }, 10000));
+    EXPECT_TRUE(answer.get());
+    for (int fd : crowd)
+        ::close(fd);
+}
+
+// With no descriptor left, accepting fails and the connection stays queued: the running copy
+// must pause listening, not spin its event loop, and hear the request once it can.
+TEST(SingleCopy, AnAcceptThatFailsPausesListeningInsteadOfSpinning) {
+    RunningCopy copy;
+    const int asking = Connect(copy.runtime.Path() / "grelk.socket", "come forward\n");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const rlimit none{0, saved.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    int wakes = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakes; });
+    QEventLoop loop;
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(counting);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    // A spinning loop wakes thousands of times in half a second.
+    EXPECT_LT(wakes, 100);
+    EXPECT_TRUE(copy.window.isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !copy.window.isMinimized(); }, 10000));
+    ::close(asking);
+}
+
+// A read-only file system of its own, mounted for the test and gone after it.
+struct ReadOnlyMount {
+    ReadOnlyMount() {
+        std::filesystem::create_directories(Path());
+        mounted = ::mount("tmpfs", Path().c_str(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV,
+                          "mode=0700") == 0;
+    }
+    ~ReadOnlyMount() {
+        if (mounted) ::umount2(Path().c_str(), MNT_DETACH);
+    }
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+    std::filesystem::path Path() const { return folder.Path() / "run"; }
+
+    testing::TempFolder folder;
+    bool mounted = false;
+};
+
+// A lock that cannot be made is told in words, never taken for a running copy.
+TEST(SingleCopy, ALockThatCannotBeMadeIsAFailureNotARunningCopy) {
+    testing::TempFolder home;
+    home.Write("blocker", "a file where the runtime folder would be");
+    SingleCopy underAFile(QString::fromStdString((home.Path() / "blocker" / "run").string()));
+    EXPECT_EQ(underAFile.Lock(), LockOutcome::Failed);
+    EXPECT_TRUE(underAFile.Failure().contains(QStringLiteral("grelk.lock could not be made")))
+        << underAFile.Failure().toStdString();
+
+    ReadOnlyMount readOnly;
+    if (!readOnly.mounted) GTEST_SKIP() << "no read-only file system can be mounted here";
+    SingleCopy onReadOnly(QString::fromStdString(readOnly.Path().string()));
+    EXPECT_EQ(onReadOnly.Lock(), LockOutcome::Failed);
+    EXPECT_TRUE(onReadOnly.Failure().contains(QStringLiteral("grelk.lock could not be made")))
+        << onReadOnly.Failure().toStdString();
+}
+
+// Without a runtime folder the lock goes to a folder of the game's under the user's cache, and
+// only while that folder is the user's alone; never to the shared temporary folder.
+TEST(SingleCopy, WithoutARuntimeFolderTheLockIsTakenOnlyInAFolderOfTheUsersOwn) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<bool(const fs::path&)> prepare; // false: cannot be made here
+        LockOutcome outcome;
+        const char* words;
+    } cases[] = {
+        {"no folder yet: it is made, private", [](const fs::path&) { return true; },
+         LockOutcome::Taken, ""},
+        {"the user's own private folder",
+         [](const fs::path& path) { return ::mkdir(path.c_str(), 0700) == 0; }, LockOutcome::Taken,
+         ""},
+        {"a folder others may enter",
+         [](const fs::path& path) {
+             return ::mkdir(path.c_str(), 0700) == 0 && ::chmod(path.c_str(), 0777) == 0;
+         },
+         LockOutcome::Failed, "is open to other users"},
+        {"a folder of another account",
+         [](const fs::path& path) {
+             return ::mkdir(path.c_str(), 0700) == 0 && ::chown(path.c_str(), 65534, 65534) == 0;
+         },
+         LockOutcome::Failed, "belongs to another user"},
+        {"a link to a folder elsewhere",
+         [](const fs::path& path) {
+             fs::create_directory(path.parent_path() / "elsewhere");
+             fs::permissions(path.parent_path() / "elsewhere", fs::perms::owner_all,
+                             fs::perm_options::replace);
+             fs::create_directory_symlink(path.parent_path() / "elsewhere", path);
+             return true;
+         },
+         LockOutcome::Failed, "is not a folder"},
+    };
+    const auto restore = [](const char* name, const std::optional<QByteArray>& value) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    };
+    const auto saved = [](const char* name) {
+        return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+    };
+    const std::optional<QByteArray> savedCache = saved("XDG_CACHE_HOME");
+    const std::optional<QByteArray> savedTemp = saved("TMPDIR");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder cache;
+        testing::TempFolder temp;
+        const fs::path folder = cache.Path() / "grelk";
+        if (!c.prepare(folder)) continue;
+        qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(cache.Path().string()));
+        qputenv("TMPDIR", QByteArray::fromStdString(temp.Path().string()));
+        SingleCopy copy{QString()};
+        const LockOutcome outcome = copy.Lock();
+        const LockOutcome later = SingleCopy{QString()}.Lock();
+        restore("XDG_CACHE_HOME", savedCache);
+        restore("TMPDIR", savedTemp);
+
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_TRUE(copy.Failure().contains(QString::fromUtf8(c.words)))
+            << copy.Failure().toStdString();
+        if (c.outcome == LockOutcome::Taken) {
+            EXPECT_TRUE(fs::exists(folder / "grelk.lock"));
+            struct stat info {};
+            ASSERT_EQ(::lstat(folder.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+            // A later copy finds it there.
+            EXPECT_EQ(later, LockOutcome::Running);
+        }
+        EXPECT_TRUE(fs::is_empty(temp.Path()));
+    }
+}
+
+// The game run as the player runs it, with its own runtime, home and settings folders.
+struct GameProcess {
+    explicit GameProcess(const QString& runtime) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString home = QString::fromStdString(homeFolder.Path().string());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("grelk.*.debug=true"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(GRELK_EXECUTABLE), {});
+    }
+    ~GameProcess() {
+        process.terminate();
+        if (!process.waitForFinished(5000)) process.kill();
+        process.waitForFinished(5000);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Waits until the game's standard error says `words`.
+    bool Says(const QByteArray& words) {
+        return QTest::qWaitFor(
+            [&] {
+                errors += process.readAllStandardError();
+                return errors.contains(words);
+            },
+            15000);
+    }
+
+    testing::TempFolder homeFolder;
+    QProcess process;
+    QByteArray errors;
+};
+
+// A runtime folder that takes no lock file: the game starts all the same and says so.
+TEST(SingleCopy, TheGameStartsWithoutTheLockWhenItCannotBeMade) {
+    ReadOnlyMount readOnly;
+    if (!readOnly.mounted) GTEST_SKIP() << "no read-only file system can be mounted here";
+    GameProcess game(QString::fromStdString(readOnly.Path().string()));
+    EXPECT_TRUE(game.Says("starting without the one-copy guarantee")) << game.errors.toStdString();
+    // The sound starts once the window is painted.
+    EXPECT_TRUE(game.Says("audio output through")) << game.errors.toStdString();
+    EXPECT_EQ(game.process.state(), QProcess::Running);
+}
+
+// A lock held by a copy that never answers (stuck before its event loop, say) no longer keeps
+// every later start from showing a window.
+TEST(SingleCopy, ALaterCopyStartsWhenTheLockHolderDoesNotAnswer) {
+    testing::TempFolder runtime;
+    const QString folder = PrivateFolder(runtime);
+    QLockFile held(QDir(folder).filePath(QStringLiteral("grelk.lock")));
+    ASSERT_TRUE(held.tryLock(0));
+    const struct {
+        const char* what;
+        bool listening;
+    } cases[] = {{"no socket at all", false}, {"a socket that never takes a request", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int stuck = -1;
+        const auto socket = runtime.Path() / "grelk.socket";
+        std::filesystem::remove(socket);
+        if (c.listening) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            socket.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+            stuck = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ASSERT_EQ(::bind(stuck, reinterpret_cast<const sockaddr*>(&address), sizeof(address)),
+                      0);
+            ASSERT_EQ(::listen(stuck, 4), 0);
+        }
+        GameProcess game(folder);
+        EXPECT_TRUE(game.Says("does not answer; starting anyway")) << game.errors.toStdString();
+        EXPECT_TRUE(game.Says("audio output through")) << game.errors.toStdString();
+        EXPECT_EQ(game.process.state(), QProcess::Running);
+        if (stuck >= 0) ::close(stuck);
+    }
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+// A settings file of any bytes, loaded as the top-ten table, saved and loaded again as the game
+// does: whatever the first load found, the game's own save must read back whole, as the same
+// table. A file that never heals would be told as damaged, and copied aside, at every start.
+#include "flow/game.h"
+#include "flow/text_value.h"
+#include "fuzz/fuzz_ports.h"
+#include "scores/score_codec.h"
+#include "scores/settings_store.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+struct Run {
+    explicit Run(const std::filesystem::path& file)
+        : store(QString::fromStdString(file.string())),
+          game(screen, timer, sounds, random, store, file.parent_path()) {}
+    grelk::SettingsStore store;
+    grelk::fuzz::CheckingScreen screen;
+    grelk::fuzz::QuietTimer timer;
+    grelk::fuzz::SilentSounds sounds;
+    grelk::fuzz::RepeatableRandom random{1};
+    grelk::Game game;
+};
+
+// A score as the save stores it: whole, and no larger than its stored form holds.
+double Saved(const std::string& score) {
+    return std::min(std::nearbyint(grelk::NumericValue(score)), double{grelk::MaxStoredScore});
+}
+
+} // namespace
+
+// Every run saves twice, and a save waits for the disk: a folder in memory, where there is one,
+// keeps the runs many.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto folder = grelk::fuzz::RunFolder("store_round_trip") / "config";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "Grelk!.conf";
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    Run first(file);
+    first.game.LoadScores();
+    if (!first.game.SaveScores()) std::abort();
+
+    Run second(file);
+    second.game.LoadScores();
+    // Saving again tells nothing: the second load found no fault to keep aside.
+    if (!second.game.SaveScores() || second.screen.Messages != 0) std::abort();
+    if (second.game.LastTypedName() != first.game.LastTypedName()) std::abort();
+    for (std::size_t row = 1; row < first.game.TopScores().size(); ++row) {
+        const grelk::ScoreRow& before = first.game.TopScores()[row];
+        const grelk::ScoreRow& after = second.game.TopScores()[row];
+        if (after.Name != before.Name || Saved(after.Score) != Saved(before.Score)) std::abort();
+    }
+    return 0;
+}
