@@ -55,9 +55,16 @@ bool LevelDocument::Open(const QString& file, QString* error) {
     State state;
     state.Values = parsed.Values;
     state.Count = parsed.NumbersRead;
-    for (const LevelFault& fault : parsed.Faults)
-        if (fault.What == LevelFault::Kind::NotWholeNumber)
-            state.AsWritten[fault.Index] = fault.Token;
+    for (const LevelFault& fault : parsed.Faults) {
+        if (fault.What != LevelFault::Kind::NotWholeNumber) continue;
+        // The reader keeps only the start of a long token; should that start be a number, it is
+        // marked so that writing it back keeps the cell what the game reads it as (0).
+        std::string token = fault.Token;
+        const ParsedLevel reread = ParseLevel(token);
+        if (reread.Faults.empty() || reread.Faults[0].What != LevelFault::Kind::NotWholeNumber)
+            token += '?';
+        state.AsWritten[fault.Index] = token;
+    }
     // The walls as the level maker drew them: every wall piece, and the posts they lead into.
     for (int y = 0; y < LevelRows; ++y)
         for (int x = 0; x < LevelColumns; ++x) {

@@ -358,6 +358,24 @@ TEST(LevelDocument, AFileWithFaultsOpensWithThemAndAnUnreadableOneIsRefusedInWor
     notNumber.Paint(6, 4, 0);
     EXPECT_TRUE(notNumber.Faults().empty()) << Lines(notNumber.Faults()).front();
 
+    // A token longer than the reader keeps, whose kept start is all digits, still reads as 0
+    // once the level is written from its cells.
+    QTemporaryDir folder;
+    const QString longToken = folder.filePath(QStringLiteral("long.lev"));
+    {
+        LevelDocument plain;
+        std::string text = plain.Text();
+        text.replace(text.find("34"), 2, std::string(45, '7') + "x");
+        std::ofstream(longToken.toStdString(), std::ios::binary) << text;
+    }
+    LevelDocument longOne;
+    ASSERT_TRUE(longOne.Open(longToken));
+    longOne.Paint(3, 3, 25);
+    const grelk::ParsedLevel written = grelk::ParseLevel(longOne.Text());
+    EXPECT_EQ(written.Values[0], 0);
+    ASSERT_FALSE(written.Faults.empty());
+    EXPECT_EQ(written.Faults[0].What, grelk::LevelFault::Kind::NotWholeNumber);
+
     struct Refused {
         std::string File;
         std::string Words;

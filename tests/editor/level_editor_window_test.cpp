@@ -290,6 +290,33 @@ TEST_F(LevelEditorWindowTest, NewLevelsAreSavedInThePlayersOwnLevelFolder) {
     EXPECT_NE(window.Document().At(5, 5), grelk::TileEmpty);
 }
 
+// Each tile is the game's own drawing for the screen's scale, pixel for pixel: on a 2× screen
+// the 2× drawing, not the 1× one enlarged.
+TEST_F(LevelEditorWindowTest, TilesAreDrawnPixelForPixelForTheScreensScale) {
+    Author author;
+    LevelEditorWindow window(nullptr, author.Questions());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const qreal ratio = window.Canvas()->devicePixelRatioF();
+    const QImage drawn =
+        window.Canvas()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int code : {grelk::LevelDocument::NewBorder, grelk::TileBlank}) {
+        const QPoint cell = code == grelk::TileBlank ? QPoint(5, 5) : QPoint(0, 0);
+        const QImage picture = grelk::TilePictures()
+                                   .Picture(code, ratio)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(picture.width(), qRound(grelk::CellPixels * ratio));
+        const QPoint origin = LevelCanvas::CellRect(cell.x(), cell.y()).topLeft() * ratio;
+        int differing = 0;
+        // The outermost device pixels of a cell may carry the faint lines between cells.
+        for (int y = 1; y + 1 < picture.height(); ++y)
+            for (int x = 1; x + 1 < picture.width(); ++x)
+                differing += drawn.pixel(origin + QPoint(x, y)) != picture.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "tile " << code << " at ratio " << ratio;
+    }
+}
+
 // The worm's body below the start shows, faintly: lighter than the black of an empty cell,
 // darker than the head drawn at the start.
 TEST_F(LevelEditorWindowTest, TheWormBelowTheStartShowsFaintly) {
