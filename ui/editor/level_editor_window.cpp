@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace grelk {
 
 namespace {
@@ -132,7 +134,6 @@ EditorQuestions EditorQuestions::Dialogs() {
 LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
     : QMainWindow(parent), ask(std::move(questions)) {
     setObjectName(QStringLiteral("levelEditor"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     canvas = new LevelCanvas(document, pictures, this);
     connect(canvas, &LevelCanvas::Changed, this, &LevelEditorWindow::Refresh);
