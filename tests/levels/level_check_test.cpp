@@ -1,4 +1,4 @@
-#include "tools/levels/level_check.h"
+#include "levels/level_check.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

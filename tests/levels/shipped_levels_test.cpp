@@ -1,4 +1,4 @@
-#include "tools/levels/level_check.h"
+#include "levels/level_check.h"
 
 #include "playfield/tiles.h"
 

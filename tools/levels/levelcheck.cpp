@@ -1,5 +1,5 @@
 // levelcheck: tells a level author what is wrong with level files, one fault a line.
-#include "tools/levels/level_check.h"
+#include "levels/level_check.h"
 
 #include <iostream>
 #include <string_view>

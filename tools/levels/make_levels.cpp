@@ -1,7 +1,9 @@
 // make_levels: writes the shipped level set, 01.lev to 99.lev, from the designed families.
 // Each level takes the next family in turn and, of its layouts, the one whose hazard count
 // lies nearest the level's share of a steady climb, never fewer than the level before.
-#include "tools/levels/level_check.h"
+#include "levels/level_check.h"
+#include "levels/level_text.h"
+#include "levels/wall_joins.h"
 #include "tools/levels/level_designs.h"
 
 #include "playfield/tiles.h"
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -51,7 +52,7 @@ constexpr std::array<Palette, 13> Palettes = {{
 
 constexpr std::int32_t Mine = 24;
 
-using Codes = std::array<std::int32_t, grelk::LevelCells>;
+using Codes = grelk::LevelValues;
 
 // Filled corners, merged into the border, and short teeth in the middle of each side. A
 // start bay, when asked for, clears the two middle columns of the lower half for the worm.
@@ -67,21 +68,11 @@ LevelShape Trimmed(LevelShape shape, int corners, int teeth, bool bay) {
     return shape;
 }
 
-// The wall pieces fill only a quarter of a cell, so a thin wall of them reads as a dashed
-// fence: straight runs and corners take the pieces lit on the matching side, and the fence
-// stands between solid posts at its ends and joints, so it reads as closed.
+// A thin wall is drawn with the wall pieces, joined as the level editor's wall brush joins them.
 std::int32_t WallPiece(const LevelShape& shape, const Palette& palette, int x, int y) {
     const auto wall = [&](int u, int v) { return shape.At(u, v) == Part::Fence; };
-    const bool left = wall(x - 1, y), right = wall(x + 1, y);
-    const bool up = wall(x, y - 1), down = wall(x, y + 1);
-    const int links = left + right + up + down;
-    if (links == 2 && left && right) return y < 10 ? 8 : 7;
-    if (links == 2 && up && down) return x < 10 ? 10 : 9;
-    if (links == 2 && right && down) return 11;
-    if (links == 2 && left && down) return 12;
-    if (links == 2 && right && up) return 13;
-    if (links == 2 && left && up) return 14;
-    return palette.Accent;
+    return grelk::WallPiece({wall(x - 1, y), wall(x + 1, y), wall(x, y - 1), wall(x, y + 1)}, x, y,
+                            palette.Accent);
 }
 
 Codes Paint(const LevelShape& shape, const Palette& palette) {
@@ -113,20 +104,6 @@ Codes Paint(const LevelShape& shape, const Palette& palette) {
     return codes;
 }
 
-std::string LevelText(const Codes& codes) {
-    std::string text;
-    for (int y = 0; y <= Last; ++y) {
-        for (int x = 0; x <= Last; ++x) {
-            char number[8];
-            std::snprintf(number, sizeof number, "%2d",
-                          codes[static_cast<std::size_t>(y * LevelShape::Size + x)]);
-            text += number;
-            text += x == Last ? '\n' : ' ';
-        }
-    }
-    return text;
-}
-
 // The worm starts low and near the middle, in a clear lane: its five cells and five more
 // above its head. The first spot whose level passes every check wins.
 std::optional<std::string> WithStart(const LevelShape& shape, const Palette& palette) {
@@ -140,7 +117,7 @@ std::optional<std::string> WithStart(const LevelShape& shape, const Palette& pal
             if (!clear) continue;
             Codes codes = painted;
             codes[static_cast<std::size_t>(y * LevelShape::Size + x)] = grelk::StartMarker;
-            std::string text = LevelText(codes);
+            std::string text = grelk::LevelText(codes);
             if (grelk::CheckLevelText(text).empty()) return text;
         }
     return std::nullopt;

@@ -18,6 +18,16 @@ inline constexpr int MinimumRunAbove = 3; // free cells straight above the head 
 inline constexpr int WormTargetLength = LevelLength;
 inline constexpr int MinimumRoom = 60; // reachable free cells to grow to the target and turn
 
+// A fault and the cells it concerns, as reading-order indices (none for a fault of the whole
+// file, such as a missing start marker).
+struct CheckedProblem {
+    LevelProblem Problem;
+    std::vector<int> Cells;
+};
+
+// Every fault of a level text with its cells, in the order CheckLevelText gives them.
+std::vector<CheckedProblem> CheckLevel(std::string_view text);
+
 // Every fault of a level text, in a fixed order: numbers first, then the start marker, the
 // border, the worm's start, and the room the worm has to move in.
 std::vector<LevelProblem> CheckLevelText(std::string_view text);

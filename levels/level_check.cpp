@@ -1,4 +1,4 @@
-#include "tools/levels/level_check.h"
+#include "levels/level_check.h"
 
 #include "playfield/tiles.h"
 
@@ -30,6 +30,8 @@ bool IsPassable(std::int32_t value) {
 bool IsEmptyValue(std::int32_t value) {
     return value == TileEmpty || value == TileBlank;
 }
+
+using Faults = std::vector<CheckedProblem>;
 
 bool OnEdge(int x, int y) {
     return x == 0 || y == 0 || x == LevelColumns - 1 || y == LevelRows - 1;
@@ -80,18 +82,18 @@ private:
     std::vector<int> starts;
 };
 
-void StartMarkerFaults(const Field& field, std::vector<LevelProblem>& out) {
+void StartMarkerFaults(const Field& field, Faults& out) {
     const auto& starts = field.Starts();
     if (starts.empty()) {
-        out.push_back(NoStartMarkerProblem());
+        out.push_back({NoStartMarkerProblem(), {}});
         return;
     }
     for (std::size_t i = 0; i + 1 < starts.size(); ++i)
-        out.push_back(OtherStartMarkerProblem(starts[i], starts.back()));
+        out.push_back({OtherStartMarkerProblem(starts[i], starts.back()), {starts[i]}});
 }
 
 // Runs of edge cells the head could leave the field through, one fault a run.
-void BorderFaults(const Field& field, std::vector<LevelProblem>& out) {
+void BorderFaults(const Field& field, Faults& out) {
     const auto start = field.Start();
     const auto gap = [&](int x, int y) {
         if (start && x == start->X && y == start->Y) return false; // a fault of the start
@@ -114,7 +116,10 @@ void BorderFaults(const Field& field, std::vector<LevelProblem>& out) {
                                    std::to_string(i + 1) + " to " + std::to_string(last + 1)
                              : "rows " + std::to_string(i + 1) + " to " + std::to_string(last + 1) +
                                    ", column " + std::to_string(fixed + 1);
-            out.push_back(problem);
+            std::vector<int> cells;
+            for (int k = i; k <= last; ++k)
+                cells.push_back(alongRow ? IndexOf(k, fixed) : IndexOf(fixed, k));
+            out.push_back({problem, std::move(cells)});
             i = last;
         }
     };
@@ -125,31 +130,43 @@ void BorderFaults(const Field& field, std::vector<LevelProblem>& out) {
 }
 
 // The worm is laid from the marker straight down, head up, and sets off upwards.
-void WormStartFaults(const Field& field, Cell start, std::vector<LevelProblem>& out) {
+void WormStartFaults(const Field& field, Cell start, Faults& out) {
     const int lowestRow = LevelRows - 1 - WormCells; // its tail just above the bottom border
     if (start.Y > lowestRow) {
-        out.push_back(At(start.X, start.Y,
-                         "the start is too low: the worm lies from here down to row " +
-                             std::to_string(start.Y + WormCells) +
-                             ", and all five cells must be inside the border; start in row " +
-                             std::to_string(lowestRow + 1) + " or higher"));
+        std::vector<int> worm;
+        for (int y = start.Y; y < LevelRows; ++y)
+            worm.push_back(IndexOf(start.X, y));
+        out.push_back({At(start.X, start.Y,
+                          "the start is too low: the worm lies from here down to row " +
+                              std::to_string(start.Y + WormCells) +
+                              ", and all five cells must be inside the border; start in row " +
+                              std::to_string(lowestRow + 1) + " or higher"),
+                       std::move(worm)});
     }
     for (int k = 1; k < WormCells; ++k) {
         const int y = start.Y + k;
         if (y >= LevelRows - 1 || IsEmptyValue(field.Value(start.X, y))) continue;
-        out.push_back(At(start.X, y,
-                         "the worm's body is laid over " + std::to_string(field.Value(start.X, y)) +
-                             ", which is gone once the tail has passed; leave the four cells "
-                             "below the start empty"));
+        out.push_back(
+            {At(start.X, y,
+                "the worm's body is laid over " + std::to_string(field.Value(start.X, y)) +
+                    ", which is gone once the tail has passed; leave the four cells "
+                    "below the start empty"),
+             {IndexOf(start.X, y)}});
     }
-    if (const int run = field.RunAbove(); run == 0)
-        out.push_back(BlockedStartProblem(start.X, start.Y)); // the game will not play it
+    const int run = field.RunAbove();
+    // The start and the way straight up from it, to the first cell in the way.
+    std::vector<int> lane;
+    for (int y = start.Y; y >= 0 && y >= start.Y - run - 1; --y)
+        lane.push_back(IndexOf(start.X, y));
+    if (run == 0)
+        out.push_back({BlockedStartProblem(start.X, start.Y), lane}); // the game will not play it
     else if (run < MinimumRunAbove)
-        out.push_back(At(start.X, start.Y,
-                         "only " + Count(run, "free cell") +
-                             " straight above the start; the worm sets off upwards and "
-                             "needs at least " +
-                             std::to_string(MinimumRunAbove) + " before it must turn"));
+        out.push_back({At(start.X, start.Y,
+                          "only " + Count(run, "free cell") +
+                              " straight above the start; the worm sets off upwards and "
+                              "needs at least " +
+                              std::to_string(MinimumRunAbove) + " before it must turn"),
+                       lane});
 }
 
 // The cells of `region` in 4-connected groups, each in reading order.
@@ -179,7 +196,7 @@ std::vector<std::vector<int>> Groups(const std::vector<bool>& region) {
     return groups;
 }
 
-void RoomFaults(const Field& field, Cell start, std::vector<LevelProblem>& out) {
+void RoomFaults(const Field& field, Cell start, Faults& out) {
     std::vector<bool> open(LevelCells, false);
     for (int y = 0; y < LevelRows; ++y)
         for (int x = 0; x < LevelColumns; ++x)
@@ -198,11 +215,12 @@ void RoomFaults(const Field& field, Cell start, std::vector<LevelProblem>& out) 
             open[static_cast<std::size_t>(i)] && !reached[static_cast<std::size_t>(i)];
     for (const auto& group : Groups(cutOff)) {
         const int n = static_cast<int>(group.size());
-        out.push_back(At(group.front() % LevelColumns, group.front() / LevelColumns,
-                         Count(n, "free cell") + (n == 1 ? " here" : " from here") +
-                             " cannot be reached from the start, and food placed there could "
-                             "never be eaten; open a way in or fill " +
-                             (n == 1 ? "it" : "them") + " with hazards"));
+        out.push_back({At(group.front() % LevelColumns, group.front() / LevelColumns,
+                          Count(n, "free cell") + (n == 1 ? " here" : " from here") +
+                              " cannot be reached from the start, and food placed there could "
+                              "never be eaten; open a way in or fill " +
+                              (n == 1 ? "it" : "them") + " with hazards"),
+                       group});
     }
 
     // Peel off cells with fewer than two open neighbours until none are left: what goes is a
@@ -233,20 +251,26 @@ void RoomFaults(const Field& field, Cell start, std::vector<LevelProblem>& out) 
             reached[static_cast<std::size_t>(i)] && !core[static_cast<std::size_t>(i)];
     for (const auto& group : Groups(deadEnd)) {
         const int n = static_cast<int>(group.size());
-        out.push_back(At(group.front() % LevelColumns, group.front() / LevelColumns,
-                         "a dead end of " + Count(n, "cell") +
-                             ", one cell wide: the worm can go in but not turn round and come "
-                             "out; widen it to two cells, join it up or fill it"));
+        out.push_back({At(group.front() % LevelColumns, group.front() / LevelColumns,
+                          "a dead end of " + Count(n, "cell") +
+                              ", one cell wide: the worm can go in but not turn round and come "
+                              "out; widen it to two cells, join it up or fill it"),
+                       group});
     }
 
     const int room = static_cast<int>(std::count(reached.begin(), reached.end(), true));
-    if (room < MinimumRoom)
-        out.push_back(At(start.X, start.Y,
-                         "only " + Count(room, "free cell") +
-                             " can be reached from the start; the worm "
-                             "grows to " +
-                             std::to_string(WormTargetLength) + " cells and needs at least " +
-                             std::to_string(MinimumRoom) + " to move and turn in"));
+    if (room < MinimumRoom) {
+        std::vector<int> cells;
+        for (int i = 0; i < LevelCells; ++i)
+            if (reached[static_cast<std::size_t>(i)]) cells.push_back(i);
+        out.push_back({At(start.X, start.Y,
+                          "only " + Count(room, "free cell") +
+                              " can be reached from the start; the worm "
+                              "grows to " +
+                              std::to_string(WormTargetLength) + " cells and needs at least " +
+                              std::to_string(MinimumRoom) + " to move and turn in"),
+                       std::move(cells)});
+    }
 }
 
 } // namespace
@@ -269,14 +293,17 @@ int FreeRunAbove(const ParsedLevel& level) {
     return Field(level).RunAbove();
 }
 
-std::vector<LevelProblem> CheckLevelText(std::string_view text) {
+std::vector<CheckedProblem> CheckLevel(std::string_view text) {
     const ParsedLevel level = ParseLevel(text);
-    std::vector<LevelProblem> out;
+    Faults out;
     for (const LevelFault& fault : level.Faults)
-        out.push_back(NumberProblem(fault));
+        out.push_back({NumberProblem(fault), {fault.Index}});
     if (!level.Complete()) {
         // The layout cannot be judged until the file holds a whole field.
-        out.push_back(ShortLevelProblem(level.NumbersRead));
+        std::vector<int> missing;
+        for (int i = level.NumbersRead; i < LevelCells; ++i)
+            missing.push_back(i);
+        out.push_back({ShortLevelProblem(level.NumbersRead), std::move(missing)});
         return out;
     }
     const Field field(level);
@@ -285,14 +312,22 @@ std::vector<LevelProblem> CheckLevelText(std::string_view text) {
     const auto start = field.Start();
     if (!start) return out;
     if (OnEdge(start->X, start->Y)) {
-        out.push_back(At(start->X, start->Y,
-                         "the start is on the border; the worm's head and the four cells below "
-                         "it must lie inside the border"));
+        out.push_back({At(start->X, start->Y,
+                          "the start is on the border; the worm's head and the four cells below "
+                          "it must lie inside the border"),
+                       {IndexOf(start->X, start->Y)}});
         return out;
     }
     WormStartFaults(field, *start, out);
     RoomFaults(field, *start, out);
     return out;
+}
+
+std::vector<LevelProblem> CheckLevelText(std::string_view text) {
+    std::vector<LevelProblem> problems;
+    for (CheckedProblem& checked : CheckLevel(text))
+        problems.push_back(std::move(checked.Problem));
+    return problems;
 }
 
 std::vector<LevelProblem> CheckLevelFile(const std::filesystem::path& path) {

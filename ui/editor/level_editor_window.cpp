@@ -1,0 +1,395 @@
+#include "ui/editor/level_editor_window.h"
+
+#include "playfield/tiles.h"
+#include "ui/editor/level_canvas.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace grelk {
+
+namespace {
+
+const QString Title = QStringLiteral("Grelk! Level Editor");
+
+struct PaletteEntry {
+    std::int32_t Code;
+    const char* Name;
+};
+
+// Every tile a level may hold.
+constexpr PaletteEntry Palette[] = {
+    {TileEmpty, "Empty"},
+    {StartMarker, "Start (the worm's head; one a level)"},
+    {7, "Wall edge, lit along the top"},
+    {8, "Wall edge, lit along the bottom"},
+    {9, "Wall edge, lit along the left"},
+    {10, "Wall edge, lit along the right"},
+    {11, "Wall corner, lit along the top and left"},
+    {12, "Wall corner, lit along the top and right"},
+    {13, "Wall corner, lit along the left and bottom"},
+    {14, "Wall corner, lit along the right and bottom"},
+    {24, "Mine"},
+    {25, "Red hazard"},
+    {28, "Orange hazard"},
+    {30, "Yellow hazard"},
+    {31, "Green hazard"},
+    {32, "Blue hazard"},
+    {33, "Magenta hazard"},
+    {34, "Grey hazard"},
+    {TileZimble, "Zimble"},
+    {TileHeart, "Heart"},
+    {TileWarp, "Warp"},
+};
+
+constexpr PaletteEntry Posts[] = {
+    {30, "Yellow"}, {25, "Red"},     {28, "Orange"}, {31, "Green"},
+    {32, "Blue"},   {33, "Magenta"}, {34, "Grey"},   {24, "Mine"},
+};
+
+constexpr int WallBrushId = 1000;
+
+// A tile as the field shows it, on a black cell, drawn for the screen's scale.
+QIcon TileIcon(const TilePictures& pictures, std::int32_t code, qreal ratio) {
+    const int scale = static_cast<int>(std::ceil(ratio));
+    QPixmap cell(CellPixels * scale, CellPixels * scale);
+    cell.setDevicePixelRatio(scale);
+    cell.fill(Qt::black);
+    QPainter painter(&cell);
+    const std::int32_t shown = code == StartMarker ? TileHeadUp
+                               : code == TileEmpty ? TileBlank
+                                                   : code;
+    painter.drawPixmap(0, 0, pictures.Picture(shown, scale));
+    if (code == StartMarker) {
+        painter.setPen(QColor(90, 220, 255));
+        painter.drawRect(0, 0, CellPixels - 1, CellPixels - 1);
+    }
+    painter.end();
+    return QIcon(cell);
+}
+
+// The wall brush: a corner and an edge run of wall pieces, with a post.
+QIcon WallBrushIcon(const TilePictures& pictures, qreal ratio) {
+    const int scale = static_cast<int>(std::ceil(ratio));
+    QPixmap cell(CellPixels * scale, CellPixels * scale);
+    cell.setDevicePixelRatio(scale);
+    cell.fill(Qt::black);
+    QPainter painter(&cell);
+    const int half = CellPixels / 2;
+    painter.drawPixmap(0, 0, pictures.Picture(11, scale));
+    painter.drawPixmap(half, 0, pictures.Picture(8, scale));
+    painter.drawPixmap(0, half, pictures.Picture(10, scale));
+    painter.fillRect(half, half, half, half, QColor(230, 200, 40));
+    painter.end();
+    return QIcon(cell);
+}
+
+// The first free 01.lev, 02.lev, ... in `folder`.
+QString FreeLevelName(const QString& folder) {
+    for (int level = 1;; ++level) {
+        const QString name = QString::fromStdString(LevelFileName(level));
+        if (!QFileInfo::exists(QDir(folder).filePath(name))) return name;
+    }
+}
+
+} // namespace
+
+EditorQuestions EditorQuestions::Dialogs() {
+    EditorQuestions questions;
+    questions.OpenPath = [](QWidget* parent, const QString& folder) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Level"), folder,
+                                            QStringLiteral("Levels (*.lev);;All files (*)"));
+    };
+    questions.SavePath = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Level As"), suggested,
+                                            QStringLiteral("Levels (*.lev)"));
+    };
+    questions.Unsaved = [](QWidget* parent, const QString& name) {
+        return QMessageBox::question(
+            parent, Title, QStringLiteral("Save the changes to %1?").arg(name),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    };
+    questions.Tell = [](QWidget* parent, const QString& text) {
+        QMessageBox::warning(parent, Title, text);
+    };
+    return questions;
+}
+
+LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
+    : QMainWindow(parent), ask(std::move(questions)) {
+    setObjectName(QStringLiteral("levelEditor"));
+
+    canvas = new LevelCanvas(document, pictures, this);
+    connect(canvas, &LevelCanvas::Changed, this, &LevelEditorWindow::Refresh);
+
+    faultTitle = new QLabel(this);
+    faultTitle->setObjectName(QStringLiteral("faultTitle"));
+    faultList = new QListWidget(this);
+    faultList->setObjectName(QStringLiteral("faultList"));
+    faultList->setAccessibleName(QStringLiteral("Faults"));
+    faultList->setWordWrap(true);
+    faultList->setMinimumWidth(300);
+    connect(faultList, &QListWidget::currentRowChanged, this, [this](int row) {
+        const auto& faults = document.Faults();
+        canvas->SetSelection(row >= 0 && row < static_cast<int>(faults.size())
+                                 ? faults[static_cast<std::size_t>(row)].Cells
+                                 : std::vector<int>{});
+    });
+
+    auto* faultColumn = new QVBoxLayout;
+    faultColumn->addWidget(faultTitle);
+    faultColumn->addWidget(faultList, 1);
+
+    auto* fieldColumn = new QVBoxLayout;
+    fieldColumn->addWidget(canvas);
+    fieldColumn->addStretch(1);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->addWidget(MakePalette());
+    layout->addLayout(fieldColumn);
+    layout->addLayout(faultColumn, 1);
+    setCentralWidget(central);
+
+    fileState = new QLabel(this);
+    fileState->setObjectName(QStringLiteral("fileState"));
+    statusBar()->addWidget(fileState, 1);
+
+    const auto action = [this](QMenu* menu, const QString& text, const QString& name,
+                               QList<QKeySequence> keys, auto slot) {
+        QAction* act = menu->addAction(text);
+        act->setObjectName(name);
+        act->setShortcuts(keys);
+        // The editor's own keys, whichever window of the game is beside it.
+        act->setShortcutContext(Qt::WindowShortcut);
+        connect(act, &QAction::triggered, this, slot);
+        return act;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    action(file, QStringLiteral("&New"), QStringLiteral("actNew"), {QKeySequence::New},
+           &LevelEditorWindow::NewLevel);
+    action(file, QStringLiteral("&Open…"), QStringLiteral("actOpen"), {QKeySequence::Open},
+           &LevelEditorWindow::Open);
+    action(file, QStringLiteral("&Save"), QStringLiteral("actSave"), {QKeySequence::Save},
+           &LevelEditorWindow::Save);
+    action(file, QStringLiteral("Save &As…"), QStringLiteral("actSaveAs"),
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &LevelEditorWindow::SaveAs);
+    file->addSeparator();
+    action(file, QStringLiteral("&Close"), QStringLiteral("actClose"),
+           {QKeySequence(Qt::CTRL | Qt::Key_W)}, &QWidget::close);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    actUndo = action(edit, QStringLiteral("&Undo"), QStringLiteral("actUndo"),
+                     {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &LevelEditorWindow::Undo);
+    actRedo =
+        action(edit, QStringLiteral("&Redo"), QStringLiteral("actRedo"),
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+               &LevelEditorWindow::Redo);
+
+    Refresh();
+}
+
+LevelEditorWindow::~LevelEditorWindow() = default;
+
+QWidget* LevelEditorWindow::MakePalette() {
+    auto* palette = new QWidget(this);
+    palette->setObjectName(QStringLiteral("palette"));
+    auto* column = new QVBoxLayout(palette);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    column->addLayout(grid);
+    tools = new QButtonGroup(this);
+    tools->setExclusive(true);
+    const qreal ratio = devicePixelRatioF();
+    const auto addButton = [&](int id, const QIcon& icon, const QString& name, int index) {
+        auto* button = new QToolButton(palette);
+        button->setObjectName(id == WallBrushId ? QStringLiteral("wallBrush")
+                                                : QStringLiteral("tile%1").arg(id));
+        button->setCheckable(true);
+        button->setIcon(icon);
+        button->setIconSize(QSize(CellPixels, CellPixels));
+        button->setToolTip(name);
+        button->setAccessibleName(name);
+        tools->addButton(button, id);
+        grid->addWidget(button, index / 3, index % 3);
+        return button;
+    };
+    int index = 0;
+    addButton(WallBrushId, WallBrushIcon(pictures, ratio),
+              QStringLiteral("Wall brush: joins wall pieces as you draw"), index++);
+    for (const PaletteEntry& entry : Palette)
+        addButton(entry.Code, TileIcon(pictures, entry.Code, ratio), QString::fromUtf8(entry.Name),
+                  index++);
+    tools->button(WallBrushId)->setChecked(true);
+    canvas->SetTool({true, TileEmpty});
+    connect(tools, &QButtonGroup::idClicked, this, [this](int id) {
+        canvas->SetTool({id == WallBrushId, id == WallBrushId ? TileEmpty : id});
+    });
+
+    auto* postLabel = new QLabel(QStringLiteral("Wall posts:"), palette);
+    posts = new QComboBox(palette);
+    posts->setObjectName(QStringLiteral("wallPosts"));
+    posts->setAccessibleName(QStringLiteral("Wall posts"));
+    posts->setIconSize(QSize(CellPixels, CellPixels));
+    for (const PaletteEntry& entry : Posts)
+        posts->addItem(TileIcon(pictures, entry.Code, ratio), QString::fromUtf8(entry.Name),
+                       entry.Code);
+    postLabel->setBuddy(posts);
+    connect(posts, &QComboBox::currentIndexChanged, this,
+            [this](int i) { document.SetPost(posts->itemData(i).toInt()); });
+    column->addWidget(postLabel);
+    column->addWidget(posts);
+    column->addStretch(1);
+    return palette;
+}
+
+QString LevelEditorWindow::PlayerLevelFolder() {
+    // Not the application's own data folder: its name would bring the "!" of the title.
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("grelk/levels"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+bool LevelEditorWindow::MayLeave() {
+    if (!document.IsModified()) return true;
+    const QString name = document.FilePath().isEmpty() ? QStringLiteral("the new level")
+                                                       : QFileInfo(document.FilePath()).fileName();
+    switch (ask.Unsaved(this, name)) {
+    case QMessageBox::Save:
+        return Save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LevelEditorWindow::NewLevel() {
+    if (!MayLeave()) return;
+    document.New();
+    Refresh();
+}
+
+bool LevelEditorWindow::OpenFile(const QString& path) {
+    if (!MayLeave()) return false;
+    QString error;
+    if (!document.Open(path, &error)) {
+        ask.Tell(this, QStringLiteral("%1 %2.").arg(path, error));
+        return false;
+    }
+    Refresh();
+    return true;
+}
+
+void LevelEditorWindow::Open() {
+    if (!MayLeave()) return;
+    const QString folder = document.FilePath().isEmpty()
+                               ? PlayerLevelFolder()
+                               : QFileInfo(document.FilePath()).absolutePath();
+    const QString path = ask.OpenPath(this, folder);
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+bool LevelEditorWindow::Save() {
+    if (document.FilePath().isEmpty()) return SaveAs();
+    QString error;
+    if (!document.Save(&error)) {
+        ask.Tell(this, QStringLiteral("The level could not be saved in %1: %2")
+                           .arg(document.FilePath(), error));
+        return false;
+    }
+    Refresh();
+    return true;
+}
+
+bool LevelEditorWindow::SaveAs() {
+    const QString suggested =
+        document.FilePath().isEmpty()
+            ? QDir(PlayerLevelFolder()).filePath(FreeLevelName(PlayerLevelFolder()))
+            : document.FilePath();
+    QString path = ask.SavePath(this, suggested);
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".lev");
+    QString error;
+    if (!document.SaveAs(path, &error)) {
+        ask.Tell(this, QStringLiteral("The level could not be saved in %1: %2").arg(path, error));
+        return false;
+    }
+    Refresh();
+    return true;
+}
+
+void LevelEditorWindow::Undo() {
+    document.Undo();
+    Refresh();
+}
+
+void LevelEditorWindow::Redo() {
+    document.Redo();
+    Refresh();
+}
+
+void LevelEditorWindow::closeEvent(QCloseEvent* event) {
+    if (MayLeave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void LevelEditorWindow::ShowFaults() {
+    // Keep the fault the author picked while it is still there.
+    const QString picked = faultList->currentItem() ? faultList->currentItem()->text() : QString();
+    const QSignalBlocker quiet(faultList);
+    faultList->clear();
+    int pickedRow = -1;
+    for (const CheckedProblem& fault : document.Faults()) {
+        const LevelProblem& problem = fault.Problem;
+        const QString line = QString::fromStdString(
+            problem.Where.empty() ? problem.What : problem.Where + ": " + problem.What);
+        if (line == picked) pickedRow = faultList->count();
+        faultList->addItem(line);
+    }
+    faultList->setCurrentRow(pickedRow);
+    canvas->SetSelection(pickedRow >= 0
+                             ? document.Faults()[static_cast<std::size_t>(pickedRow)].Cells
+                             : std::vector<int>{});
+    const int count = faultList->count();
+    faultTitle->setText(count == 0   ? QStringLiteral("No faults: the level passes every check.")
+                        : count == 1 ? QStringLiteral("1 fault:")
+                                     : QStringLiteral("%1 faults:").arg(count));
+}
+
+void LevelEditorWindow::Refresh() {
+    const QString name = document.FilePath().isEmpty() ? QStringLiteral("New level")
+                                                       : QFileInfo(document.FilePath()).fileName();
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, Title));
+    setWindowModified(document.IsModified());
+    fileState->setText((document.FilePath().isEmpty()
+                            ? QStringLiteral("Not saved yet")
+                            : QDir::toNativeSeparators(document.FilePath())) +
+                       (document.IsModified() ? QStringLiteral(" — unsaved changes") : QString()));
+    actUndo->setEnabled(document.CanUndo());
+    actRedo->setEnabled(document.CanRedo());
+    ShowFaults();
+    canvas->update();
+}
+
+} // namespace grelk

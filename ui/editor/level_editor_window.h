@@ -1,0 +1,84 @@
+#pragma once
+
+#include "editor/level_document.h"
+#include "ui/tile_pictures.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace grelk {
+
+class LevelCanvas;
+
+// The questions the editor asks its author, replaceable so tests can answer them.
+struct EditorQuestions {
+    // A level file to open, starting in `folder`; empty when the author cancels.
+    std::function<QString(QWidget* parent, const QString& folder)> OpenPath;
+    // Where to save, proposing `suggested`; empty when the author cancels.
+    std::function<QString(QWidget* parent, const QString& suggested)> SavePath;
+    // Save, Discard or Cancel for a level with unsaved changes named `name`.
+    std::function<QMessageBox::StandardButton(QWidget* parent, const QString& name)> Unsaved;
+    // Tells the author why something failed.
+    std::function<void(QWidget* parent, const QString& text)> Tell;
+
+    static EditorQuestions Dialogs();
+};
+
+// "Grelk! Level Editor": a window of its own, with its own shortcuts, in which a level is drawn
+// with the mouse, its faults seen as it is drawn, and saved in the shipped levels' form.
+class LevelEditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit LevelEditorWindow(QWidget* parent = nullptr,
+                               EditorQuestions questions = EditorQuestions::Dialogs());
+    ~LevelEditorWindow() override;
+
+    // Where the player's own levels are kept: ~/.local/share/grelk/levels. Made if missing.
+    static QString PlayerLevelFolder();
+
+    const LevelDocument& Document() const { return document; }
+    LevelCanvas* Canvas() const { return canvas; }
+
+public Q_SLOTS:
+    // Opens `path` in the editor, after asking about unsaved changes; false when it is not
+    // opened (the author kept the level in hand, or the file cannot be read, which is told).
+    bool OpenFile(const QString& path);
+    void NewLevel();
+    void Open();
+    bool Save();
+    bool SaveAs();
+    void Undo();
+    void Redo();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* MakePalette();
+    // Whether the level in hand may go: saved, unchanged, or let go by the author.
+    bool MayLeave();
+    void Refresh();
+    void ShowFaults();
+
+    EditorQuestions ask;
+    LevelDocument document;
+    TilePictures pictures;
+    LevelCanvas* canvas = nullptr;
+    QListWidget* faultList = nullptr;
+    QLabel* faultTitle = nullptr;
+    QLabel* fileState = nullptr;
+    QComboBox* posts = nullptr;
+    QButtonGroup* tools = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+};
+
+} // namespace grelk
