@@ -42,7 +42,9 @@ MixSessionHandle SdlMixerLibrary::WaveMixConfigureInit(const MIXCONFIG& config) 
     int rate = config.wSamplingRate;
     if (rate == 0 && (config.dwFlags & 0xFFFF'0000u) == MixConfig44kHz) rate = OutputRate;
     if (rate == 0) return 0;
-    session.emplace();
+    // Assigned, not emplaced: clang decides whether a nested class can be built from nothing
+    // before the enclosing class is complete, and then refuses std::optional::emplace().
+    session = Session{};
     session->Handle = ++lastHandle;
     session->Rate = rate;
     session->Channels = config.wChannels;
