@@ -31,7 +31,6 @@
 #include <filesystem>
 #include <functional>
 #include <numbers>
-#include <source_location>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -993,7 +992,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // that path relative to somewhere unknown; rather than write pictures to a guessed folder, the
 // tool then asks for the folder.
 QString DefaultOutputFolder() {
-    const std::filesystem::path source = std::source_location::current().file_name();
+    // __FILE__, not std::source_location: clang 14 with libstdc++ 12 has no source_location.
+    const std::filesystem::path source = __FILE__;
     const std::filesystem::path art =
         (source.parent_path() / ".." / ".." / "art").lexically_normal();
     if (!source.is_absolute() || !std::filesystem::exists(art / "art.qrc"))
