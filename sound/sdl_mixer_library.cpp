@@ -98,7 +98,9 @@ MixSessionHandle SdlMixerLibrary::WaveMixConfigureInit(const MIXCONFIG& config) 
     int rate = config.wSamplingRate;
     if (rate == 0 && (config.dwFlags & 0xFFFF'0000u) == MixConfig44kHz) rate = OutputRate;
     if (rate == 0) return 0;
-    session.emplace();
+    // Assigned, not emplaced: clang decides whether a nested class can be built from nothing
+    // before the enclosing class is complete, and then refuses std::optional::emplace().
+    session = Session{};
     session->Handle = ++lastHandle;
     session->Rate = rate;
     session->Channels = config.wChannels;
@@ -274,15 +276,12 @@ std::uint16_t SdlMixerLibrary::WaveMixPlay(const MIXPLAYPARAMS& params) {
     if (wave == owner->Waves.end()) return MixErrorInvalidParameter;
     // The device opens here when nothing held it: the sound starts with its first buffer.
     if (!OpenDevice(*owner)) return MixErrorNoOutput;
-    std::uint16_t result = MixOk;
-    if (!EnsureChannel(*owner, params.iChannel)) {
-        result = MixErrorInvalidParameter;
-    } else if ((params.dwFlags & MixPlayReplace) == 0 && Mix_Playing(params.iChannel) != 0) {
-        result = MixErrorInvalidParameter;
-    } else if (Mix_PlayChannel(params.iChannel, wave->second.get(), params.wLoops) < 0) {
-        // Mixing runs on SDL's audio thread: this only hands the chunk over and returns.
-        result = MixErrorInvalidParameter;
-    } else {
+    // Mixing runs on SDL's audio thread: playing only hands the chunk over and returns.
+    const bool played =
+        EnsureChannel(*owner, params.iChannel) &&
+        ((params.dwFlags & MixPlayReplace) != 0 || Mix_Playing(params.iChannel) == 0) &&
+        Mix_PlayChannel(params.iChannel, wave->second.get(), params.wLoops) >= 0;
+    if (played) {
         const double bytesPerSecond = owner->Rate * owner->Channels * 2.0;
         const auto length = std::chrono::duration<double>(wave->second->alen / bytesPerSecond *
                                                           (params.wLoops + 1.0));
@@ -292,7 +291,7 @@ std::uint16_t SdlMixerLibrary::WaveMixPlay(const MIXPLAYPARAMS& params) {
                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(length));
     }
     ScheduleRelease();
-    return result;
+    return played ? MixOk : MixErrorInvalidParameter;
 }
 
 std::uint16_t SdlMixerLibrary::WaveMixFlushChannel(MixSessionHandle handle, std::int16_t channel,

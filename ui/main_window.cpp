@@ -8,6 +8,7 @@
 #include "ui/fonts.h"
 #include "ui/instructions_dialog.h"
 #include "ui/key_codes.h"
+#include "ui/no_tooltip.h"
 #include "ui/options_dialog.h"
 #include "ui/paused_card.h"
 #include "ui/play_field.h"
@@ -115,9 +116,9 @@ void MainWindow::BuildToolbar() {
         QStringList named;
         for (const QKeySequence& key : keys)
             named << key.toString(QKeySequence::NativeText);
-        action->setToolTip(keys.isEmpty() ? caption
-                                          : QStringLiteral("%1 (%2)").arg(
-                                                caption, named.join(QStringLiteral(", "))));
+        if (!keys.isEmpty())
+            action->setToolTip(
+                QStringLiteral("%1 (%2)").arg(caption, named.join(QStringLiteral(", "))));
         addAction(action);
         connect(action, &QAction::triggered, this, command);
         auto* button = new QToolButton(tbrMenu);
@@ -127,12 +128,16 @@ void MainWindow::BuildToolbar() {
         button->setFixedSize(62, 52);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
+        // Only a shortcut earns a tooltip; the caption is already under the picture.
+        if (keys.isEmpty()) SuppressToolTip(*button);
         tbrMenu->addWidget(button);
         return action;
     };
     actNewGame = addButton(QStringLiteral("New Game"), QStringLiteral(":/toolbar/img3.png"), false,
                            &MainWindow::OnNewGame,
                            {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    // Its keys ask first during a game (OnNewGameKey); the button does not.
+    actNewGame->installEventFilter(this);
     actPause =
         addButton(QStringLiteral("Pause"), QStringLiteral(":/toolbar/img4.png"), true,
                   &MainWindow::OnPause, {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
@@ -278,6 +283,28 @@ void MainWindow::OnNewGame() {
     ShowPausedCard();
 }
 
+void MainWindow::OnNewGameKey() {
+    // A key is pressed by mistake more easily than a button is clicked: a game in play is not
+    // thrown away without a word. The game waits, paused, behind the question.
+    const auto inProgress = [this] {
+        return game->Phase() != GamePhase::Idle && game->Phase() != GamePhase::Over;
+    };
+    if (inProgress() && !ending) {
+        game->Pause();
+        // A crash held on the last life ends the game when paused: nothing is left to lose.
+        if (inProgress()) {
+            QMessageBox box(QMessageBox::Question, Title(),
+                            QStringLiteral("End this game and start a new one?"),
+                            QMessageBox::Yes | QMessageBox::No, this);
+            box.setObjectName(QStringLiteral("msgEndGame"));
+            box.setDefaultButton(QMessageBox::No);
+            box.setEscapeButton(QMessageBox::No);
+            if (box.exec() != QMessageBox::Yes) return;
+        }
+    }
+    OnNewGame();
+}
+
 void MainWindow::OnPause() {
     // While the level panel shows, a click only flips the button's look; once Space has
     // started the level, though, the panel only waits for the next tick and Pause pauses.
@@ -346,7 +373,7 @@ void MainWindow::ShowPausedCard() {
     }
     // A level paused while it waits is started again with Space.
     const bool waiting = game->WaitingForStart();
-    picPaused->ShowFor(waiting ? QStringLiteral("SPACE") : QStringLiteral("P"), waiting);
+    picPaused->ShowFor(waiting ? QStringLiteral("SPACE") : QStringLiteral("P"), game->Worm().HeadY);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -364,6 +391,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == actNewGame && event->type() == QEvent::Shortcut) {
+        OnNewGameKey();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         (watched == imgDorvane || watched == Label2)) {
         OpenWebPage();

@@ -79,6 +79,8 @@ private:
     void BuildSidePanel();
     // The toolbar's commands.
     void OnNewGame();
+    // New Game by its keys: during a game in play it asks first.
+    void OnNewGameKey();
     void OnPause();
     void OnOptions();
     void OnTopScores();

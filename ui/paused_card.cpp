@@ -1,5 +1,6 @@
 #include "ui/paused_card.h"
 
+#include "flow/game_numbers.h"
 #include "ui/fonts.h"
 
 #include <QPainter>
@@ -16,6 +17,9 @@ constexpr int CardWidth = 260;
 constexpr int CardHeight = 110;
 // Where the field's 400 x 400 pixels start inside picGame's sunken border.
 constexpr int FieldOffset = 2;
+// The card's distance from the field's top or bottom edge: in the top band it then just clears
+// the level panel.
+constexpr int BandInset = 2;
 
 QPainterPath CentredText(const QString& text, const QFont& font, QPointF centre) {
     QPainterPath path;
@@ -57,14 +61,15 @@ PausedCard::PausedCard(QWidget* field) : QWidget(field) {
     hide();
 }
 
-void PausedCard::ShowFor(const QString& resumeKey, bool belowLevelPanel) {
+void PausedCard::ShowFor(const QString& resumeKey, int headRow) {
     const QString wanted = QStringLiteral("Press %1 to resume").arg(resumeKey);
     if (wanted != hint) {
         hint = wanted;
         drawn = QPixmap();
     }
-    // The level panel covers the middle of the field, rows 6 to 13.
-    const int top = belowLevelPanel ? 400 - CardHeight - 8 : (400 - CardHeight) / 2;
+    // The bands, rows 0 to 5 and 14 to 19, leave the level panel's rows 6 to 13 free.
+    const bool headInUpperHalf = headRow < FieldRows / 2;
+    const int top = headInUpperHalf ? 400 - CardHeight - BandInset : BandInset;
     move(FieldOffset + (400 - CardWidth) / 2, FieldOffset + top);
     show();
     raise();

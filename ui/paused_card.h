@@ -13,9 +13,11 @@ class PausedCard : public QWidget {
 public:
     explicit PausedCard(QWidget* field);
 
-    // Shows the card with the key that resumes ("P", or "SPACE" for a level still waiting),
-    // clear of the level panel when that shows too.
-    void ShowFor(const QString& resumeKey, bool belowLevelPanel);
+    // Shows the card with the key that resumes ("P", or "SPACE" for a level still waiting) in
+    // the field's top or bottom band, whichever lies farther from the worm's head (in row
+    // `headRow`): the player sees where the worm stands before resuming. Both bands are clear
+    // of the level panel.
+    void ShowFor(const QString& resumeKey, int headRow);
     QString Hint() const { return hint; }
 
     static const QString Caption;

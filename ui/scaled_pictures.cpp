@@ -40,12 +40,23 @@ std::map<QString, std::future<QImage>>& Preloading() {
     return preloading;
 }
 
+// A reading never asked for must end while the application still stands: left to the map's
+// own end after main() returns, a reader starved of idle cores still reads with Qt torn down.
+void FinishPreloading() {
+    Preloading().clear();
+}
+
 } // namespace
 
 void PreloadPicture(const QString& path, qreal ratio) {
     const QString scaledPath = ScaledPicturePath(path, PictureScale(ratio));
     QPixmap cached;
     if (QPixmapCache::find(scaledPath, &cached) || Preloading().contains(scaledPath)) return;
+    static const bool finishedAtExit = [] {
+        qAddPostRoutine(FinishPreloading);
+        return true;
+    }();
+    static_cast<void>(finishedAtExit);
     // A QImage may be read on any thread; only the pixmap must be made on this one.
     try {
         Preloading()[scaledPath] = std::async(std::launch::async, [scaledPath] {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -379,6 +380,40 @@ TEST(ToolbarPictures, StandOnATransparentGround) {
             EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "img" << n << " at " << scale;
             EXPECT_EQ(qAlpha(image.pixel(last, 0)), 0) << "img" << n << " at " << scale;
         }
+    }
+}
+
+// The desktop's large icons keep the icon grid's margin (8 px in 128) on every side, and the
+// worm is drawn whole: its lowest row is a rounded end, far narrower than its body.
+TEST(DesktopIcons, LargeOnesKeepTheGridMarginAndEndTheWormRounded) {
+    const char* source = std::getenv("GRELK_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    for (const int size : {128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon = Load(
+            QStringLiteral("%1/art/desktop_icons/%2.png").arg(QString::fromUtf8(source)).arg(size));
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        const int margin = size / 16;
+        const auto opaqueIn = [&](int y) {
+            int count = 0;
+            for (int x = 0; x < size; ++x)
+                count += qAlpha(icon.pixel(x, y)) > 128 ? 1 : 0;
+            return count;
+        };
+        int drawnInMargin = 0;
+        int lowest = -1;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const bool inMargin =
+                    x < margin || y < margin || x >= size - margin || y >= size - margin;
+                if (inMargin && qAlpha(icon.pixel(x, y)) != 0) ++drawnInMargin;
+            }
+            if (opaqueIn(y) > 0) lowest = y;
+        }
+        EXPECT_EQ(drawnInMargin, 0);
+        ASSERT_GT(lowest, size / 2) << "no worm";
+        // A tenth of the icon above its end the body is at its full width.
+        EXPECT_LT(opaqueIn(lowest) * 3, opaqueIn(lowest - size / 10)) << "cut flat";
     }
 }
 

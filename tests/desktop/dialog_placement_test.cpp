@@ -24,6 +24,10 @@ bool FrameKnown(const QWidget& window) {
     return frame.contains(window.geometry()) && frame != window.geometry();
 }
 
+// Deadlines far beyond a real wait: a window manager on a busy machine can be slow, and only a
+// failure ever waits this long.
+constexpr int Patience = 60000;
+
 // The game's window under a real window manager, which alone gives windows frames.
 struct Desktop : ::testing::Test {
     void SetUp() override {
@@ -31,8 +35,9 @@ struct Desktop : ::testing::Test {
             GTEST_SKIP() << "needs an X display (scripts/with-window-manager)";
         window.Load();
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 15000));
-        if (!QTest::qWaitFor([&] { return FrameKnown(window); }, 10000))
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, Patience));
+        // CTest reports a skipped program as skipped, never as passed.
+        if (!QTest::qWaitFor([&] { return FrameKnown(window); }, Patience))
             GTEST_SKIP() << "no window manager gives the windows frames";
     }
 
@@ -46,10 +51,10 @@ struct Desktop : ::testing::Test {
                 ADD_FAILURE() << caption << " opened no dialog";
                 return;
             }
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog)) << caption;
-            // The window manager acts once it has framed the dialog; a loaded machine can take
-            // long, and the frame is then only missing from what `placed` reports.
-            static_cast<void>(QTest::qWaitFor([&] { return FrameKnown(*dialog); }, 10000));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, Patience)) << caption;
+            // The window manager acts once it has framed the dialog.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return FrameKnown(*dialog); }, Patience))
+                << caption << " was never framed";
             // Centred on the game's window once settled (read twice alike); a first opening
             // that lands elsewhere never gets there.
             QRect seen;
@@ -60,7 +65,7 @@ struct Desktop : ::testing::Test {
                     return settled &&
                            (seen.center() - window.geometry().center()).manhattanLength() <= 2;
                 },
-                10000);
+                Patience);
             EXPECT_TRUE(centred) << caption << " inside " << dialog->geometry().x() << ","
                                  << dialog->geometry().y() << " window " << window.geometry().x()
                                  << "," << window.geometry().y();
@@ -108,7 +113,7 @@ TEST_F(Desktop, EveryDialogOpensAtTheSamePlaceCentredOnTheGame) {
 TEST_F(Desktop, ADialogFollowsTheGameWhenItMoves) {
     const QRect before = Open("Instructions", ClickOK).first;
     window.move(window.pos() + QPoint(60, 40));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry().topLeft() != QPoint(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry().topLeft() != QPoint(); }, Patience));
     const QRect after = Open("Instructions", ClickOK).first;
     EXPECT_NE(after.topLeft(), before.topLeft());
 }

@@ -76,11 +76,22 @@ protected:
     }
     void TearDown() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     std::filesystem::path Output() const { return folder.Path() / "mix.raw"; }
-    // Lets the output run for a while, then closes everything so the file is complete.
+    // Waits until every sound has been mixed (the disk driver writes in real time, and a busy
+    // machine may be slow), then closes everything so the file is complete: closing lets the
+    // audio thread write the buffer it mixed last.
     std::vector<std::int16_t> Finish() {
-        std::this_thread::sleep_for(350ms);
+        EXPECT_TRUE(WaitFor([] { return Mix_Playing(-1) == 0; })) << "the sounds never ended";
         mix.MixCloseAll();
         return ReadLeftSamples(Output());
+    }
+    // Polls `done` until it holds or a deadline far beyond any real wait has passed.
+    static bool WaitFor(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
     }
     static constexpr std::size_t Frames100ms = 4410;
 
@@ -117,7 +128,8 @@ TEST_F(DiskOutput, ASoundStartedOnABusyChannelReplacesTheOnePlaying) {
     ASSERT_TRUE(mix.MixInit());
     mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 1000, 0.25).string(), 0);
     mix.MixPlay(0, 0);
-    std::this_thread::sleep_for(50ms);
+    // Well into the first playing before the second starts.
+    ASSERT_TRUE(WaitFor([&] { return CountOf(ReadLeftSamples(Output()), 1000) >= 1200; }));
     mix.MixPlay(0, 0);
     const auto out = Finish();
     // Restarted rather than ignored, and never two copies at once.

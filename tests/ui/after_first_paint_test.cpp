@@ -1,5 +1,6 @@
 #include "ui/after_first_paint.h"
 
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTest>
 #include <QWidget>
@@ -14,6 +15,11 @@ struct CountingWidget : QWidget {
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
+// The watch on the window, while one is left.
+QObject* Watch(QWidget& window) {
+    return window.findChild<QObject*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 TEST(AfterFirstPaint, RunsOnceTheWindowHasBeenPaintedAndOnlyOnce) {
     CountingWidget window;
     window.resize(200, 100);
@@ -27,22 +33,34 @@ TEST(AfterFirstPaint, RunsOnceTheWindowHasBeenPaintedAndOnlyOnce) {
     EXPECT_EQ(runs, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }));
     EXPECT_GE(paintsSeen, 1);
-    // Neither later exposures nor the patience run it again.
+    // Once it has run nothing is left watching, so neither later exposures nor the patience can
+    // run it again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Watch(window) == nullptr; }));
     window.hide();
     window.show();
-    QTest::qWait(1300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(runs, 1);
 }
 
 TEST(AfterFirstPaint, AWindowNeverShownRunsItAfterThePatience) {
     CountingWidget window;
     int runs = 0;
+    qint64 ranAfter = -1;
+    QElapsedTimer clock;
+    clock.start();
     AfterFirstPaint(
-        window, [&] { ++runs; }, 50);
-    QTest::qWait(20);
-    EXPECT_EQ(runs, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 1; }, 2000));
+        window,
+        [&] {
+            ++runs;
+            ranAfter = clock.elapsed();
+        },
+        50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs == 1; }, 5000));
+    // A timer may round its last millisecond down.
+    EXPECT_GE(ranAfter, 45) << "ran before the patience was over";
     EXPECT_EQ(window.paints, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Watch(window) == nullptr; }));
+    EXPECT_EQ(runs, 1);
 }
 
 } // namespace

@@ -129,11 +129,11 @@ TEST(EndingBySignalProgram, EachEndingSignalEndsTheGameNormally) {
         QProcess game;
         game.setProcessEnvironment(env);
         game.start(QStringLiteral(GRELK_EXECUTABLE), {});
-        ASSERT_TRUE(game.waitForStarted(5000));
+        ASSERT_TRUE(game.waitForStarted(30000));
         // The handlers are in place once the process catches SIGHUP, the last one set.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return CatchesHangUp(game.processId()); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return CatchesHangUp(game.processId()); }, 30000));
         ::kill(static_cast<pid_t>(game.processId()), number);
-        const bool ended = game.waitForFinished(5000);
+        const bool ended = game.waitForFinished(30000);
         if (!ended) game.kill();
         ASSERT_TRUE(ended);
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);

@@ -120,14 +120,14 @@ TEST_F(Window, SpaceStartsTheLevelAndEachTickMovesTheWormUpOneCell) {
     QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
     QWidget* panel = Find<QWidget>("picInfo");
     // Waiting ticks bring up the level panel.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 10000));
     QTest::keyClick(Field(), Qt::Key_Space);
     EXPECT_TRUE(Find<QToolButton>("Pause")->isEnabled());
     Game& game = window.TheGame();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 10000));
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(window.Interval(), 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 10; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 10; }, 10000));
     EXPECT_EQ(game.Worm().HeadX, 10);
     EXPECT_TRUE(SamePixels(Cell(10, 10), Tile(TileHeadUp)));
 }
@@ -136,7 +136,7 @@ TEST_F(Window, AHeldCursorKeyIsOnePressSoATapStillTurnsAtTheNextStep) {
     QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
     QTest::keyClick(Field(), Qt::Key_Space);
     Game& game = window.TheGame();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 10000));
     window.SetEnabled(false);
     const auto send = [&](QEvent::Type type, Qt::Key key, bool autoRepeat) {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
@@ -159,7 +159,7 @@ TEST_F(Window, ThePauseButtonStopsAndRestartsTheTimer) {
     QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
     QTest::keyClick(Field(), Qt::Key_Space);
     Game& game = window.TheGame();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 10000));
     QToolButton* pause = Find<QToolButton>("Pause");
     QTest::mouseClick(pause, Qt::LeftButton);
     EXPECT_TRUE(pause->isChecked());

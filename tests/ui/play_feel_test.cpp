@@ -8,13 +8,18 @@
 #include <QApplication>
 #include <QApplicationStateChangeEvent>
 #include <QDialog>
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace grelk {
@@ -65,6 +70,31 @@ struct Feel : ::testing::Test {
 void SetApplicationState(Qt::ApplicationState state) {
     QApplicationStateChangeEvent event(state);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+}
+
+// Hands every modal window that opens while it lives to `handle` (which must close it), and
+// keeps their names: it looks each time the event loop turns, nested loops included.
+class ModalWatch {
+public:
+    explicit ModalWatch(std::function<void(QWidget&)> handle) : handler(std::move(handle)) {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                Seen << modal->objectName();
+                handler(*modal);
+            }
+        });
+        timer.start(10);
+    }
+    QStringList Seen;
+
+private:
+    std::function<void(QWidget&)> handler;
+    QTimer timer;
+};
+
+QAbstractButton* AnswerButton(QWidget& box, QMessageBox::StandardButton which) {
+    auto* question = qobject_cast<QMessageBox*>(&box);
+    return question ? question->button(which) : nullptr;
 }
 
 TEST_F(Feel, LeavingTheWindowPausesAMovingGameUntilThePlayerResumes) {
@@ -163,13 +193,23 @@ TEST_F(Feel, TheToolbarHasKeyboardShortcutsShownInItsTooltips) {
 }
 
 TEST_F(Feel, TheShortcutsDoWhatTheirButtonsDo) {
-    for (const auto& [key, modifier] :
-         {std::pair{Qt::Key_N, Qt::ControlModifier}, std::pair{Qt::Key_F2, Qt::NoModifier}}) {
-        TheGame().Tick();
-        QTest::keyClick(&window, key, modifier);
-        EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
-        EXPECT_EQ(TheGame().ScoreText(), "0");
+    {
+        // The second press finds a game in play and asks first (answered Yes here).
+        ModalWatch answer([](QWidget& box) {
+            if (QAbstractButton* yes = AnswerButton(box, QMessageBox::Yes)) yes->click();
+        });
+        for (const auto& [key, modifier] :
+             {std::pair{Qt::Key_N, Qt::ControlModifier}, std::pair{Qt::Key_F2, Qt::NoModifier}}) {
+            TheGame().Tick();
+            QTest::keyClick(&window, key, modifier);
+            EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
+            EXPECT_EQ(TheGame().ScoreText(), "0");
+        }
+        EXPECT_EQ(answer.Seen, QStringList{QStringLiteral("msgEndGame")});
     }
+    // Shortcuts reach an active window only; the closed question leaves none active here.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     StartMoving();
     for (const Qt::Key key : {Qt::Key_P, Qt::Key_Pause}) {
         QTest::keyClick(&window, key);
@@ -218,6 +258,160 @@ TEST_F(Feel, ACrashIsHeldOnScreenWithKeysIgnoredBeforeTheLevelIsSetUpAgain) {
     EXPECT_FALSE(flash->isVisible());
     EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
     EXPECT_EQ(TheGame().Worm().HeadY, 12);
+}
+
+// Only a shortcut earns a tooltip, asked for as the desktop asks: with a help event.
+TEST_F(Feel, OnlyButtonsWithAShortcutShowATooltip) {
+    const struct {
+        const char* caption;
+        const char* tip; // none: no tooltip at all
+    } buttons[] = {
+        {"New Game", "New Game (Ctrl+N, F2)"},
+        {"Pause", "Pause (P, Pause)"},
+        {"Options", nullptr},
+        {"Top Scores", nullptr},
+        {"Instructions", "Instructions (F1)"},
+        {"About", nullptr},
+        {"Exit", "Exit (Ctrl+Q)"},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.caption);
+        QToolButton* button = Button(b.caption);
+        const QPoint middle = button->rect().center();
+        QHelpEvent help(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+        QApplication::sendEvent(button, &help);
+        if (b.tip) {
+            EXPECT_TRUE(QToolTip::isVisible());
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(b.tip));
+        } else {
+            EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+        }
+        // Hidden after a moment, not at once.
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    }
+}
+
+// The keys of New Game are pressed by mistake more easily than its button is clicked: during a
+// game in play they ask first, No being the default, with the game paused behind the question.
+TEST_F(Feel, NewGameByItsKeysDuringAGameAsksFirst) {
+    const auto click = [](QMessageBox::StandardButton which) {
+        return [which](QWidget& box) {
+            QAbstractButton* button = AnswerButton(box, which);
+            ASSERT_NE(button, nullptr);
+            button->click();
+        };
+    };
+    const auto press = [](Qt::Key key) {
+        return [key](QWidget& box) { QTest::keyClick(&box, key); };
+    };
+    const struct {
+        const char* how;
+        Qt::Key key;
+        Qt::KeyboardModifier modifier;
+        std::function<void(QWidget&)> answer;
+        bool newGame;
+    } cases[] = {
+        {"No", Qt::Key_N, Qt::ControlModifier, click(QMessageBox::No), false},
+        {"Escape", Qt::Key_F2, Qt::NoModifier, press(Qt::Key_Escape), false},
+        {"Enter takes the default", Qt::Key_N, Qt::ControlModifier, press(Qt::Key_Return), false},
+        {"Yes", Qt::Key_F2, Qt::NoModifier, click(QMessageBox::Yes), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        // Shortcuts reach an active window only; the closed question leaves none active here.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        StartMoving();
+        const int headY = TheGame().Worm().HeadY;
+        QString question;
+        bool pausedBehind = false;
+        bool noIsDefault = false;
+        ModalWatch watch([&](QWidget& box) {
+            if (auto* asked = qobject_cast<QMessageBox*>(&box)) {
+                question = asked->text();
+                noIsDefault = static_cast<QAbstractButton*>(asked->defaultButton()) ==
+                              asked->button(QMessageBox::No);
+            }
+            pausedBehind = TheGame().Phase() == GamePhase::Paused && !window.Enabled();
+            c.answer(box);
+        });
+        QTest::keyClick(&window, c.key, c.modifier);
+        EXPECT_EQ(watch.Seen, QStringList{QStringLiteral("msgEndGame")});
+        EXPECT_EQ(question, QStringLiteral("End this game and start a new one?"));
+        EXPECT_TRUE(noIsDefault);
+        EXPECT_TRUE(pausedBehind);
+        if (c.newGame) {
+            EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
+            EXPECT_EQ(TheGame().Worm().HeadY, 12);
+        } else {
+            EXPECT_EQ(TheGame().Phase(), GamePhase::Paused);
+            EXPECT_EQ(TheGame().Worm().HeadY, headY);
+            EXPECT_TRUE(Button("Pause")->isChecked());
+            EXPECT_TRUE(CardShown());
+        }
+    }
+}
+
+// A click is deliberate: the toolbar button and the Options dialog's New Game start a new game
+// at once, and with no game in play the keys do too.
+TEST_F(Feel, NewGameByButtonOrWithNoGameInPlayAsksNothing) {
+    ModalWatch watch([](QWidget& box) {
+        if (auto* newGame = box.findChild<QAbstractButton*>(QStringLiteral("btnNewGame")))
+            newGame->click();
+        else if (QAbstractButton* no = AnswerButton(box, QMessageBox::No))
+            no->click();
+    });
+    QTest::keyClick(&window, Qt::Key_F2);
+    EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
+    StartMoving();
+    QTest::mouseClick(Button("New Game"), Qt::LeftButton);
+    EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
+    StartMoving();
+    QTest::mouseClick(Button("Options"), Qt::LeftButton);
+    EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
+    EXPECT_EQ(watch.Seen, QStringList{QStringLiteral("frmOptions")});
+}
+
+// The Paused card lies in the field's top or bottom band, away from the head, so the player sees
+// where the worm stands before resuming: moving, and while a level waits (clear of its panel).
+TEST_F(Feel, ThePausedCardNeverCoversTheWormsHead) {
+    ModalWatch closeDialogs([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    auto* card = Find<PausedCard>("picPaused");
+    const QRect field(2, 2, 400, 400);
+    const auto headCell = [&] {
+        return QRect(2 + TheGame().Worm().HeadX * 20, 2 + TheGame().Worm().HeadY * 20, 20, 20);
+    };
+    for (const int startRow : {1, 5, 8, 9, 10, 11, 14, 15}) {
+        SCOPED_TRACE(startRow);
+        std::vector<std::string> rows(20, std::string(20, '.'));
+        rows[static_cast<std::size_t>(startRow)][7] = 'S';
+        folder.Write("01.lev", testing::LevelText(rows));
+        QTest::mouseClick(Button("New Game"), Qt::LeftButton);
+        TheGame().Tick();
+        // Paused just after Space, the level panel still up.
+        QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Space);
+        QTest::mouseClick(Button("Pause"), Qt::LeftButton);
+        ASSERT_TRUE(CardShown());
+        ASSERT_TRUE(Find<QWidget>("picInfo")->isVisible());
+        EXPECT_FALSE(card->geometry().intersects(headCell()));
+        EXPECT_FALSE(card->geometry().intersects(Find<QWidget>("picInfo")->geometry()));
+        EXPECT_TRUE(field.contains(card->geometry()));
+        // Moving, paused by its button and by a dialog.
+        QTest::mouseClick(Button("Pause"), Qt::LeftButton);
+        TheGame().Tick();
+        ASSERT_EQ(TheGame().Phase(), GamePhase::Running);
+        QTest::mouseClick(Button("Pause"), Qt::LeftButton);
+        ASSERT_TRUE(CardShown());
+        EXPECT_FALSE(card->geometry().intersects(headCell()));
+        EXPECT_TRUE(field.contains(card->geometry()));
+        QTest::mouseClick(Button("Pause"), Qt::LeftButton);
+        TheGame().Tick();
+        QTest::mouseClick(Button("About"), Qt::LeftButton);
+        ASSERT_TRUE(CardShown());
+        EXPECT_FALSE(card->geometry().intersects(headCell()));
+        EXPECT_TRUE(field.contains(card->geometry()));
+    }
 }
 
 } // namespace

@@ -64,23 +64,22 @@ TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(GRELK_EXECUTABLE), {});
-    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(first.waitForStarted(30000));
     const QString lock = QDir(folder).filePath(QStringLiteral("grelk.lock"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(lock); }, 30000));
     // The first copy listens for later ones as soon as it holds the lock, and hears them once
     // its window is up.
     const QString socket = QDir(folder).filePath(QStringLiteral("grelk.socket"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 30000));
 
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(GRELK_EXECUTABLE), {});
-    ASSERT_TRUE(second.waitForFinished(10000));
+    // Deadlines far beyond a real start: a busy machine starts a program slowly.
+    ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
 
-    QTest::qWait(200);
-    EXPECT_EQ(first.state(), QProcess::Running);
     // The first copy heard the second one (its log says so) and goes on.
     QByteArray log;
     EXPECT_TRUE(QTest::qWaitFor(
@@ -88,7 +87,7 @@ TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
             log += first.readAllStandardError();
             return log.contains("a second copy asked for the window");
         },
-        5000));
+        30000));
     EXPECT_EQ(first.state(), QProcess::Running);
     first.terminate();
     if (!first.waitForFinished(5000)) first.kill();
@@ -168,12 +167,11 @@ TEST(SingleCopy, OnlyTheOneRequestIsHeard) {
     const int partial = Connect(socket, "come for");
     const int wrong = Connect(socket, "go away now!\n");
     const int longer = Connect(socket, std::string(4096, 'x'));
-    QTest::qWait(300);
-    EXPECT_TRUE(window.isMinimized());
-    // The wrong and the long one are hung up on at once.
+    // The wrong and the long one are hung up on at once, and have brought nothing forward.
     char byte;
     for (int fd : {wrong, longer})
         EXPECT_TRUE(QTest::qWaitFor([&] { return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0; }));
+    EXPECT_TRUE(window.isMinimized());
 
     const int asking = Connect(socket, "come forward\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }));

@@ -31,7 +31,6 @@
 #include <filesystem>
 #include <functional>
 #include <numbers>
-#include <source_location>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -677,13 +676,14 @@ QImage DorvaneLogo(int scale) {
     });
 }
 
-// A worm rearing up from the bottom edge, drawn close so its head fills the icon; in the
-// window icon's 32 × 32 units.
+// The window icon's worm: drawn close so its head fills the icon; in its 32 × 32 units.
+constexpr double IconZoom = 1.75;
+
+// A worm rearing up from the bottom edge, in the window icon's 32 × 32 units.
 Sampler WindowIconSampler() {
     const Sampler headUp = WormSampler(15, Cell);
-    constexpr double zoom = 1.75;
     return [headUp](double x, double y) {
-        return headUp((x - 16) / zoom + Cell / 2, (y - 14) / zoom + (Cell - HeadX));
+        return headUp((x - 16) / IconZoom + Cell / 2, (y - 14) / IconZoom + (Cell - HeadX));
     };
 }
 
@@ -691,13 +691,32 @@ QImage WindowIcon(int scale) {
     return Rasterise(32, 32, WindowIconSampler(), false, scale);
 }
 
-// The same worm filling `size` pixels, for the desktop's icon theme.
+// The same worm at `size` pixels, for the desktop's icon theme. The small sizes fill their
+// canvas, as small icons do; from 128 px up the icon keeps the margin of freedesktop's (and
+// GNOME's) icon grid, 8 px in 128, and the worm is drawn whole, its body's end rounded off
+// instead of cut flat by the canvas edge.
 QImage DesktopIcon(int size) {
     const Sampler icon = WindowIconSampler();
     const double unit = 32.0 / size;
+    if (size < 128)
+        return Rasterise(
+            size, size, [icon, unit](double x, double y) { return icon(x * unit, y * unit); },
+            false, 1);
+    constexpr double margin = 32.0 / 16; // in the icon's units: 8 px at 128, 16 px at 256
+    constexpr double inside = 32.0 - 2 * margin;
+    constexpr double bodyHalf = BodyHalfWidth * IconZoom;
     return Rasterise(
-        size, size, [icon, unit](double x, double y) { return icon(x * unit, y * unit); }, false,
-        1);
+        size, size,
+        [icon, unit](double x, double y) {
+            const double u = (x * unit - margin) * 32.0 / inside;
+            const double v = (y * unit - margin) * 32.0 / inside;
+            if (u < 0 || u > 32 || v < 0 || v > 32) return Rgba{};
+            // The body's end: half a disc as wide as the body, at the bottom of the grid.
+            const double endCentre = 32.0 - bodyHalf;
+            if (v > endCentre && std::hypot(u - 16, v - endCentre) > bodyHalf) return Rgba{};
+            return icon(u, v);
+        },
+        false, 1);
 }
 
 QImage LifeIcon(int scale) {
@@ -973,7 +992,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // that path relative to somewhere unknown; rather than write pictures to a guessed folder, the
 // tool then asks for the folder.
 QString DefaultOutputFolder() {
-    const std::filesystem::path source = std::source_location::current().file_name();
+    // __FILE__, not std::source_location: clang 14 with libstdc++ 12 has no source_location.
+    const std::filesystem::path source = __FILE__;
     const std::filesystem::path art =
         (source.parent_path() / ".." / ".." / "art").lexically_normal();
     if (!source.is_absolute() || !std::filesystem::exists(art / "art.qrc"))
