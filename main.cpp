@@ -1,5 +1,5 @@
+#include "common/version.h"
 #include "flow/random_generator.h"
-#include "flow/version.h"
 #include "packaging/install_dirs.h"
 #include "scores/settings_store.h"
 #include "sound/audio_report.h"

@@ -33,7 +33,7 @@ void Step(grelk::Game& game, long& steps) {
 }
 
 bool StillAlive(benchmark::State& state, const grelk::Game& game) {
-    if (game.Worm().Lives == 5 && game.Playing() && !game.WaitingForStart()) return true;
+    if (game.Lives() == 5 && game.Playing() && !game.WaitingForStart()) return true;
     state.SkipWithError("the worm crashed; the loop no longer measures plain steps");
     return false;
 }

@@ -15,7 +15,6 @@ inline constexpr Heading HeadingRight = Heading::Right;
 
 struct WormState {
     std::int32_t Length = 0;
-    std::int32_t Lives = 0;
     grelk::Heading Heading = grelk::Heading::None;
     grelk::Heading LastHeading = grelk::Heading::None;
     grelk::Heading TailHeading = grelk::Heading::None;

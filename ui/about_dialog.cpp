@@ -1,6 +1,6 @@
 #include "ui/about_dialog.h"
 
-#include "flow/version.h"
+#include "common/version.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"

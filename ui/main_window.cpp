@@ -1,6 +1,6 @@
 #include "ui/main_window.h"
 
-#include "flow/version.h"
+#include "common/version.h"
 #include "playfield/tiles.h"
 #include "ui/about_dialog.h"
 #include "ui/art_resources.h"
@@ -279,13 +279,7 @@ void MainWindow::OnNewGame() {
 }
 
 void MainWindow::OnPause() {
-    // While the level panel shows, a click only flips the button's look; once Space has
-    // started the level, though, the panel only waits for the next tick and Pause pauses.
-    if (!game->LevelPanelShown() || !game->WaitingForStart()) {
-        game->PauseToggle();
-        // The look follows the game, whatever the click did to it.
-        actPause->setChecked(game->Phase() == GamePhase::Paused);
-    }
+    game->PauseClicked();
 }
 
 void MainWindow::OnOptions() {

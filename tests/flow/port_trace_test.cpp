@@ -214,12 +214,7 @@ struct TracedGame {
     }
     // The toolbar's Pause button, clicked.
     void PauseClick() {
-        Do("pause click", [&] {
-            if (!game.LevelPanelShown() || !game.WaitingForStart()) {
-                game.PauseToggle();
-                screen.SetPausePressed(game.Phase() == GamePhase::Paused);
-            }
-        });
+        Do("pause click", [&] { game.PauseClicked(); });
     }
     void Play(std::string_view script) {
         for (const char step : script) {

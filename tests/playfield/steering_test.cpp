@@ -187,7 +187,7 @@ TEST(KeyHandler, SpaceWhileMovingDownCrashesIntoTheBodyAtTheNextStep) {
     EXPECT_EQ(game.Worm().LastHeading, HeadingDown);
     Play(game, ".");
 
-    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_EQ(game.Lives(), 0);
     EXPECT_FALSE(game.Playing());
     // No body piece behind the head: the head-down tile stays, the new head lies on the body.
     const std::vector<std::string> expected = {

@@ -156,7 +156,7 @@ TEST_F(Options, NewGameWithoutTouchingTheSliderAppliesMediumAndStartsAGame) {
     EXPECT_TRUE(window.Enabled());
     EXPECT_TRUE(TheGame().WaitingForStart());
     EXPECT_EQ(TheGame().CurrentLevel(), 1);
-    EXPECT_EQ(TheGame().Worm().Lives, 5);
+    EXPECT_EQ(TheGame().Lives(), 5);
 }
 
 TEST_F(Options, FastThenNewGamePlaysAtOneHundredMillisecondsForTwentyPoints) {

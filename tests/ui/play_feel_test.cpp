@@ -210,7 +210,7 @@ TEST_F(Feel, ACrashIsHeldOnScreenWithKeysIgnoredBeforeTheLevelIsSetUpAgain) {
     const QRect cell(2 + 10 * 20, 2 + 10 * 20, 20, 20);
     EXPECT_TRUE(flash->geometry().contains(cell));
     EXPECT_TRUE(cell.adjusted(-4, -4, 4, 4).contains(flash->geometry()));
-    EXPECT_EQ(TheGame().Worm().Lives, 4);
+    EXPECT_EQ(TheGame().Lives(), 4);
     // A Space pressed during the hold starts nothing.
     QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Space);
     EXPECT_EQ(TheGame().Phase(), GamePhase::Crashed);

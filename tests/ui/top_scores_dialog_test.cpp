@@ -1,5 +1,6 @@
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 #include "ui/main_window.h"
 #include "ui/top_scores_dialog.h"
 
@@ -303,7 +304,7 @@ TEST(TopScoresInTheMainWindow, ToolbarShowsTheTableAndGameOverAsksForTheName) {
     ASSERT_NE(button, nullptr);
 
     testing::SetUp(game).TopScore(1, "Ann", "500");
-    game.SaveScores();
+    testing::Procedures(game).SaveScores();
     WhileOpen(
         *dialog,
         [&] {

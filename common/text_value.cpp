@@ -1,4 +1,4 @@
-#include "flow/text_value.h"
+#include "common/text_value.h"
 
 #include <cmath>
 #include <cstdint>
