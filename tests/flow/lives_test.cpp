@@ -96,7 +96,7 @@ TEST(Died, ACrashWithLivesLeftSetsTheLevelUpAgainAndWaits) {
     EXPECT_TRUE(game.Playing());
     EXPECT_TRUE(game.WaitingForStart());
     EXPECT_FALSE(game.KeyLatch());
-    EXPECT_EQ(game.Worm().Heading, HeadingUp);
+    EXPECT_EQ(game.Worm().Heading, Heading::Up);
     EXPECT_EQ(game.Worm().Length, 5);
     // The step ended with the set-up: the new worm has not moved.
     EXPECT_EQ(Joined(BoardPicture(game)), Joined(fresh));

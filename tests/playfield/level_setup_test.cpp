@@ -64,7 +64,7 @@ TEST(LoadLevel, PaintsEveryCellAndLaysTheWormHeadUpFromTheStart) {
         (std::array{game.Worm().HeadX, game.Worm().HeadY, game.Worm().TailX, game.Worm().TailY}),
         (std::array{10, 12, 10, 16}));
     EXPECT_EQ((std::array{game.Worm().Heading, game.Worm().LastHeading, game.Worm().TailHeading}),
-              (std::array{HeadingUp, HeadingUp, HeadingUp}));
+              (std::array{Heading::Up, Heading::Up, Heading::Up}));
     EXPECT_TRUE(game.WaitingForStart());
     EXPECT_FALSE(game.KeyLatch());
     // Score, lives and owed growth belong to the game, not the level.
