@@ -1,3 +1,11 @@
+#include "app/run_game.h"
+
+#include "app/ending_signals.h"
+#include "app/game_assembly.h"
+#include "app/program_folder.h"
+#include "app/single_copy.h"
+#include "app/sound_device_hold.h"
+#include "common/qt_text.h"
 #include "common/version.h"
 #include "flow/random_generator.h"
 #include "packaging/install_dirs.h"
@@ -7,22 +15,19 @@
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
 #include "ui/after_first_paint.h"
-#include "ui/ending_signals.h"
-#include "ui/main_window.h"
-#include "ui/program_folder.h"
-#include "ui/single_copy.h"
 #include "ui/system_report.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
-int main(int argc, char** argv) {
+namespace grelk {
+
+int RunGame(int argc, char** argv) {
     // One running copy: a second one asks the first to bring its window forward and leaves,
     // without opening a window or even reaching for the display.
-    grelk::SingleCopy copy(grelk::UserRuntimeFolder());
+    SingleCopy copy(UserRuntimeFolder());
     if (!copy.Lock()) {
         QCoreApplication messenger(argc, argv);
         copy.AskRunningCopyToComeForward();
@@ -30,38 +35,30 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(
-        QString::fromUtf8(grelk::GameTitle.data(), grelk::GameTitle.size()));
-    QApplication::setApplicationVersion(
-        QString::fromUtf8(grelk::GameVersion.data(), grelk::GameVersion.size()));
+    QApplication::setApplicationName(ToQString(GameTitle));
+    QApplication::setApplicationVersion(ToQString(GameVersion));
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(grelk::DesktopEntryId));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
 
-    grelk::SdlMixerLibrary mixer;
-    grelk::SetAudioFacts(grelk::DescribeAudio);
-    grelk::WaveMix mix(mixer);
+    SdlMixerLibrary mixer;
+    SetAudioFacts(DescribeAudio);
+    WaveMix mix(mixer);
     // The audio output opens once the window is on the screen, not before it.
-    grelk::DeferredSounds sounds(mix);
-    grelk::RandomGenerator random;
-    grelk::SettingsStore store;
-    grelk::MainWindow window(
-        sounds, random, store,
-        grelk::FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
-                                 grelk::DataFolderFromExecutable));
+    DeferredSounds sounds(mix);
+    RandomGenerator random;
+    SettingsStore store;
+    GameAssembly game(sounds, random, store,
+                      FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
+                                        DataFolderFromExecutable));
+    MainWindow& window = game.Window();
     window.Load();
-    // The sound device is held only while the worm moves: each time the event loop goes to
-    // sleep, whatever happened before has settled the game's phase.
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     &window, [&mixer, &window] {
-                         mixer.HoldOutput(window.TheGame().Phase() == grelk::GamePhase::Running);
-                     });
+    HoldSoundDeviceWhileMoving(mixer, game.TheGame(), window);
     window.show();
-    grelk::AfterFirstPaint(window, [&sounds] { sounds.Start(); });
+    AfterFirstPaint(window, [&sounds] { sounds.Start(); });
     copy.BringForwardOnRequest(&window);
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
-    grelk::EndingSignals endingSignals;
-    QObject::connect(&endingSignals, &grelk::EndingSignals::Received, &window,
-                     &grelk::MainWindow::EndBySignal);
+    EndingSignals endingSignals;
+    QObject::connect(&endingSignals, &EndingSignals::Received, &window, &MainWindow::EndBySignal);
     const int result = QApplication::exec();
     // Whatever must outlive the program is settled by now: each save of the table is written
     // through, and the unload handler has closed the mixer. Taking the windows, the display
@@ -71,3 +68,5 @@ int main(int argc, char** argv) {
     std::fflush(nullptr);
     std::_Exit(result);
 }
+
+} // namespace grelk

@@ -1,3 +1,4 @@
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "ui/crash_flash.h"
 #include "ui/main_window.h"
@@ -59,7 +60,8 @@ struct Feel : ::testing::Test {
     testing::RecordingSounds sounds;
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
-    MainWindow window{sounds, random, store, folder.Path()};
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
 };
 
 void SetApplicationState(Qt::ApplicationState state) {
@@ -85,7 +87,7 @@ TEST_F(Feel, LeavingTheWindowPausesAMovingGameUntilThePlayerResumes) {
         StartMoving();
         way.leave(window);
         EXPECT_EQ(TheGame().Phase(), GamePhase::Paused);
-        EXPECT_FALSE(window.Enabled());
+        EXPECT_FALSE(assembly.Timer().Enabled());
         EXPECT_TRUE(Button("Pause")->isChecked());
         way.comeBack(window);
         EXPECT_EQ(TheGame().Phase(), GamePhase::Paused);

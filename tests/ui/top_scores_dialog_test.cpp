@@ -1,3 +1,4 @@
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
 #include "tests/support/procedures.h"
@@ -294,7 +295,8 @@ TEST(TopScoresInTheMainWindow, ToolbarShowsTheTableAndGameOverAsksForTheName) {
     RecordingSounds sounds;
     ScriptedRandom random;
     MemoryScoreStore store;
-    MainWindow window(sounds, random, store, folder.Path());
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
     window.Load();
     window.show();
     Game& game = window.TheGame();
