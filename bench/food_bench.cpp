@@ -3,6 +3,7 @@
 #include "flow/random_generator.h"
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/procedures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +37,8 @@ void BM_MakeZimbleOnTheLastEmptyCell(benchmark::State& state) {
     game.NewGame();
     for (auto _ : state) {
         // Empty the cell again, so every call searches the whole board for it.
-        game.MakeBlock(grelk::TileBlank, 3, 17);
-        game.MakeZimble();
+        grelk::testing::Procedures(game).MakeBlock(grelk::TileBlank, 3, 17);
+        grelk::testing::Procedures(game).MakeZimble();
         screen.Calls.clear();
     }
     if (game.Board().At(3, 17) != grelk::TileZimble)

@@ -1,6 +1,7 @@
 // The movement step runs on every timer tick, as often as every 100 ms at the fastest speed,
 // so a step with its painting must stay far below a millisecond. The worm is steered round a
 // 5 x 5 loop in the open box level, so it never dies and every step moves it.
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "ui/main_window.h"
 
@@ -33,7 +34,7 @@ void Step(grelk::Game& game, long& steps) {
 }
 
 bool StillAlive(benchmark::State& state, const grelk::Game& game) {
-    if (game.Worm().Lives == 5 && game.Playing() && !game.WaitingForStart()) return true;
+    if (game.Lives() == 5 && game.Playing() && !game.WaitingForStart()) return true;
     state.SkipWithError("the worm crashed; the loop no longer measures plain steps");
     return false;
 }
@@ -66,14 +67,15 @@ void BM_StepWithMainWindow(benchmark::State& state) {
     MemoryScoreStore store;
     TempFolder folder;
     folder.Write("01.lev", OpenLevelText());
-    grelk::MainWindow window(sounds, random, store, folder.Path());
+    grelk::GameAssembly assembly{sounds, random, store, folder.Path()};
+    grelk::MainWindow& window = assembly.Window();
     window.Load();
     window.show();
     grelk::Game& game = window.TheGame();
     game.NewGame();
     game.KeyDown(grelk::KeyCommand::Space);
     // The benchmark drives the steps itself; the window's timer must not add any.
-    window.SetEnabled(false);
+    assembly.Timer().SetEnabled(false);
     QCoreApplication::processEvents();
     long steps = 0;
     for (auto _ : state) {

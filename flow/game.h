@@ -1,11 +1,11 @@
 #pragma once
 
-#include "flow/game_numbers.h"
-#include "flow/ports.h"
+#include "common/game_numbers.h"
+#include "common/ports.h"
 #include "flow/speed_table.h"
-#include "playfield/board.h"
+#include "playfield/field.h"
 #include "playfield/level_faults.h"
-#include "playfield/worm.h"
+#include "scores/score_table.h"
 
 #include <array>
 #include <cstdint>
@@ -16,15 +16,6 @@
 #include <vector>
 
 namespace grelk {
-
-// One row of the top-ten table: a name and a score as decimal text (empty when none).
-struct ScoreRow {
-    std::string Name;
-    std::string Score;
-    bool operator==(const ScoreRow&) const = default;
-};
-// Rows 1 to 10; index 0 is unused.
-using TopScoreTable = std::array<ScoreRow, TopScoreRows + 1>;
 
 // Where the game stands. The timer runs in WaitingForSpace and Running only; the windows
 // display the phase, they never keep one of their own.
@@ -51,6 +42,7 @@ enum class KeyCommand { Up, Down, Left, Right, Space, Other };
 // CurrentPosition gives, for a test's set-up or a game picked up again.
 struct Position {
     WormState Worm;
+    std::int32_t Lives = 0;
     std::int32_t CurrentLevel = 1;
     std::int64_t Score = 0;
     std::int32_t GrowCount = 0;
@@ -64,8 +56,13 @@ struct Position {
     TopScoreTable TopScores;
 };
 
-// The game: all of its state and its procedures. The windows call the procedures, read the
-// state and implement the ports; nothing here knows about widgets.
+namespace testing {
+struct GameProcedures;
+}
+
+// The game: the phase machine, lives, score, level, speed and the key latch, over a Field and
+// a ScoreTable of its own. It is the one class that talks to the screen, the sounds and the
+// timer; the windows call it and show what it tells them.
 class Game {
 public:
     Game(Screen& screen, GameTimer& timer, Sounds& sounds, Random& random, ScoreStore& store,
@@ -76,38 +73,21 @@ public:
     void NewGame();
     void Pause();
     void UnPause();
-    void PauseToggle();
+    // The Pause button, clicked. While the level panel shows, a click only flips the button's
+    // look; once Space has started the level, though, the panel only waits for the next tick
+    // and the click pauses. The button is then set to show the phase.
+    void PauseClicked();
     void Unload();
-
-    // Play field (playfield/).
-    void MakeBlock(std::int32_t image, std::int32_t x, std::int32_t y);
-    // Sets up level CurrentLevel; LevelFailed when it cannot be (no file, a file that cannot
-    // be read, or a level whose worm would crash at its first step), after telling the player.
-    Outcome LoadLevel();
-    void MakeZimble();
-    void Tick();
-    void KeyDown(KeyCommand key);
-
-    // Lives and level end (flow/lives.cpp).
-    void UpdateLives();
-    Outcome Died();
-    Outcome EndLevel();
-    // The screen has held a crash long enough: the level is set up again, or the game ends.
-    // Any other command given during the hold lets it through first.
-    void CrashShown();
-
-    // High scores (scores/).
-    // Fills the table from the store, rows put in order. While a failed save's table waits
-    // for the next save, it is kept instead.
-    void LoadScores();
-    // Writes the whole table in one write; false, with the player told why, when it failed.
-    bool SaveScores();
-    void GameOver();
     // Ends the game on a signal: a game in play is ranked without the name entry, under the
     // last typed name, and saved; the mixer is closed.
     void EndBySignal();
-    // The name last typed in the name entry, kept in the store; empty before the first.
-    const std::string& LastTypedName() const { return lastTypedName; }
+
+    // Play (flow/step.cpp, flow/keys.cpp).
+    void Tick();
+    void KeyDown(KeyCommand key);
+    // The screen has held a crash long enough: the level is set up again, or the game ends.
+    // Any other command given during the hold lets it through first.
+    void CrashShown();
 
     // Speed (flow/speed.cpp): the slider position, 1 to 3, picks the points of a zimble at
     // once; ApplySpeed makes its interval the timer's.
@@ -126,29 +106,43 @@ public:
     // The level panel shows from the first tick of a waiting level to the first tick after
     // Space; the Pause button only flips its look meanwhile.
     bool LevelPanelShown() const { return levelPanelShown; }
-    const WormState& Worm() const { return worm; }
-    const grelk::Board& Board() const { return board; }
+    const grelk::Field& Field() const { return field; }
+    const WormState& Worm() const { return field.Worm(); }
+    const grelk::Board& Board() const { return field.Board(); }
+    std::int32_t Lives() const { return lives; }
     std::int32_t CurrentLevel() const { return currentLevel; }
     std::int32_t GrowCount() const { return growCount; }
     std::int64_t Score() const { return score; }
     // The score as the score box shows it.
     std::string ScoreText() const { return std::to_string(score); }
-    GridPoint ZimblePos() const { return zimblePos; }
-    GridPoint HeartPos() const { return heartPos; }
-    GridPoint WarpPos() const { return warpPos; }
     std::int16_t NewRank() const { return newRank; }
-    const TopScoreTable& TopScores() const { return topScores; }
+    const TopScoreTable& TopScores() const { return scores.Rows(); }
+    // The name last typed in the name entry, kept in the store; empty before the first.
+    const std::string& LastTypedName() const { return scores.LastTypedName(); }
 
     Position CurrentPosition() const;
-    // Takes over a position and shows its score, level and lives; the field is left as it is
-    // (MakeBlock paints it). A position that no game can be in is refused: false, no change.
+    // Takes over a position and shows its score, level and lives; the field is left as it is.
+    // A position that no game can be in is refused: false, no change.
     bool Restore(const Position& position);
 
-    // The level file that level `level` is played from, or nothing when there is no level file.
-    std::optional<std::filesystem::path> LevelFileFor(std::int32_t level) const;
     const std::filesystem::path& ProgramFolder() const { return programFolder; }
 
 private:
+    // Tests reach the procedures below through it, to check each rule on its own.
+    friend struct testing::GameProcedures;
+
+    // Sets up level CurrentLevel; LevelFailed when it cannot be (no file, a file that cannot
+    // be read, or a level whose worm would crash at its first step), after telling the player.
+    Outcome LoadLevel();
+    void UpdateLives();
+    Outcome Died();
+    Outcome EndLevel();
+    void GameOver();
+    bool SaveScores();
+    // The level file that level `level` is played from, or nothing when there is no level file.
+    std::optional<std::filesystem::path> LevelFileFor(std::int32_t level) const;
+
+    void PauseToggle();
     void SetPhase(GamePhase next);
     void SetScore(std::int64_t value);
     // Takes `count` lives at once: one for a crash, all for a game ended by closing.
@@ -159,8 +153,6 @@ private:
     Outcome AfterCrash();
     // The level CurrentLevel set up during a game, or the game over if it cannot be.
     Outcome LevelOrGameOver();
-    bool SearchEmptyCell(GridPoint& pos);
-    bool AnyEmptyFieldCell() const;
     // Stops play when a level cannot be set up, and says why; a caller in a game ends it.
     Outcome RefuseLevel(const std::filesystem::path& file, const LevelProblem& problem);
     // Tells the player of a level file's faults, the first time in a run it is set up.
@@ -171,32 +163,21 @@ private:
     GameTimer& timer;
     Sounds& sounds;
     Random& random;
-    ScoreStore& store;
     std::filesystem::path programFolder;
+    grelk::Field field;
+    ScoreTable scores;
 
     GamePhase phase = GamePhase::Idle;
     bool playing = false;
     bool pausedWhileWaiting = false;
     bool keyLatch = false;
     bool levelPanelShown = false;
-    WormState worm;
-    grelk::Board board;
+    std::int32_t lives = 0;
     std::int32_t currentLevel = 0;
     std::int32_t growCount = 0;
     std::int64_t score = 0;
     int speedPosition = 0;
-    GridPoint zimblePos;
-    GridPoint heartPos;
-    GridPoint warpPos;
     std::int16_t newRank = 0;
-    TopScoreTable topScores;
-    std::string lastTypedName;
-    // What the last read of the store found wrong with it; empty when nothing.
-    std::string storeFault;
-    // A copy of the damaged store has been kept since the last save that worked.
-    bool damagedCopyKept = false;
-    // The last save failed: the table in memory holds entries the store lacks.
-    bool tableUnsaved = false;
     // The game over in progress enters its row without asking for a name.
     bool enterWithoutDialog = false;
     // The level files whose faults the player has been told of in this run.

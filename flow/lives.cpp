@@ -1,14 +1,14 @@
+#include "common/log.h"
 #include "flow/game.h"
-#include "flow/log.h"
 
 #include <algorithm>
 
 namespace grelk {
 
 void Game::UpdateLives() {
-    screen.ShowLivesText(worm.Lives == 0 ? "Died!" : "");
+    screen.ShowLivesText(lives == 0 ? "Died!" : "");
     for (int index = 0; index < MaxLives; ++index)
-        screen.ShowLifeIcon(index, index < worm.Lives);
+        screen.ShowLifeIcon(index, index < lives);
 }
 
 Outcome Game::Died() {
@@ -22,14 +22,14 @@ Outcome Game::LoseLives(std::int32_t count) {
 
 void Game::TakeLives(std::int32_t count) {
     sounds.MixPlay(SoundDeath, 0);
-    LoadScores();
-    worm.Lives = std::max(0, worm.Lives - std::max(1, count));
+    scores.LoadScores();
+    lives = std::max(0, lives - std::max(1, count));
     UpdateLives();
-    qCDebug(lcGame) << "died; lives left" << worm.Lives;
+    qCDebug(lcGame) << "died; lives left" << lives;
 }
 
 Outcome Game::AfterCrash() {
-    if (worm.Lives == 0) {
+    if (lives == 0) {
         GameOver();
         return Outcome::GameOver;
     }

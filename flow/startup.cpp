@@ -1,5 +1,5 @@
+#include "common/log.h"
 #include "flow/game.h"
-#include "flow/log.h"
 #include "flow/random_generator.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ constexpr std::array<const char*, 5> SoundFiles = {"move.wav", "death.wav", "zim
 Game::Game(Screen& screenPort, GameTimer& timerPort, Sounds& soundsPort, Random& randomPort,
            ScoreStore& storePort, std::filesystem::path folder)
     : screen(screenPort), timer(timerPort), sounds(soundsPort), random(randomPort),
-      store(storePort), programFolder(std::move(folder)) {}
+      programFolder(std::move(folder)), field(screenPort, randomPort), scores(storePort) {}
 
 void Game::Init() {
     sounds.MixInit();
@@ -28,7 +28,7 @@ void Game::Init() {
     random.Seed(SecondsSinceMidnight());
     timer.SetInterval(Speeds[StartIntervalRow].SpeedInterval);
     SetSpeedPosition(StartSpeedPosition);
-    LoadScores();
+    scores.LoadScores();
     qCDebug(lcGame) << "started; program folder" << programFolder.c_str();
 }
 
@@ -40,7 +40,7 @@ void Game::NewGame() {
     SetPhase(GamePhase::WaitingForSpace);
     screen.SetPausePressed(false);
     SetScore(0);
-    worm.Lives = StartLives;
+    lives = StartLives;
     UpdateLives();
     qCDebug(lcGame) << "new game";
 }
@@ -81,6 +81,13 @@ void Game::UnPause() {
     qCDebug(lcGame) << "unpaused";
 }
 
+void Game::PauseClicked() {
+    if (levelPanelShown && WaitingForStart()) return;
+    PauseToggle();
+    // The look follows the game, whatever the click did to it.
+    screen.SetPausePressed(phase == GamePhase::Paused);
+}
+
 void Game::PauseToggle() {
     if (!playing || phase == GamePhase::Crashed) return;
     // The button shows its own pressed state: only the game's phase changes here.
@@ -97,7 +104,7 @@ void Game::PauseToggle() {
 void Game::Unload() {
     Pause();
     // A game still in play ends as if its last life were lost, so it is ranked.
-    if (playing) LoseLives(worm.Lives);
+    if (playing) LoseLives(lives);
     sounds.MixCloseAll();
     qCDebug(lcGame) << "closed";
 }
@@ -106,7 +113,7 @@ void Game::EndBySignal() {
     Pause();
     if (playing) {
         enterWithoutDialog = true;
-        LoseLives(worm.Lives);
+        LoseLives(lives);
         enterWithoutDialog = false;
     }
     sounds.MixCloseAll();
@@ -119,19 +126,19 @@ void Game::SetScore(std::int64_t value) {
 }
 
 Position Game::CurrentPosition() const {
-    return {
-        worm,     currentLevel, score,   growCount,
-        keyLatch, phase,        playing, pausedWhileWaiting || phase == GamePhase::WaitingForSpace,
-        newRank,  topScores};
+    return {field.Worm(), lives,        currentLevel,
+            score,        growCount,    keyLatch,
+            phase,        playing,      pausedWhileWaiting || phase == GamePhase::WaitingForSpace,
+            newRank,      scores.Rows()};
 }
 
 bool Game::Restore(const Position& p) {
     const auto onBoard = [](std::int32_t x, std::int32_t y) { return Board::Contains(x, y); };
     const auto heading = [](Heading h) { return h >= Heading::None && h <= Heading::Right; };
-    const bool wormFits =
-        heading(p.Worm.Heading) && heading(p.Worm.LastHeading) && heading(p.Worm.TailHeading) &&
-        p.Worm.Lives >= 0 && p.Worm.Lives <= MaxLives && p.Worm.Length >= 0 &&
-        onBoard(p.Worm.HeadX, p.Worm.HeadY) && onBoard(p.Worm.TailX, p.Worm.TailY);
+    const bool wormFits = heading(p.Worm.Heading) && heading(p.Worm.LastHeading) &&
+                          heading(p.Worm.TailHeading) && p.Lives >= 0 && p.Lives <= MaxLives &&
+                          p.Worm.Length >= 0 && onBoard(p.Worm.HeadX, p.Worm.HeadY) &&
+                          onBoard(p.Worm.TailX, p.Worm.TailY);
     // Playing means a level is in play; Running and Paused only come with Playing.
     const bool inPlay = p.Phase == GamePhase::WaitingForSpace || p.Phase == GamePhase::Running ||
                         p.Phase == GamePhase::Paused;
@@ -141,14 +148,15 @@ bool Game::Restore(const Position& p) {
     if (!wormFits || !phaseFits || p.CurrentLevel < 0 || p.Score < 0 || p.GrowCount < 0 ||
         p.NewRank < 0 || p.NewRank > TopScoreRows)
         return false;
-    worm = p.Worm;
+    field.SetWorm(p.Worm);
+    lives = p.Lives;
     currentLevel = p.CurrentLevel;
     growCount = p.GrowCount;
     keyLatch = p.KeyLatch;
     playing = p.Playing;
     pausedWhileWaiting = p.Phase == GamePhase::Paused && p.WaitingForStart;
     newRank = p.NewRank;
-    topScores = p.TopScores;
+    scores.SetRows(p.TopScores);
     SetPhase(p.Phase);
     SetScore(p.Score);
     screen.ShowLevel(std::to_string(currentLevel));

@@ -1,7 +1,7 @@
 // A settings file of any bytes, loaded as the top-ten table: the game must not crash, and every
 // score it loads is empty or digits.
-#include "flow/game.h"
 #include "fuzz/fuzz_ports.h"
+#include "scores/score_table.h"
 #include "scores/settings_store.h"
 
 #include <QString>
@@ -16,13 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     grelk::SettingsStore store(QString::fromStdString(file.string()));
-    grelk::fuzz::CheckingScreen screen;
-    grelk::fuzz::QuietTimer timer;
-    grelk::fuzz::SilentSounds sounds;
-    grelk::fuzz::RepeatableRandom random(1);
-    grelk::Game game(screen, timer, sounds, random, store, grelk::fuzz::RunFolder("settings"));
-    game.LoadScores();
-    for (const grelk::ScoreRow& row : game.TopScores())
+    grelk::ScoreTable table(store);
+    table.LoadScores();
+    for (const grelk::ScoreRow& row : table.Rows())
         if (!std::all_of(row.Score.begin(), row.Score.end(),
                          [](char c) { return c >= '0' && c <= '9'; }))
             std::abort();

@@ -1,10 +1,10 @@
 // A settings file of any bytes, loaded as the top-ten table, saved and loaded again as the game
 // does: whatever the first load found, the game's own save must read back whole, as the same
 // table. A file that never heals would be told as damaged, and copied aside, at every start.
-#include "flow/game.h"
-#include "flow/text_value.h"
+#include "common/text_value.h"
 #include "fuzz/fuzz_ports.h"
 #include "scores/score_codec.h"
+#include "scores/score_table.h"
 #include "scores/settings_store.h"
 
 #include <QString>
@@ -19,14 +19,13 @@ namespace {
 
 struct Run {
     explicit Run(const std::filesystem::path& file)
-        : store(QString::fromStdString(file.string())),
-          game(screen, timer, sounds, random, store, file.parent_path()) {}
+        : store(QString::fromStdString(file.string())), table(store) {}
+    bool Save() {
+        return table.SaveScores([this](const std::string&) { ++Messages; });
+    }
     grelk::SettingsStore store;
-    grelk::fuzz::CheckingScreen screen;
-    grelk::fuzz::QuietTimer timer;
-    grelk::fuzz::SilentSounds sounds;
-    grelk::fuzz::RepeatableRandom random{1};
-    grelk::Game game;
+    grelk::ScoreTable table;
+    int Messages = 0;
 };
 
 // A score as the save stores it: whole, and no larger than its stored form holds.
@@ -52,17 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     Run first(file);
-    first.game.LoadScores();
-    if (!first.game.SaveScores()) std::abort();
+    first.table.LoadScores();
+    if (!first.Save()) std::abort();
 
     Run second(file);
-    second.game.LoadScores();
+    second.table.LoadScores();
     // Saving again tells nothing: the second load found no fault to keep aside.
-    if (!second.game.SaveScores() || second.screen.Messages != 0) std::abort();
-    if (second.game.LastTypedName() != first.game.LastTypedName()) std::abort();
-    for (std::size_t row = 1; row < first.game.TopScores().size(); ++row) {
-        const grelk::ScoreRow& before = first.game.TopScores()[row];
-        const grelk::ScoreRow& after = second.game.TopScores()[row];
+    if (!second.Save() || second.Messages != 0) std::abort();
+    if (second.table.LastTypedName() != first.table.LastTypedName()) std::abort();
+    for (std::size_t row = 1; row < first.table.Rows().size(); ++row) {
+        const grelk::ScoreRow& before = first.table.Rows()[row];
+        const grelk::ScoreRow& after = second.table.Rows()[row];
         if (after.Name != before.Name || Saved(after.Score) != Saved(before.Score)) std::abort();
     }
     return 0;

@@ -1,5 +1,5 @@
-#include "flow/game.h"
-#include "flow/log.h"
+#include "common/log.h"
+#include "playfield/field.h"
 #include "playfield/tiles.h"
 
 namespace grelk {
@@ -9,14 +9,14 @@ constexpr float HeartChance = 0.02f;
 constexpr float WarpChance = 0.01f;
 } // namespace
 
-bool Game::AnyEmptyFieldCell() const {
+bool Field::AnyEmptyFieldCell() const {
     for (std::int32_t y = 0; y <= BoardMax.Y; ++y)
         for (std::int32_t x = 0; x <= BoardMax.X; ++x)
             if (board.At(x, y) == TileEmpty) return true;
     return false;
 }
 
-bool Game::SearchEmptyCell(GridPoint& pos) {
+bool Field::SearchEmptyCell(GridPoint& pos) {
     // A full board has nowhere to put food: skip, rather than draw for ever.
     if (!AnyEmptyFieldCell()) return false;
     const auto draw = [this](std::int32_t max) {
@@ -29,17 +29,17 @@ bool Game::SearchEmptyCell(GridPoint& pos) {
     return true;
 }
 
-void Game::MakeZimble() {
+void Field::MakeZimble(std::int32_t lives, std::int32_t level) {
     if (SearchEmptyCell(zimblePos)) {
         MakeBlock(TileZimble, zimblePos.X, zimblePos.Y);
         qCDebug(lcGame) << "zimble placed at" << zimblePos.X << zimblePos.Y;
     }
     // Each roll draws its number whether or not it can place anything.
-    if (random.Next() < HeartChance && worm.Lives < MaxLives && SearchEmptyCell(heartPos)) {
+    if (random.Next() < HeartChance && lives < MaxLives && SearchEmptyCell(heartPos)) {
         MakeBlock(TileHeart, heartPos.X, heartPos.Y);
         qCDebug(lcGame) << "heart placed at" << heartPos.X << heartPos.Y;
     }
-    if (random.Next() < WarpChance && currentLevel < MaxLevel && SearchEmptyCell(warpPos)) {
+    if (random.Next() < WarpChance && level < MaxLevel && SearchEmptyCell(warpPos)) {
         MakeBlock(TileWarp, warpPos.X, warpPos.Y);
         qCDebug(lcGame) << "warp placed at" << warpPos.X << warpPos.Y;
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <limits>
 
 #include <fcntl.h>
@@ -25,23 +26,19 @@ bool IsSeparator(char c) {
 // are still no tile, so the cell stays a hazard.
 std::optional<std::int32_t> WholeNumber(std::string_view token) {
     std::string_view digits = token;
-    bool negative = false;
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
-        negative = digits.front() == '-';
+    const bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
         digits.remove_prefix(1);
-    }
-    if (digits.empty()) return std::nullopt;
-    for (char c : digits)
-        if (c < '0' || c > '9') return std::nullopt;
-    std::int64_t value = 0;
+    // from_chars takes a sign of its own; after ours only digits may follow.
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+    std::uint64_t magnitude = 0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, magnitude);
+    if (end != last) return std::nullopt;
     constexpr std::int64_t cap = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    for (char c : digits) {
-        value = value * 10 + (c - '0');
-        if (value > cap) {
-            value = cap;
-            break;
-        }
-    }
+    std::int64_t value = error == std::errc::result_out_of_range || magnitude > std::uint64_t{cap}
+                             ? cap
+                             : static_cast<std::int64_t>(magnitude);
     if (negative) value = -value;
     if (value > std::numeric_limits<std::int32_t>::max())
         value = std::numeric_limits<std::int32_t>::max();

@@ -1,59 +1,13 @@
-#include "flow/game.h"
-#include "flow/log.h"
+#include "playfield/field.h"
 
 namespace grelk {
 
-namespace {
-
-// The heading a cursor key asks for; None for Space and the other keys.
-Heading Wanted(KeyCommand key) {
-    switch (key) {
-    case KeyCommand::Up:
-        return Heading::Up;
-    case KeyCommand::Down:
-        return Heading::Down;
-    case KeyCommand::Left:
-        return Heading::Left;
-    case KeyCommand::Right:
-        return Heading::Right;
-    case KeyCommand::Space:
-    case KeyCommand::Other:
-        break;
-    }
-    return Heading::None;
-}
-
-} // namespace
-
-void Game::KeyDown(KeyCommand key) {
-    // A crash held on screen takes no keys: a Space must not start a level not yet seen.
-    if (phase == GamePhase::Crashed) return;
-    // Space only starts a level that is set up; before the first game and after game over it
-    // is just another key.
-    if (key == KeyCommand::Space && LevelInPlay()) {
-        // A level left waiting under a pause (a dialog opened between levels) starts running.
-        const bool resume = phase == GamePhase::Paused && pausedWhileWaiting;
-        pausedWhileWaiting = false;
-        if (phase == GamePhase::WaitingForSpace || resume) SetPhase(GamePhase::Running);
-        playing = true;
-        worm.Heading = Heading::Up;
-        screen.SetPauseEnabled(true);
-        if (resume) screen.SetPausePressed(false);
-        qCDebug(lcGame) << "level" << currentLevel << "started";
-    }
-    if (keyLatch) return;
-    keyLatch = true;
-    sounds.MixPlay(SoundMove, 0);
-    const Heading wanted = Wanted(key);
-    if (wanted == Heading::None) {
-        keyLatch = false;
-    } else if (worm.Heading == Opposite(wanted)) {
-        // Straight back into its own body: refused.
-        keyLatch = false;
-    } else {
-        worm.LastHeading = worm.Heading;
-        worm.Heading = wanted;
-    }
+bool Field::Turn(Heading wanted) {
+    // Straight back into its own body: refused.
+    if (worm.Heading == Opposite(wanted)) return false;
+    worm.LastHeading = worm.Heading;
+    worm.Heading = wanted;
+    return true;
 }
 
 } // namespace grelk

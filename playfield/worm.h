@@ -8,14 +8,9 @@ namespace grelk {
 
 // None only before the first level; every worm on a field has one of the four.
 enum class Heading : std::int32_t { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
-inline constexpr Heading HeadingUp = Heading::Up;
-inline constexpr Heading HeadingDown = Heading::Down;
-inline constexpr Heading HeadingLeft = Heading::Left;
-inline constexpr Heading HeadingRight = Heading::Right;
 
 struct WormState {
     std::int32_t Length = 0;
-    std::int32_t Lives = 0;
     grelk::Heading Heading = grelk::Heading::None;
     grelk::Heading LastHeading = grelk::Heading::None;
     grelk::Heading TailHeading = grelk::Heading::None;

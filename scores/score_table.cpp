@@ -1,6 +1,7 @@
-#include "flow/game.h"
-#include "flow/log.h"
-#include "flow/text_value.h"
+#include "scores/score_table.h"
+
+#include "common/log.h"
+#include "common/text_value.h"
 #include "scores/score_codec.h"
 
 #include <algorithm>
@@ -51,7 +52,9 @@ std::string SaveFailedText(std::string_view why) {
 
 } // namespace
 
-void Game::LoadScores() {
+ScoreTable::ScoreTable(ScoreStore& storePort) : store(storePort) {}
+
+void ScoreTable::LoadScores() {
     // A table whose save failed is the only copy of its entries: it stays until a save works.
     if (tableUnsaved) {
         qCDebug(lcGame) << "scores kept in memory; the last save failed";
@@ -62,7 +65,7 @@ void Game::LoadScores() {
     contents.Values.resize(keys.size());
     storeFault = contents.Fault;
     for (int row = 1; row <= TopScoreRows; ++row) {
-        ScoreRow& entry = topScores[static_cast<std::size_t>(row)];
+        ScoreRow& entry = rows[static_cast<std::size_t>(row)];
         const std::string& stored =
             contents.Values[static_cast<std::size_t>(TopScoreRows + row - 1)];
         entry.Name = contents.Values[static_cast<std::size_t>(row - 1)];
@@ -74,47 +77,45 @@ void Game::LoadScores() {
     // Ranking walks the rows from the top and stops at the first one a score beats, so the
     // rows must be in order; a damaged row read as empty would otherwise let a low score push
     // a good entry out.
-    std::stable_sort(topScores.begin() + 1, topScores.end(),
-                     [](const ScoreRow& a, const ScoreRow& b) {
-                         return NumericValue(a.Score) > NumericValue(b.Score);
-                     });
+    std::stable_sort(rows.begin() + 1, rows.end(), [](const ScoreRow& a, const ScoreRow& b) {
+        return NumericValue(a.Score) > NumericValue(b.Score);
+    });
     if (!storeFault.empty())
         qCDebug(lcGame) << "the stored scores are damaged:" << storeFault.c_str();
 }
 
-bool Game::SaveScores() {
+bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell) {
     // What could not be read is kept aside, once, before the save overwrites it.
     if (!storeFault.empty() && !damagedCopyKept) {
         const StoreCopy copy = store.KeepCopy();
         if (!copy.Kept) {
             tableUnsaved = true;
-            screen.ShowMessage(SaveFailedText("the damaged file it replaces could not be kept "
-                                              "aside first: " +
-                                              copy.Text));
+            tell(SaveFailedText("the damaged file it replaces could not be kept "
+                                "aside first: " +
+                                copy.Text));
             qCWarning(lcGame) << "scores not saved; no copy of the damaged file:"
                               << copy.Text.c_str();
             return false;
         }
         damagedCopyKept = true;
-        screen.ShowMessage("The file of the top-ten table could not be read whole: " + storeFault +
-                           ".\n\nA copy of it as it was is kept at\n" + copy.Text);
+        tell("The file of the top-ten table could not be read whole: " + storeFault +
+             ".\n\nA copy of it as it was is kept at\n" + copy.Text);
         qCDebug(lcGame) << "damaged scores file kept at" << copy.Text.c_str();
     }
 
     std::vector<StoreValue> values;
     for (int row = 1; row <= TopScoreRows; ++row)
-        values.push_back({std::string(NamesSection), RowKey(row),
-                          topScores[static_cast<std::size_t>(row)].Name});
-    for (int row = 1; row <= TopScoreRows; ++row)
         values.push_back(
-            {std::string(ScoresSection), RowKey(row),
-             StoredScoreText(WholeScore(topScores[static_cast<std::size_t>(row)].Score))});
+            {std::string(NamesSection), RowKey(row), rows[static_cast<std::size_t>(row)].Name});
+    for (int row = 1; row <= TopScoreRows; ++row)
+        values.push_back({std::string(ScoresSection), RowKey(row),
+                          StoredScoreText(WholeScore(rows[static_cast<std::size_t>(row)].Score))});
     values.push_back({std::string(PlayerSection), std::string(LastNameKey), lastTypedName});
 
     const std::string failure = store.WriteAll(values);
     if (!failure.empty()) {
         tableUnsaved = true;
-        screen.ShowMessage(SaveFailedText(failure));
+        tell(SaveFailedText(failure));
         qCWarning(lcGame) << "scores not saved:" << failure.c_str();
         return false;
     }
@@ -123,6 +124,27 @@ bool Game::SaveScores() {
     damagedCopyKept = false;
     qCDebug(lcGame) << "scores saved";
     return true;
+}
+
+std::int16_t ScoreTable::Rank(std::int64_t score) const {
+    // The new score goes above every entry it equals; an empty row counts as 0.
+    const double value = static_cast<double>(score);
+    for (int row = 1; row <= TopScoreRows; ++row)
+        if (NumericValue(rows[static_cast<std::size_t>(row)].Score) <= value)
+            return static_cast<std::int16_t>(row);
+    return 0;
+}
+
+void ScoreTable::Enter(int rank, std::string scoreText) {
+    const auto at = static_cast<std::size_t>(rank);
+    for (std::size_t row = TopScoreRows; row > at; --row)
+        rows[row] = rows[row - 1];
+    rows[at].Score = std::move(scoreText);
+    rows[at].Name.clear();
+}
+
+void ScoreTable::SetName(int rank, std::string name) {
+    rows.at(static_cast<std::size_t>(rank)).Name = std::move(name);
 }
 
 } // namespace grelk

@@ -1,6 +1,6 @@
 #include "scores/settings_store.h"
 
-#include "flow/version.h"
+#include "common/version.h"
 #include "scores/store_text.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/ports.h"
+#include "common/ports.h"
 #include "sound/mixer_library.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "ui/about_dialog.h"
 
-#include "flow/version.h"
+#include "common/qt_text.h"
+#include "common/version.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
@@ -20,13 +21,12 @@ const QString LegalNotice = QStringLiteral("Copyright \u00A9 2026 Dorvane. All r
 
 namespace {
 
-const QString ApplicationTitle = QString::fromUtf8(GameTitle.data(), GameTitle.size());
+const QString ApplicationTitle = ToQString(GameTitle);
 
 } // namespace
 
 QString VersionLine() {
-    const QVersionNumber own =
-        QVersionNumber::fromString(QString::fromUtf8(GameVersion.data(), GameVersion.size()));
+    const QVersionNumber own = QVersionNumber::fromString(ToQString(GameVersion));
     int major = own.majorVersion();
     int minor = own.minorVersion();
     int revision = own.microVersion();

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
-#include "flow/version.h"
+#include "common/qt_text.h"
+#include "common/version.h"
 #include "playfield/tiles.h"
 #include "ui/about_dialog.h"
 #include "ui/art_resources.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -35,19 +37,13 @@ namespace {
 constexpr int ClientWidth = 603;
 constexpr int ClientHeight = 475;
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Title() {
     return ToQString(GameTitle);
 }
 
 } // namespace
 
-MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
-                       std::filesystem::path programFolder, QWidget* parent)
-    : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     LoadArt();
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -66,11 +62,6 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     setCentralWidget(client);
     setFixedSize(ClientWidth, ClientHeight);
 
-    tmrMain = new QTimer(this);
-    tmrMain->setObjectName(QStringLiteral("tmrMain"));
-    tmrMain->setTimerType(Qt::PreciseTimer);
-    connect(tmrMain, &QTimer::timeout, this, [this] { game->Tick(); });
-
     picGame = new PlayField(sprites, client);
     picGame->setGeometry(8, 64, 405, 405);
     picGame->OnKey = [this](QKeyEvent* event) { keyPressEvent(event); };
@@ -81,8 +72,10 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     picPaused = new PausedCard(picGame);
     picCrash = new CrashFlash(picGame);
     leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
+}
 
-    game = std::make_unique<Game>(*this, *this, sounds, random, store, std::move(programFolder));
+void MainWindow::Attach(Game& theGame) {
+    game = &theGame;
     // The options stay loaded for the whole run; so does the top-ten table from its first use.
     frmOptions = new OptionsDialog(*game, this);
     // Once every event loop has returned, no dialog is open under the game's feet.
@@ -199,10 +192,10 @@ void MainWindow::BuildSidePanel() {
     imgDorvane->setCursor(hand);
     imgDorvane->installEventFilter(this);
 
-    auto* label3 = new QLabel(QStringLiteral("Visit the Grelk world top 10 list at"), client);
-    label3->setObjectName(QStringLiteral("Label3"));
-    label3->setGeometry(432, 192, 170, 17);
-    label3->setFont(StandardFont());
+    Label3 = new QLabel(QStringLiteral("Visit the Grelk world top 10 list at"), client);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(432, 192, 170, 17);
+    Label3->setFont(StandardFont());
 
     Label2 = new QLabel(PublisherAddress, client);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -306,13 +299,7 @@ void MainWindow::OnNewGameKey() {
 }
 
 void MainWindow::OnPause() {
-    // While the level panel shows, a click only flips the button's look; once Space has
-    // started the level, though, the panel only waits for the next tick and Pause pauses.
-    if (!game->LevelPanelShown() || !game->WaitingForStart()) {
-        game->PauseToggle();
-        // The look follows the game, whatever the click did to it.
-        actPause->setChecked(game->Phase() == GamePhase::Paused);
-    }
+    game->PauseClicked();
 }
 
 void MainWindow::OnOptions() {
@@ -457,24 +444,6 @@ void MainWindow::ShowMessage(std::string_view text) {
 
 std::string MainWindow::EnterName(int rank) {
     return TopScoresWindow().EnterName(rank);
-}
-
-void MainWindow::SetEnabled(bool enabled) {
-    // Switching on a running timer must not restart its interval.
-    if (enabled && !tmrMain->isActive())
-        tmrMain->start();
-    else if (!enabled)
-        tmrMain->stop();
-}
-
-bool MainWindow::Enabled() const {
-    return tmrMain->isActive();
-}
-void MainWindow::SetInterval(int milliseconds) {
-    tmrMain->setInterval(milliseconds);
-}
-int MainWindow::Interval() const {
-    return tmrMain->interval();
 }
 
 } // namespace grelk

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "common/ports.h"
 #include "flow/game.h"
-#include "flow/ports.h"
 #include "ui/tile_pictures.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <array>
-#include <filesystem>
-#include <memory>
 
 class QAction;
 class QLabel;
@@ -27,14 +24,16 @@ class PlayField;
 class TopScoresDialog;
 class WindowLeaveWatch;
 
-// frmMain: the game's window. It shows what the game paints and passes on keys, clicks and
-// timer ticks; the game itself lives in Game.
-class MainWindow : public QMainWindow, public Screen, public GameTimer {
+// frmMain: the game's window. It shows what the game paints and passes on keys and clicks;
+// the game itself lives in Game, which the app layer builds over it.
+class MainWindow : public QMainWindow, public Screen {
     Q_OBJECT
 public:
-    MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
-               std::filesystem::path programFolder, QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The game this window shows and commands; once, before Load.
+    void Attach(Game& game);
 
     // The load handler: caption and start-up.
     void Load();
@@ -62,12 +61,6 @@ public:
     void ShowMessage(std::string_view text) override;
     std::string EnterName(int rank) override;
 
-    // GameTimer
-    void SetEnabled(bool enabled) override;
-    bool Enabled() const override;
-    void SetInterval(int milliseconds) override;
-    int Interval() const override;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -94,7 +87,6 @@ private:
     void ShowPausedCard();
 
     TilePictures sprites;
-    QTimer* tmrMain = nullptr;
     QToolBar* tbrMenu = nullptr;
     QAction* actNewGame = nullptr;
     QAction* actPause = nullptr;
@@ -112,6 +104,7 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* imgDorvane = nullptr;
     QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
     QLineEdit* txtScore = nullptr;
     QLineEdit* txtLevel = nullptr;
     QLineEdit* txtLives = nullptr;
@@ -122,7 +115,7 @@ private:
     bool unloaded = false;
     // Ending on a signal: nothing may wait for the player any more.
     bool ending = false;
-    std::unique_ptr<Game> game;
+    Game* game = nullptr;
 };
 
 } // namespace grelk

@@ -1,5 +1,6 @@
 #include "ui/options_dialog.h"
 
+#include "common/qt_text.h"
 #include "flow/game.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
@@ -81,8 +82,7 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 
 void OptionsDialog::Refresh() {
     const SpeedRow& row = Game::SpeedTable().at(static_cast<std::size_t>(sldSpeed->value()));
-    lblSpeed->setText(
-        QString::fromUtf8(row.SpeedName.data(), static_cast<qsizetype>(row.SpeedName.size())));
+    lblSpeed->setText(ToQString(row.SpeedName));
     TempSpeed = row.SpeedInterval;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/paused_card.h"
 
-#include "flow/game_numbers.h"
+#include "common/game_numbers.h"
 #include "ui/fonts.h"
 
 #include <QPainter>

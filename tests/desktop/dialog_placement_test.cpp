@@ -1,3 +1,4 @@
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "ui/main_window.h"
 
@@ -80,7 +81,8 @@ struct Desktop : ::testing::Test {
     testing::RecordingSounds sounds;
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
-    MainWindow window{sounds, random, store, folder.Path()};
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
 };
 
 void PressEscape(QDialog& dialog) {

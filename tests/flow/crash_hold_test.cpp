@@ -1,6 +1,7 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST_F(CrashHold, TheCrashStaysOnScreenWithItsEffectsAlreadyDone) {
     EXPECT_FALSE(rig.Timer.On);
     // The sound, the life and the score are as without the hold.
     EXPECT_EQ(rig.Sound.Played(), std::vector<int>{SoundDeath});
-    EXPECT_EQ(game.Worm().Lives, 2);
+    EXPECT_EQ(game.Lives(), 2);
     EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), 2);
     EXPECT_EQ(game.ScoreText(), "60");
     // The head is drawn in the crash cell; the level is not set up again yet.
@@ -68,7 +69,7 @@ TEST_F(CrashHold, TheCrashStaysOnScreenWithItsEffectsAlreadyDone) {
 TEST_F(CrashHold, KeysTicksAndThePauseButtonDoNothingDuringTheHold) {
     const std::vector<std::string> held = BoardPicture(game);
     Play(game, "S L . U .");
-    game.PauseToggle();
+    testing::Procedures(game).PauseToggle();
     EXPECT_TRUE(rig.Sound.Calls.size() == 1) << "only the death sound";
     EXPECT_EQ(game.Phase(), GamePhase::Crashed);
     EXPECT_FALSE(rig.Timer.On);
@@ -80,7 +81,7 @@ TEST_F(CrashHold, WhenTheCrashHasBeenSeenTheLevelIsSetUpAgainAndWaits) {
     EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);
     EXPECT_TRUE(rig.Timer.On);
     EXPECT_EQ(Joined(BoardPicture(game)), Joined(fresh));
-    EXPECT_EQ(game.Worm().Lives, 2);
+    EXPECT_EQ(game.Lives(), 2);
     EXPECT_EQ(game.ScoreText(), "60");
     // Only once.
     game.CrashShown();
@@ -93,15 +94,15 @@ TEST_F(CrashHold, ANewGameDuringTheHoldStartsFresh) {
     rig.Rand.PushPlainZimble(3, 3);
     game.NewGame();
     EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);
-    EXPECT_EQ(game.Worm().Lives, StartLives);
+    EXPECT_EQ(game.Lives(), StartLives);
     EXPECT_EQ(game.ScoreText(), "0");
     game.CrashShown();
     EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);
-    EXPECT_EQ(game.Worm().Lives, StartLives);
+    EXPECT_EQ(game.Lives(), StartLives);
 }
 
 TEST_F(LastLifeHold, TheNameEntryWaitsForTheHold) {
-    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_EQ(game.Lives(), 0);
     EXPECT_EQ(rig.Screen.LivesText, "Died!");
     EXPECT_TRUE(rig.Screen.NameEntryRanks.empty());
     EXPECT_EQ(game.Phase(), GamePhase::Crashed);

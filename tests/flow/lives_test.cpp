@@ -1,6 +1,7 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(UpdateLives, ShowsOneIconPerLifeAndDiedAtNone) {
             rig.Screen.LifeIcons[static_cast<std::size_t>(i)] = i >= lives;
         rig.Screen.LivesText = lives == 0 ? "" : "Died!";
         testing::SetUp(rig.TheGame).Lives(lives);
-        rig.TheGame.UpdateLives();
+        testing::Procedures(rig.TheGame).UpdateLives();
 
         for (int i = 0; i < MaxLives; ++i)
             EXPECT_EQ(rig.Screen.LifeIcons[static_cast<std::size_t>(i)], i < lives) << i;
@@ -61,7 +62,7 @@ TEST(Heart, AddsALifeBelowFiveAndRedrawsTheLives) {
         rig.Screen.LivesText = "stale";
         Play(rig.TheGame, "S .");
 
-        EXPECT_EQ(rig.TheGame.Worm().Lives, after);
+        EXPECT_EQ(rig.TheGame.Lives(), after);
         EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), after);
         EXPECT_EQ(rig.Screen.LivesText, "");
         EXPECT_TRUE(Played(rig, SoundHeart));
@@ -87,7 +88,7 @@ TEST(Died, ACrashWithLivesLeftSetsTheLevelUpAgainAndWaits) {
     Play(game, "U .");
 
     EXPECT_EQ(rig.Sound.Calls, (std::vector<std::string>{"play 0 0", "play 1 0"}));
-    EXPECT_EQ(game.Worm().Lives, 4);
+    EXPECT_EQ(game.Lives(), 4);
     EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), 4);
     EXPECT_EQ(game.ScoreText(), "120");
     EXPECT_EQ(game.CurrentLevel(), 1);
@@ -95,7 +96,7 @@ TEST(Died, ACrashWithLivesLeftSetsTheLevelUpAgainAndWaits) {
     EXPECT_TRUE(game.Playing());
     EXPECT_TRUE(game.WaitingForStart());
     EXPECT_FALSE(game.KeyLatch());
-    EXPECT_EQ(game.Worm().Heading, HeadingUp);
+    EXPECT_EQ(game.Worm().Heading, Heading::Up);
     EXPECT_EQ(game.Worm().Length, 5);
     // The step ended with the set-up: the new worm has not moved.
     EXPECT_EQ(Joined(BoardPicture(game)), Joined(fresh));
@@ -115,7 +116,7 @@ TEST(Died, TheLastCrashEndsTheGameWithTheHeadOnTheHazard) {
     testing::SetUp(game).Lives(1);
     Play(game, "S ..");
 
-    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_EQ(game.Lives(), 0);
     EXPECT_EQ(rig.Screen.LivesText, "Died!");
     EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), 0);
     EXPECT_FALSE(game.Playing());
@@ -140,8 +141,8 @@ TEST(Died, TheLastCrashEndsTheGameWithTheHeadOnTheHazard) {
 TEST(Died, NeverTakesLivesBelowZero) {
     GameRig rig;
     testing::SetUp(rig.TheGame).Lives(0);
-    rig.TheGame.Died();
-    EXPECT_EQ(rig.TheGame.Worm().Lives, 0);
+    testing::Procedures(rig.TheGame).Died();
+    EXPECT_EQ(rig.TheGame.Lives(), 0);
     EXPECT_EQ(rig.Screen.LivesText, "Died!");
 }
 
@@ -170,7 +171,7 @@ TEST(EndLevel, AWarpOrTheLengthTargetLeadsToTheNextLevel) {
         rig.Folder.Write("02.lev", BoxWith(c.Ahead));
         testing::SetUp(game).Level(2);
         rig.Rand.PushPlainZimble(3, 3);
-        ASSERT_EQ(game.LoadLevel(), Outcome::LevelWaits);
+        ASSERT_EQ(testing::Procedures(game).LoadLevel(), Outcome::LevelWaits);
         Play(game, "S");
         testing::SetUp(game).Score(70);
         testing::SetUp(game).Lives(3);
@@ -185,7 +186,7 @@ TEST(EndLevel, AWarpOrTheLengthTargetLeadsToTheNextLevel) {
         EXPECT_EQ(rig.Screen.Level, "3");
         EXPECT_EQ(rig.Screen.Caption, "Level 3");
         EXPECT_EQ(game.ScoreText(), c.Score);
-        EXPECT_EQ(game.Worm().Lives, 3);
+        EXPECT_EQ(game.Lives(), 3);
         EXPECT_TRUE(game.Playing());
         EXPECT_TRUE(game.WaitingForStart());
         EXPECT_EQ(rig.Sound.Played().back(), SoundLevel);

@@ -76,14 +76,14 @@ TEST(LongPlay, TheShippedLevelsPlayWithoutBreakingTheGamesState) {
         if (game.WaitingForStart()) game.KeyDown(testing::Key(32));
         if (player() % 50 == 0) {
             game.KeyDown(testing::Key(keys[player() % 6]));
-        } else if (const Heading heading = Towards(game, game.ZimblePos());
+        } else if (const Heading heading = Towards(game, game.Field().ZimblePos());
                    heading != Heading::None) {
             game.KeyDown(KeyFor[static_cast<int>(heading)]);
         }
         game.Tick();
 
-        ASSERT_GE(game.Worm().Lives, 0);
-        ASSERT_LE(game.Worm().Lives, 5);
+        ASSERT_GE(game.Lives(), 0);
+        ASSERT_LE(game.Lives(), 5);
         highestLevel = std::max(highestLevel, game.CurrentLevel());
         if (!game.LevelInPlay()) continue; // the final picture of a lost game is not a whole worm
         ASSERT_EQ(WormCells(game), game.Worm().Length) << "step " << step;

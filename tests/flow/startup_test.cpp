@@ -1,6 +1,7 @@
 #include "flow/random_generator.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST_F(Started, NewGameSetsUpLevelOneWithFullLivesAndNoScore) {
     EXPECT_TRUE(rig.Timer.On);
     EXPECT_FALSE(rig.Screen.PausePressed);
     EXPECT_EQ(rig.Screen.Score, "0");
-    EXPECT_EQ(game.Worm().Lives, 5);
+    EXPECT_EQ(game.Lives(), 5);
     EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), 5);
     EXPECT_EQ(rig.Screen.LivesText, "");
     EXPECT_FALSE(game.Playing()) << "only Space starts play";
@@ -90,7 +91,7 @@ TEST_F(Started, NewGameDuringAGameStartsAgainAndKeepsPlaying) {
     EXPECT_TRUE(game.WaitingForStart());
     EXPECT_EQ(game.CurrentLevel(), 1);
     EXPECT_EQ(game.ScoreText(), "0");
-    EXPECT_EQ(game.Worm().Lives, 5);
+    EXPECT_EQ(game.Lives(), 5);
     EXPECT_TRUE(rig.Timer.On);
     EXPECT_FALSE(rig.Screen.PausePressed);
 }
@@ -98,7 +99,7 @@ TEST_F(Started, NewGameDuringAGameStartsAgainAndKeepsPlaying) {
 TEST_F(Started, PauseOperationsActOnlyWhilePlaying) {
     // Before any game nothing happens.
     game.Pause();
-    game.PauseToggle();
+    testing::Procedures(game).PauseToggle();
     EXPECT_FALSE(rig.Timer.On);
     game.UnPause();
     EXPECT_FALSE(rig.Timer.On);
@@ -114,9 +115,9 @@ TEST_F(Started, PauseOperationsActOnlyWhilePlaying) {
     EXPECT_FALSE(rig.Screen.PausePressed);
     // The Pause button flips its own look; the toggle only switches the timer.
     rig.Screen.PausePressed = true;
-    game.PauseToggle();
+    testing::Procedures(game).PauseToggle();
     EXPECT_FALSE(rig.Timer.On);
-    game.PauseToggle();
+    testing::Procedures(game).PauseToggle();
     EXPECT_TRUE(rig.Timer.On);
     EXPECT_TRUE(rig.Screen.PausePressed);
 }
@@ -128,7 +129,7 @@ TEST_F(Started, ClosingDuringAGameEndsItAsLostThenClosesTheMixer) {
     game.Unload();
     EXPECT_EQ(rig.Sound.Calls, (std::vector<std::string>{"play 1 0", "close"}));
     EXPECT_EQ(rig.Screen.LivesText, "Died!");
-    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_EQ(game.Lives(), 0);
     EXPECT_FALSE(game.Playing());
     EXPECT_FALSE(rig.Timer.On);
     EXPECT_FALSE(rig.Screen.PauseEnabled);

@@ -25,7 +25,7 @@ TEST(WholeGame, FromNewGameToGameOver) {
     rig.Folder.Write("02.lev", FixtureText("play/pillars.lev"));
     const auto expectState = [&](const char* score, int lives, int level) {
         EXPECT_EQ(rig.Screen.Score, score);
-        EXPECT_EQ(game.Worm().Lives, lives);
+        EXPECT_EQ(game.Lives(), lives);
         EXPECT_EQ(rig.Screen.CountVisibleLifeIcons(), lives);
         EXPECT_EQ(game.CurrentLevel(), level);
         EXPECT_EQ(rig.Screen.Level, std::to_string(level));

@@ -1,5 +1,6 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@ TEST(MakeBlock, StoresTheCodeExceptBlankWhichStoresZeroAndPaintsItsOwnPicture) {
                  {TileHeadUp, TileHeadUp},
                  {TileGreyHazard, TileGreyHazard}};
     for (const auto& c : cases) {
-        game.MakeBlock(25, 3, 4); // whatever the cell held is replaced, never merged
-        game.MakeBlock(c.image, 3, 4);
+        testing::Procedures(game).MakeBlock(25, 3,
+                                            4); // whatever the cell held is replaced, never merged
+        testing::Procedures(game).MakeBlock(c.image, 3, 4);
         EXPECT_EQ(game.Board().At(3, 4), c.stored) << c.image;
         EXPECT_EQ(rig.Screen.Painted(3, 4), c.image) << c.image;
     }
@@ -31,11 +33,11 @@ TEST(MakeBlock, CellsOutsideTheFieldReadZeroUntilPainted) {
     testing::GameRig rig;
     Game& game = rig.TheGame;
     EXPECT_EQ(game.Board().At(20, 25), 0);
-    game.MakeBlock(TileTailUp, 20, 25);
+    testing::Procedures(game).MakeBlock(TileTailUp, 20, 25);
     EXPECT_EQ(game.Board().At(20, 25), TileTailUp);
     // A slip past the storage changes nothing rather than writing past it.
-    game.MakeBlock(TileTailUp, 40, 0);
-    game.MakeBlock(TileTailUp, -1, 0);
+    testing::Procedures(game).MakeBlock(TileTailUp, 40, 0);
+    testing::Procedures(game).MakeBlock(TileTailUp, -1, 0);
     EXPECT_EQ(rig.Screen.Paints, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(MakeZimble, HeartRollDrawsItsNumberEvenWithFiveLives) {
     rig.Rand.PushCell(4, 4);
     rig.Rand.Push({Hit, Hit});
     rig.Rand.PushCell(6, 6);
-    rig.TheGame.MakeZimble();
+    testing::Procedures(rig.TheGame).MakeZimble();
 
     EXPECT_EQ(At(rig.TheGame, 4, 4), TileZimble);
     EXPECT_EQ(Count(rig.TheGame, 'H'), 0);
@@ -67,7 +68,7 @@ TEST(MakeZimble, WarpRollDrawsItsNumberOnTheLastLevelAndPlacesNothing) {
         rig.Rand.PushCell(5, 5);
         rig.Rand.Push({Hit});
         rig.Rand.PushCell(6, 6);
-        rig.TheGame.MakeZimble();
+        testing::Procedures(rig.TheGame).MakeZimble();
 
         EXPECT_EQ(At(rig.TheGame, 5, 5), TileHeart);
         const bool lastLevel = level == MaxLevel;
@@ -90,13 +91,13 @@ TEST(MakeZimble, BothRollsPlaceHeartThenWarpOnFurtherEmptyCells) {
     rig.Rand.PushCell(4, 4);
     rig.Rand.PushCell(6, 6);
     rig.Screen.Calls.clear();
-    rig.TheGame.MakeZimble();
+    testing::Procedures(rig.TheGame).MakeZimble();
 
     EXPECT_EQ(rig.Screen.Calls,
               (std::vector<std::string>{"paint 23 4 4", "paint 27 5 5", "paint 29 6 6"}));
-    EXPECT_EQ(rig.TheGame.ZimblePos(), (GridPoint{4, 4}));
-    EXPECT_EQ(rig.TheGame.HeartPos(), (GridPoint{5, 5}));
-    EXPECT_EQ(rig.TheGame.WarpPos(), (GridPoint{6, 6}));
+    EXPECT_EQ(rig.TheGame.Field().ZimblePos(), (GridPoint{4, 4}));
+    EXPECT_EQ(rig.TheGame.Field().HeartPos(), (GridPoint{5, 5}));
+    EXPECT_EQ(rig.TheGame.Field().WarpPos(), (GridPoint{6, 6}));
     EXPECT_EQ(rig.Rand.Draws - draws, 14);
     EXPECT_TRUE(rig.Rand.Script.empty());
 }
@@ -105,11 +106,11 @@ TEST(MakeZimble, RedrawsUntilItFindsACellHoldingZero) {
     GameRig rig;
     StartBox(rig, 3);
     Game& game = rig.TheGame;
-    game.MakeBlock(TileHeart, 7, 7);
-    game.MakeBlock(TileWarp, 8, 8);
-    game.MakeBlock(7, 9, 9);
-    game.MakeBlock(StartMarker, 11, 11);
-    game.MakeBlock(99, 12, 12);
+    testing::Procedures(game).MakeBlock(TileHeart, 7, 7);
+    testing::Procedures(game).MakeBlock(TileWarp, 8, 8);
+    testing::Procedures(game).MakeBlock(7, 9, 9);
+    testing::Procedures(game).MakeBlock(StartMarker, 11, 11);
+    testing::Procedures(game).MakeBlock(99, 12, 12);
     // Border hazard, head, body, tail, zimble, heart, warp, wall, stray marker, odd value.
     const std::vector<std::pair<int, int>> occupied = {
         {0, 0}, {10, 12}, {10, 13}, {10, 16}, {3, 3}, {7, 7}, {8, 8}, {9, 9}, {11, 11}, {12, 12}};
@@ -118,7 +119,7 @@ TEST(MakeZimble, RedrawsUntilItFindsACellHoldingZero) {
         rig.Rand.PushCell(x, y);
     rig.Rand.PushPlainZimble(14, 14);
     const std::vector<std::string> before = BoardPicture(game);
-    game.MakeZimble();
+    testing::Procedures(game).MakeZimble();
 
     std::vector<std::string> expected = before;
     expected[14][14] = 'Z';
@@ -147,7 +148,7 @@ TEST(MakeZimble, RollsCompareInSinglePrecision) {
         if (c.Heart) rig.Rand.PushCell(5, 5);
         rig.Rand.Push({c.WarpRoll});
         if (c.Warp) rig.Rand.PushCell(6, 6);
-        rig.TheGame.MakeZimble();
+        testing::Procedures(rig.TheGame).MakeZimble();
         EXPECT_EQ(Count(rig.TheGame, 'H'), c.Heart ? 1 : 0);
         EXPECT_EQ(Count(rig.TheGame, 'W'), c.Warp ? 1 : 0);
         EXPECT_TRUE(rig.Rand.Script.empty());
@@ -171,9 +172,9 @@ TEST(MakeZimble, CellDrawScalesEachNumberByTheFieldSpanCutTowardZero) {
         rig.Rand.Push({0.3f, c.R, Miss, Miss});
         rig.TheGame.NewGame();
         // (0.3 * 19.9999 is 5.99997: row and column 5.)
-        EXPECT_EQ(rig.TheGame.ZimblePos(), (GridPoint{c.Index, 5}));
-        rig.TheGame.MakeZimble();
-        EXPECT_EQ(rig.TheGame.ZimblePos(), (GridPoint{5, c.Index}));
+        EXPECT_EQ(rig.TheGame.Field().ZimblePos(), (GridPoint{c.Index, 5}));
+        testing::Procedures(rig.TheGame).MakeZimble();
+        EXPECT_EQ(rig.TheGame.Field().ZimblePos(), (GridPoint{5, c.Index}));
     }
 }
 
@@ -186,17 +187,17 @@ TEST(MakeZimble, UneatenHeartsAndWarpsStayOnTheBoard) {
     rig.Rand.PushCell(5, 5);
     rig.Rand.Push({Hit});
     rig.Rand.PushCell(6, 6);
-    game.MakeZimble();
+    testing::Procedures(game).MakeZimble();
     // The zimble at (4, 4) is eaten; the next one brings a second heart.
     rig.Rand.PushCell(7, 7);
     rig.Rand.Push({Hit});
     rig.Rand.PushCell(8, 8);
     rig.Rand.Push({Miss});
     testing::SetUp(game).Head(4, 5).Heading(Heading::Up);
-    game.MakeBlock(TileHeadUp, 4, 5);
+    testing::Procedures(game).MakeBlock(TileHeadUp, 4, 5);
     testing::Play(game, "S .");
     rig.Rand.PushPlainZimble(9, 9);
-    game.MakeZimble();
+    testing::Procedures(game).MakeZimble();
 
     EXPECT_EQ(At(game, 5, 5), TileHeart);
     EXPECT_EQ(At(game, 8, 8), TileHeart);
@@ -219,7 +220,7 @@ TEST(MakeZimble, SkipsThePlacementOnAFullBoard) {
     rig.Rand.Push({Hit, Hit});
     const int paints = rig.Screen.Paints;
     const std::vector<std::string> before = BoardPicture(rig.TheGame);
-    rig.TheGame.MakeZimble();
+    testing::Procedures(rig.TheGame).MakeZimble();
     EXPECT_EQ(rig.Rand.Draws, 4);
     EXPECT_EQ(rig.Screen.Paints, paints);
     EXPECT_EQ(BoardPicture(rig.TheGame), before);

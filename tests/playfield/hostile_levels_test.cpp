@@ -153,7 +153,7 @@ TEST(HostileLevels, EachIsPlayedAsItReadsOrRefusedAndToldOnce) {
          },
          "", true, "S L. D" + std::string(25, '.'),
          [](const Game& game) {
-             EXPECT_EQ(game.Worm().Lives, 4) << "crashed past the bottom of the storage";
+             EXPECT_EQ(game.Lives(), 4) << "crashed past the bottom of the storage";
              // Only the new worm's tail lies below the field; the old worm left nothing there.
              EXPECT_EQ(OutsideTheField(game), "(10,20)=19 ");
          }},

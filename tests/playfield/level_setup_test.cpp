@@ -2,6 +2,7 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST(LoadLevel, ReadsTheLevelsFileAndShowsItsNumber) {
         GameRig rig;
         rig.Folder.Write(LevelFileName(level), MarkedLevel(level));
         testing::SetUp(rig.TheGame).Level(level);
-        ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
+        ASSERT_EQ(testing::Procedures(rig.TheGame).LoadLevel(), Outcome::LevelWaits);
         EXPECT_EQ(rig.TheGame.Board().At(level, 0), TileGreyHazard);
         EXPECT_EQ(rig.Screen.Level, std::to_string(level));
         EXPECT_EQ(rig.Screen.Caption, "Level " + std::to_string(level));
@@ -46,7 +47,7 @@ TEST(LoadLevel, PaintsEveryCellAndLaysTheWormHeadUpFromTheStart) {
     testing::SetUp(game).GrowCount(1);
     testing::SetUp(game).Lives(2);
     testing::SetUp(game).Score(70);
-    ASSERT_EQ(game.LoadLevel(), Outcome::LevelWaits);
+    ASSERT_EQ(testing::Procedures(game).LoadLevel(), Outcome::LevelWaits);
 
     EXPECT_EQ(rig.Screen.Clears, 1);
     for (int y = 0; y < 20; ++y)
@@ -63,12 +64,12 @@ TEST(LoadLevel, PaintsEveryCellAndLaysTheWormHeadUpFromTheStart) {
         (std::array{game.Worm().HeadX, game.Worm().HeadY, game.Worm().TailX, game.Worm().TailY}),
         (std::array{10, 12, 10, 16}));
     EXPECT_EQ((std::array{game.Worm().Heading, game.Worm().LastHeading, game.Worm().TailHeading}),
-              (std::array{HeadingUp, HeadingUp, HeadingUp}));
+              (std::array{Heading::Up, Heading::Up, Heading::Up}));
     EXPECT_TRUE(game.WaitingForStart());
     EXPECT_FALSE(game.KeyLatch());
     // Score, lives and owed growth belong to the game, not the level.
     EXPECT_EQ(game.ScoreText(), "70");
-    EXPECT_EQ(game.Worm().Lives, 2);
+    EXPECT_EQ(game.Lives(), 2);
     EXPECT_EQ(game.GrowCount(), 1);
 }
 
@@ -79,7 +80,7 @@ TEST(LoadLevel, TheLastOfSeveralStartMarkersWinsAndTheOthersStayUnpaintedHazards
     rows[8][15] = 'S';
     rows[9][6] = 'S';
     rig.Folder.Write("01.lev", LevelText(rows));
-    ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
+    ASSERT_EQ(testing::Procedures(rig.TheGame).LoadLevel(), Outcome::LevelWaits);
     EXPECT_EQ(rig.TheGame.Worm().HeadX, 6);
     EXPECT_EQ(rig.TheGame.Worm().HeadY, 9);
     for (const auto& [x, y] : {std::pair{4, 2}, std::pair{15, 8}}) {
@@ -93,7 +94,7 @@ TEST(LoadLevel, AStartLowOnTheFieldLaysTheWormBelowIt) {
     std::vector<std::string> rows = Rows({});
     rows[17][2] = 'S';
     rig.Folder.Write("01.lev", LevelText(rows));
-    ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
+    ASSERT_EQ(testing::Procedures(rig.TheGame).LoadLevel(), Outcome::LevelWaits);
     EXPECT_EQ(rig.TheGame.Board().At(2, 20), TileBodyVertical);
     EXPECT_EQ(rig.TheGame.Board().At(2, 21), TileTailUp);
     EXPECT_EQ(rig.Screen.Painted(2, 21), TileTailUp);
@@ -105,7 +106,7 @@ TEST(LoadLevel, BlankPictureInTheFileIsAnEmptyCell) {
     text.replace(text.find("0,"), 2, "26,"); // the first empty cell, at row 1, column 1
     rig.Folder.Write("01.lev", text);
     rig.Rand.PushCell(5, 5);
-    ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits);
+    ASSERT_EQ(testing::Procedures(rig.TheGame).LoadLevel(), Outcome::LevelWaits);
     EXPECT_EQ(rig.TheGame.Board().At(1, 1), TileEmpty);
     EXPECT_EQ(rig.Screen.Painted(1, 1), TileBlank);
 }
@@ -131,7 +132,7 @@ TEST(LoadLevel, MalformedFilesAreLaidOutInFull) {
     for (const auto& c : cases) {
         GameRig rig;
         rig.Folder.Write("01.lev", c.text + rest);
-        ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits) << c.name;
+        ASSERT_EQ(testing::Procedures(rig.TheGame).LoadLevel(), Outcome::LevelWaits) << c.name;
         EXPECT_EQ(rig.TheGame.Board().At(1, 0), c.stored) << c.name;
         EXPECT_EQ(rig.Screen.Painted(1, 0), c.painted) << c.name;
         for (int y = 0; y < 20; ++y)
@@ -153,7 +154,7 @@ TEST(LoadLevel, AMissingLevelFileRepeatsTheLayoutsFromTheFirst) {
     } cases[] = {{1, 1}, {3, 3}, {4, 1}, {5, 2}, {6, 3}, {7, 7}, {8, 2}, {100, 1}};
     for (const auto& c : cases) {
         testing::SetUp(rig.TheGame).Level(c.level);
-        ASSERT_EQ(rig.TheGame.LoadLevel(), Outcome::LevelWaits) << c.level;
+        ASSERT_EQ(testing::Procedures(rig.TheGame).LoadLevel(), Outcome::LevelWaits) << c.level;
         EXPECT_EQ(rig.TheGame.Board().At(c.file, 0), TileGreyHazard) << c.level;
         EXPECT_EQ(rig.Screen.Level, std::to_string(c.level));
     }

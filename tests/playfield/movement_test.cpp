@@ -1,6 +1,7 @@
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST_P(ScriptedMovement, LeavesTheExpectedBoard) {
     EXPECT_EQ(Joined(BoardPicture(rig.TheGame)), Joined(c.Expected));
     EXPECT_EQ(rig.TheGame.Worm().Length, c.Length);
     ExpectRecordMatchesBoard(rig.TheGame);
-    EXPECT_EQ(rig.TheGame.Worm().Lives, 5);
+    EXPECT_EQ(rig.TheGame.Lives(), 5);
     EXPECT_FALSE(rig.TheGame.KeyLatch());
 }
 
@@ -182,7 +183,7 @@ TEST(MovementStep, PaintsTheBodyPieceChosenByHeadingAndLastHeading) {
         // A head alone in open ground, so every heading has an empty cell ahead; a growth
         // step keeps the tail out of it.
         testing::SetUp(game).Head(5, 5).Heading(c.Heading).LastHeading(c.LastHeading).GrowCount(1);
-        game.MakeBlock(TileHeadUp, 5, 5);
+        testing::Procedures(game).MakeBlock(TileHeadUp, 5, 5);
         game.Tick();
 
         const std::int32_t left = c.Piece == 0 ? TileHeadUp : c.Piece;
@@ -229,9 +230,9 @@ TEST(MovementStep, TurnsTheTailByTheBodyPieceAhead) {
         Play(game, "S");
         // A tail alone in open ground with the piece ahead of it; the head runs up elsewhere.
         testing::SetUp(game).Tail(5, 5).TailHeading(c.TailHeading);
-        game.MakeBlock(TileTailUp, 5, 5);
+        testing::Procedures(game).MakeBlock(TileTailUp, 5, 5);
         const auto [ax, ay] = StepFrom(c.TailHeading, {5, 5});
-        game.MakeBlock(c.Ahead, ax, ay);
+        testing::Procedures(game).MakeBlock(c.Ahead, ax, ay);
         game.Tick();
 
         EXPECT_EQ(game.Board().At(5, 5), TileEmpty);
@@ -299,7 +300,7 @@ TEST(MovementStep, HeadIntoTheTailsCellCrashesAndKeepsTheHeadThere) {
     ASSERT_EQ(game.Worm().TailY, 13);
     Play(game, "R .");
 
-    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_EQ(game.Lives(), 0);
     EXPECT_FALSE(game.Playing());
     EXPECT_EQ(rig.Sound.Played().back(), SoundDeath);
     const std::vector<std::string> expected = {
@@ -349,7 +350,7 @@ TEST(MovementStep, RunsOffTheTopOfTheStorageIntoACrash) {
     rig.Rand.PushPlainZimble(15, 15);
     Play(game, ".");
 
-    EXPECT_EQ(game.Worm().Lives, 4);
+    EXPECT_EQ(game.Lives(), 4);
     EXPECT_EQ(rig.Sound.Played().back(), SoundDeath);
     EXPECT_TRUE(game.WaitingForStart());
     EXPECT_EQ(game.Worm().HeadY, 1);

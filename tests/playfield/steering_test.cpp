@@ -38,10 +38,10 @@ TEST(KeyHandler, CursorKeysTurnUnlessTheyReverseTheWorm) {
         Heading NewHeading;
         Heading Refused;
     };
-    const Key keys[] = {{37, HeadingLeft, HeadingRight},
-                        {38, HeadingUp, HeadingDown},
-                        {39, HeadingRight, HeadingLeft},
-                        {40, HeadingDown, HeadingUp}};
+    const Key keys[] = {{37, Heading::Left, Heading::Right},
+                        {38, Heading::Up, Heading::Down},
+                        {39, Heading::Right, Heading::Left},
+                        {40, Heading::Down, Heading::Up}};
     for (const Key& key : keys) {
         for (const Heading heading : {Heading::Up, Heading::Down, Heading::Left, Heading::Right}) {
             SCOPED_TRACE(::testing::Message() << "key " << key.Code << ", heading " << heading);
@@ -76,14 +76,14 @@ TEST(KeyHandler, OnlyTheFirstTurnBetweenTwoStepsCounts) {
     rig.Sound.ForgetCalls();
     // Down would be taken after Left, but the latch holds it off silently.
     Play(game, "L D");
-    EXPECT_EQ(game.Worm().Heading, HeadingLeft);
+    EXPECT_EQ(game.Worm().Heading, Heading::Left);
     EXPECT_EQ(MoveSounds(rig), 1);
 
     Play(game, ".");
     EXPECT_FALSE(game.KeyLatch());
     EXPECT_EQ(game.Worm().HeadX, 9);
     Play(game, "D");
-    EXPECT_EQ(game.Worm().Heading, HeadingDown);
+    EXPECT_EQ(game.Worm().Heading, Heading::Down);
     EXPECT_EQ(MoveSounds(rig), 2);
 }
 
@@ -94,7 +94,7 @@ TEST(KeyHandler, TheCurrentHeadingsKeyIsTakenAndHoldsTheLatch) {
     Play(game, "S .");
     rig.Sound.ForgetCalls();
     Play(game, "U L");
-    EXPECT_EQ(game.Worm().Heading, HeadingUp);
+    EXPECT_EQ(game.Worm().Heading, Heading::Up);
     EXPECT_TRUE(game.KeyLatch());
     EXPECT_EQ(MoveSounds(rig), 1);
 }
@@ -108,7 +108,7 @@ TEST(KeyHandler, ARefusedReversalFreesTheLatchForTheNextTurn) {
     Play(game, "D");
     EXPECT_FALSE(game.KeyLatch());
     Play(game, "L");
-    EXPECT_EQ(game.Worm().Heading, HeadingLeft);
+    EXPECT_EQ(game.Worm().Heading, Heading::Left);
     EXPECT_TRUE(game.KeyLatch());
     EXPECT_EQ(MoveSounds(rig), 2);
 }
@@ -142,13 +142,13 @@ TEST(KeyHandler, ATurnDuringTheWaitStaysLatchedAndSpaceStartsUpwards) {
     Game& game = rig.TheGame;
     rig.Sound.ForgetCalls();
     Play(game, "L ..");
-    EXPECT_EQ(game.Worm().Heading, HeadingLeft);
+    EXPECT_EQ(game.Worm().Heading, Heading::Left);
     EXPECT_TRUE(game.KeyLatch());
     EXPECT_EQ(game.Worm().HeadY, 12);
 
     // Space with the latch taken starts play silently and leaves the latch taken.
     Play(game, "S");
-    EXPECT_EQ(game.Worm().Heading, HeadingUp);
+    EXPECT_EQ(game.Worm().Heading, Heading::Up);
     EXPECT_TRUE(game.Playing());
     EXPECT_FALSE(game.WaitingForStart());
     EXPECT_TRUE(rig.Screen.PauseEnabled);
@@ -168,11 +168,11 @@ TEST(KeyHandler, SpaceWhileMovingSidewaysTurnsUpAndLeavesTheLatchFree) {
     Play(game, "S . L .");
     rig.Sound.ForgetCalls();
     Play(game, "S");
-    EXPECT_EQ(game.Worm().Heading, HeadingUp);
-    EXPECT_EQ(game.Worm().LastHeading, HeadingLeft);
+    EXPECT_EQ(game.Worm().Heading, Heading::Up);
+    EXPECT_EQ(game.Worm().LastHeading, Heading::Left);
     EXPECT_FALSE(game.KeyLatch());
     Play(game, "R");
-    EXPECT_EQ(game.Worm().Heading, HeadingRight);
+    EXPECT_EQ(game.Worm().Heading, Heading::Right);
     EXPECT_EQ(MoveSounds(rig), 2);
 }
 
@@ -183,11 +183,11 @@ TEST(KeyHandler, SpaceWhileMovingDownCrashesIntoTheBodyAtTheNextStep) {
     testing::SetUp(game).Lives(1);
     Play(game, "S . L . D .");
     Play(game, "S");
-    EXPECT_EQ(game.Worm().Heading, HeadingUp);
-    EXPECT_EQ(game.Worm().LastHeading, HeadingDown);
+    EXPECT_EQ(game.Worm().Heading, Heading::Up);
+    EXPECT_EQ(game.Worm().LastHeading, Heading::Down);
     Play(game, ".");
 
-    EXPECT_EQ(game.Worm().Lives, 0);
+    EXPECT_EQ(game.Lives(), 0);
     EXPECT_FALSE(game.Playing());
     // No body piece behind the head: the head-down tile stays, the new head lies on the body.
     const std::vector<std::string> expected = {

@@ -1,6 +1,7 @@
 #include "scores/score_codec.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ struct GameOverTest : ::testing::Test {
     void StoreTable(const std::vector<std::pair<std::string, std::string>>& rows) {
         for (std::size_t i = 0; i < rows.size(); ++i)
             testing::SetUp(game).TopScore(i + 1, rows[i].first, rows[i].second);
-        game.SaveScores();
+        testing::Procedures(game).SaveScores();
         store.Writes = 0;
     }
     std::vector<std::pair<std::string, std::string>> Table() const {
@@ -52,12 +53,12 @@ struct GameOverTest : ::testing::Test {
     }
     // The table as the store holds it now.
     std::vector<std::pair<std::string, std::string>> StoredTable() {
-        game.LoadScores();
+        testing::Procedures(game).LoadScores();
         return Table();
     }
     void EndWithScore(std::int64_t score) {
         testing::SetUp(game).Score(score);
-        game.Died();
+        testing::Procedures(game).Died();
     }
 
     WatchingScreen screen;
@@ -222,7 +223,7 @@ TEST_F(GameOverTest, ASignalEntersARankingGameUnderTheLastTypedNameWithoutAsking
         if (c.earlierGameHere) {
             runScreen.NamesToType = {"Dee"};
             testing::SetUp(run).Playing().Lives(1).Score(100);
-            run.Died();
+            testing::Procedures(run).Died();
         }
         const std::size_t entriesBefore = runScreen.NameEntryRanks.size();
         testing::SetUp(run).Playing(GamePhase::Paused).Lives(3).Score(250);

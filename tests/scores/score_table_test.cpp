@@ -1,6 +1,7 @@
 #include "scores/score_codec.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(LoadScores, AnEmptyStoreEmptiesEveryField) {
     GameRig rig;
     for (int row = 1; row <= TopScoreRows; ++row)
         testing::SetUp(rig.TheGame).TopScore(row, "stale", "99");
-    rig.TheGame.LoadScores();
+    testing::Procedures(rig.TheGame).LoadScores();
     for (int row = 1; row <= TopScoreRows; ++row) {
         EXPECT_EQ(Row(rig.TheGame, row).Name, "") << row;
         EXPECT_EQ(Row(rig.TheGame, row).Score, "") << row;
@@ -46,7 +47,7 @@ TEST(LoadScores, ReadsEachRowUnderItsSpacedKey) {
     values[{"Names", "4"}] = "Bare";
     values[{"Scores", "4"}] = StoredScoreText(50);
 
-    rig.TheGame.LoadScores();
+    testing::Procedures(rig.TheGame).LoadScores();
     EXPECT_EQ(Row(rig.TheGame, 1).Name, "Ada");
     EXPECT_EQ(Row(rig.TheGame, 1).Score, "1234");
     EXPECT_EQ(Row(rig.TheGame, 2).Name, "Second");
@@ -62,7 +63,7 @@ TEST(LoadScores, ReadsEachRowUnderItsSpacedKey) {
 TEST(SaveScores, WritesAllTwentyValuesEmptyRowsIncluded) {
     GameRig rig;
     testing::SetUp(rig.TheGame).TopScore(2, "Bo", "7");
-    rig.TheGame.SaveScores();
+    testing::Procedures(rig.TheGame).SaveScores();
 
     // One write, never one per value: a kill part-way must not leave a mix of two tables.
     EXPECT_EQ(rig.Store.Writes, 1);
@@ -101,10 +102,10 @@ TEST(SaveScores, ThenLoadScoresGivesBackNamesAndWholeScores) {
     for (int row = 1; row <= TopScoreRows; ++row)
         testing::SetUp(rig.TheGame).TopScore(row, rows[row - 1].name, rows[row - 1].score);
     // Several saves must not change anything, in particular not empty rows.
-    rig.TheGame.SaveScores();
-    rig.TheGame.LoadScores();
-    rig.TheGame.SaveScores();
-    rig.TheGame.LoadScores();
+    testing::Procedures(rig.TheGame).SaveScores();
+    testing::Procedures(rig.TheGame).LoadScores();
+    testing::Procedures(rig.TheGame).SaveScores();
+    testing::Procedures(rig.TheGame).LoadScores();
 
     for (int row = 1; row <= TopScoreRows; ++row) {
         SCOPED_TRACE(row);
@@ -128,7 +129,7 @@ TEST(LoadScores, RowsOutOfOrderArePutInOrderKeepingEveryEntryAsStored) {
     put(4, "Ann", StoredScoreText(900));
     put(5, "Cat", StoredScoreText(300));
     put(6, "Lead", ScrambleScore("00427")); // a hand-made form with leading zeros
-    rig.TheGame.LoadScores();
+    testing::Procedures(rig.TheGame).LoadScores();
 
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Ann", "900"}, {"Bob", "300"}, {"Cat", "300"}, {"Lead", "0042"}, {"Kim", ""},
@@ -144,7 +145,7 @@ TEST(SaveScores, AFailedSaveIsToldAndItsTableKeptUntilASaveWorks) {
     GameRig rig;
     testing::SetUp(rig.TheGame).TopScore(1, "Ada", "500");
     rig.Store.WriteFailure = "/home/ada/.config/Grelk!.conf could not be written (Disk full)";
-    EXPECT_FALSE(rig.TheGame.SaveScores());
+    EXPECT_FALSE(testing::Procedures(rig.TheGame).SaveScores());
     ASSERT_EQ(rig.Screen.Messages.size(), 1u);
     EXPECT_NE(rig.Screen.Messages[0].find("The top-ten table could not be saved"),
               std::string::npos);
@@ -152,17 +153,17 @@ TEST(SaveScores, AFailedSaveIsToldAndItsTableKeptUntilASaveWorks) {
     EXPECT_TRUE(rig.Store.Values.empty());
 
     // Every death reloads the table; the unsaved one must survive that.
-    rig.TheGame.LoadScores();
+    testing::Procedures(rig.TheGame).LoadScores();
     EXPECT_EQ(Row(rig.TheGame, 1).Name, "Ada");
 
     // Each save is judged on its own: once the store takes writes again, the table is saved.
     rig.Store.WriteFailure.clear();
-    EXPECT_TRUE(rig.TheGame.SaveScores());
+    EXPECT_TRUE(testing::Procedures(rig.TheGame).SaveScores());
     EXPECT_EQ(rig.Store.Values.at({"Names", " 1"}), "Ada");
     EXPECT_EQ(rig.Screen.Messages.size(), 1u);
     // Saved, the store is the table again.
     rig.Store.Values[{"Names", " 1"}] = "Changed";
-    rig.TheGame.LoadScores();
+    testing::Procedures(rig.TheGame).LoadScores();
     EXPECT_EQ(Row(rig.TheGame, 1).Name, "Changed");
 }
 
@@ -184,14 +185,14 @@ TEST(SaveScores, ADamagedStoreIsCopiedAsideOnceBeforeItIsOverwritten) {
         if (!c.badScore.empty()) rig.Store.Values[{"Scores", " 2"}] = c.badScore;
         const auto original = rig.Store.Values;
         rig.Store.Fault = c.fault;
-        rig.TheGame.LoadScores();
+        testing::Procedures(rig.TheGame).LoadScores();
         rig.Store.Calls.clear();
 
         // The first save after a failed write still must not copy twice.
         rig.Store.WriteFailure = "no room";
-        EXPECT_FALSE(rig.TheGame.SaveScores());
+        EXPECT_FALSE(testing::Procedures(rig.TheGame).SaveScores());
         rig.Store.WriteFailure.clear();
-        EXPECT_TRUE(rig.TheGame.SaveScores());
+        EXPECT_TRUE(testing::Procedures(rig.TheGame).SaveScores());
         EXPECT_EQ(rig.Store.Calls, (std::vector<std::string>{"copy", "write", "write"}));
         ASSERT_EQ(rig.Store.Copies.size(), 1u);
         EXPECT_EQ(rig.Store.Copies[0], original);
@@ -201,8 +202,8 @@ TEST(SaveScores, ADamagedStoreIsCopiedAsideOnceBeforeItIsOverwritten) {
 
         // The store is whole now: later saves keep no copies and tell nothing.
         rig.Store.Fault.clear();
-        rig.TheGame.LoadScores();
-        EXPECT_TRUE(rig.TheGame.SaveScores());
+        testing::Procedures(rig.TheGame).LoadScores();
+        EXPECT_TRUE(testing::Procedures(rig.TheGame).SaveScores());
         EXPECT_EQ(rig.Store.Copies.size(), 1u);
         EXPECT_EQ(rig.Screen.Messages.size(), 2u);
     }
@@ -212,10 +213,10 @@ TEST(SaveScores, WithoutACopyOfADamagedStoreNothingIsOverwritten) {
     GameRig rig;
     rig.Store.Values[{"Names", " 1"}] = "Ada";
     rig.Store.Fault = "line 1 opens a section without closing it";
-    rig.TheGame.LoadScores();
+    testing::Procedures(rig.TheGame).LoadScores();
     rig.Store.CopyFailure = "Permission denied";
     const auto before = rig.Store.Values;
-    EXPECT_FALSE(rig.TheGame.SaveScores());
+    EXPECT_FALSE(testing::Procedures(rig.TheGame).SaveScores());
     EXPECT_EQ(rig.Store.Writes, 0);
     EXPECT_EQ(rig.Store.Values, before);
     ASSERT_EQ(rig.Screen.Messages.size(), 1u);

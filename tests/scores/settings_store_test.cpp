@@ -2,6 +2,7 @@
 #include "scores/settings_store.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <QSettings>
 
@@ -99,7 +100,7 @@ TEST_F(SettingsStoreTest, CarriesTheTableFromOneGameToTheNext) {
         Run first(folder.Path());
         testing::SetUp(first.game).TopScore(1, "Ada", "1234");
         testing::SetUp(first.game).TopScore(2, "", "7");
-        first.game.SaveScores();
+        testing::Procedures(first.game).SaveScores();
     }
     Run next(folder.Path());
     next.game.Init();
@@ -140,7 +141,7 @@ TEST_F(SettingsStoreTest, FilesWrittenBeforeLoadTheSameAndAreRewrittenInTheSameF
 
     // Saved again, the rows are written byte for byte as before; the last typed name is a
     // section of its own, in its place by name.
-    ASSERT_TRUE(run.game.SaveScores());
+    ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
     EXPECT_TRUE(run.screen.Messages.empty());
     std::string expectedText = today;
     expectedText.insert(expectedText.find("[Scores]"), "[Player]\nLastName=\n\n");
@@ -168,13 +169,13 @@ TEST_F(SettingsStoreTest, AGameWhoseSaveFailsIsToldWhyAndKeepsItsTable) {
     Run run(folder.Path());
     run.game.Init();
     testing::SetUp(run.game).TopScore(1, "Ada", "500");
-    EXPECT_FALSE(run.game.SaveScores());
+    EXPECT_FALSE(testing::Procedures(run.game).SaveScores());
     ASSERT_EQ(run.screen.Messages.size(), 1u);
     EXPECT_NE(run.screen.Messages[0].find("The top-ten table could not be saved"),
               std::string::npos);
     EXPECT_NE(run.screen.Messages[0].find("Not a directory"), std::string::npos)
         << run.screen.Messages[0];
-    run.game.LoadScores();
+    testing::Procedures(run.game).LoadScores();
     EXPECT_EQ(run.game.TopScores().at(1).Name, "Ada");
 }
 
@@ -245,7 +246,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsCopiedAsideBeforeTheFirstSaveAndThePlaye
     EXPECT_EQ(FileText(StoreFile()), damaged);
 
     testing::SetUp(run.game).TopScore(2, "Bob", "5");
-    ASSERT_TRUE(run.game.SaveScores());
+    ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
     std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         if (entry.path().filename().string().starts_with("Grelk!.conf.corrupt-"))
@@ -259,9 +260,9 @@ TEST_F(SettingsStoreTest, ADamagedFileIsCopiedAsideBeforeTheFirstSaveAndThePlaye
 
     // The new file reads whole: later loads and saves keep no more copies and tell nothing.
     EXPECT_EQ(SettingsStore().ReadAll(RowKeys()).Fault, "");
-    run.game.LoadScores();
+    testing::Procedures(run.game).LoadScores();
     EXPECT_EQ(run.game.TopScores().at(2).Name, "Bob");
-    ASSERT_TRUE(run.game.SaveScores());
+    ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
     EXPECT_EQ(run.screen.Messages.size(), 1u);
 }
 

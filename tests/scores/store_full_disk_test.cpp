@@ -1,7 +1,8 @@
-#include "flow/log.h"
+#include "common/log.h"
 #include "scores/settings_store.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 
 #include <QLoggingCategory>
 #include <QSettings>
@@ -117,7 +118,7 @@ TEST(SettingsStoreFullDisk, ASaveOnAFullDiskFailsInWordsAndTheOldTableStaysWhole
     {
         Run first(levels.Path());
         testing::SetUp(first.game).TopScore(1, "Ada", "900");
-        ASSERT_TRUE(first.game.SaveScores());
+        ASSERT_TRUE(testing::Procedures(first.game).SaveScores());
     }
     const std::string old = FileText(file);
     ASSERT_NE(old.find("[Names]"), std::string::npos);
@@ -130,7 +131,7 @@ TEST(SettingsStoreFullDisk, ASaveOnAFullDiskFailsInWordsAndTheOldTableStaysWhole
     for (int row = 2; row <= TopScoreRows; ++row)
         testing::SetUp(run.game).TopScore(row, "A much longer name for row " + std::to_string(row),
                                           std::to_string(800 - row));
-    EXPECT_FALSE(run.game.SaveScores());
+    EXPECT_FALSE(testing::Procedures(run.game).SaveScores());
 
     // The old file is whole, the player is told why, the log never says the table was saved.
     EXPECT_EQ(FileText(file), old);
@@ -143,10 +144,10 @@ TEST(SettingsStoreFullDisk, ASaveOnAFullDiskFailsInWordsAndTheOldTableStaysWhole
     EXPECT_TRUE(log.Says("scores not saved"));
 
     // The table stays in memory, and once there is room the next save writes it.
-    run.game.LoadScores();
+    testing::Procedures(run.game).LoadScores();
     EXPECT_EQ(run.game.TopScores().at(10).Score, "790");
     disk.Free();
-    ASSERT_TRUE(run.game.SaveScores());
+    ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
     EXPECT_TRUE(log.Says("scores saved"));
     Run next(levels.Path());
     next.game.Init();

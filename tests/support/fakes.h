@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/ports.h"
 #include "flow/game.h"
-#include "flow/ports.h"
 
 #include <deque>
 #include <filesystem>

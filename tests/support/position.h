@@ -47,7 +47,7 @@ public:
         return *this;
     }
     SetUp& Lives(std::int32_t lives) {
-        position.Worm.Lives = lives;
+        position.Lives = lives;
         return *this;
     }
     SetUp& Level(std::int32_t level) {

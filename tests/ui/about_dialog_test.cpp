@@ -1,3 +1,4 @@
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "tests/ui/fake_system_info.h"
 #include "ui/about_dialog.h"
@@ -149,7 +150,8 @@ TEST(AboutFromTheToolbar, OpensOverTheGameWindowAndEscClosesIt) {
     testing::RecordingSounds sounds;
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
-    MainWindow window(sounds, random, store, folder.Path());
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
     window.Load();
     window.show();
     int shown = 0;

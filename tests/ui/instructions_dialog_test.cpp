@@ -1,3 +1,4 @@
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "ui/instructions_dialog.h"
 #include "ui/main_window.h"
@@ -143,7 +144,8 @@ TEST(InstructionsFromTheToolbar, OpensTheSameLoadedDialogEachTimeAndLeavesTheGam
     testing::RecordingSounds sounds;
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
-    MainWindow window(sounds, random, store, folder.Path());
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
     window.Load();
     window.show();
     QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")), Qt::LeftButton);
@@ -168,7 +170,7 @@ TEST(InstructionsFromTheToolbar, OpensTheSameLoadedDialogEachTimeAndLeavesTheGam
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], opened[1]);
     EXPECT_FALSE(opened[1]->isVisible());
-    EXPECT_FALSE(window.Enabled());
+    EXPECT_FALSE(assembly.Timer().Enabled());
     EXPECT_TRUE(window.findChild<QToolButton*>(QStringLiteral("Pause"))->isChecked());
 }
 

@@ -1,3 +1,4 @@
+#include "app/game_assembly.h"
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
 #include "ui/key_codes.h"
@@ -53,7 +54,8 @@ struct Window : ::testing::Test {
     testing::RecordingSounds sounds;
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
-    MainWindow window{sounds, random, store, folder.Path()};
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
 };
 
 TEST_F(Window, OpensAtItsFixedSizeWithTheTitlePictureAndNoGame) {
@@ -67,8 +69,8 @@ TEST_F(Window, OpensAtItsFixedSizeWithTheTitlePictureAndNoGame) {
     EXPECT_FALSE(Find<QWidget>("picInfo")->isVisible());
     EXPECT_TRUE(SamePixels(Field()->Backing().toImage().copy(0, 0, 400, 400),
                            QImage(QStringLiteral(":/title.png"))));
-    EXPECT_FALSE(window.Enabled());
-    EXPECT_EQ(window.Interval(), 300);
+    EXPECT_FALSE(assembly.Timer().Enabled());
+    EXPECT_EQ(assembly.Timer().Interval(), 300);
     EXPECT_LE((window.geometry().center() - window.screen()->availableGeometry().center())
                   .manhattanLength(),
               4);
@@ -89,7 +91,7 @@ TEST_F(Window, NewGamePaintsLevelOneWithTheWormWaitingAtItsStart) {
     for (int index = 0; index < 5; ++index)
         EXPECT_TRUE(
             Find<QLabel>(qPrintable(QStringLiteral("picLives(%1)").arg(index)))->isVisible());
-    EXPECT_TRUE(window.Enabled());
+    EXPECT_TRUE(assembly.Timer().Enabled());
 }
 
 TEST_F(Window, SmallPicturesOfALevelSitOnBlack) {
@@ -126,7 +128,7 @@ TEST_F(Window, SpaceStartsTheLevelAndEachTickMovesTheWormUpOneCell) {
     Game& game = window.TheGame();
     EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 10000));
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(window.Interval(), 300);
+    EXPECT_EQ(assembly.Timer().Interval(), 300);
     EXPECT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 10; }, 10000));
     EXPECT_EQ(game.Worm().HeadX, 10);
     EXPECT_TRUE(SamePixels(Cell(10, 10), Tile(TileHeadUp)));
@@ -137,7 +139,7 @@ TEST_F(Window, AHeldCursorKeyIsOnePressSoATapStillTurnsAtTheNextStep) {
     QTest::keyClick(Field(), Qt::Key_Space);
     Game& game = window.TheGame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.Worm().HeadY == 11; }, 10000));
-    window.SetEnabled(false);
+    assembly.Timer().SetEnabled(false);
     const auto send = [&](QEvent::Type type, Qt::Key key, bool autoRepeat) {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(Field(), &event);
@@ -163,10 +165,10 @@ TEST_F(Window, ThePauseButtonStopsAndRestartsTheTimer) {
     QToolButton* pause = Find<QToolButton>("Pause");
     QTest::mouseClick(pause, Qt::LeftButton);
     EXPECT_TRUE(pause->isChecked());
-    EXPECT_FALSE(window.Enabled());
+    EXPECT_FALSE(assembly.Timer().Enabled());
     QTest::mouseClick(pause, Qt::LeftButton);
     EXPECT_FALSE(pause->isChecked());
-    EXPECT_TRUE(window.Enabled());
+    EXPECT_TRUE(assembly.Timer().Enabled());
 }
 
 TEST_F(Window, TheBoxesHandTheKeyboardToThePlayField) {
@@ -206,7 +208,7 @@ TEST_F(Window, TheLogoAndTheAddressOpenThePublishersPageWithoutPausing) {
     ASSERT_EQ(browser.Opened.size(), 2);
     EXPECT_EQ(browser.Opened[0], QUrl(QStringLiteral("https://grelk.example/top10")));
     EXPECT_EQ(Find<QLabel>("Label2")->text(), browser.Opened[1].toString());
-    EXPECT_TRUE(window.Enabled());
+    EXPECT_TRUE(assembly.Timer().Enabled());
 }
 
 TEST(KeyCommandFor, CursorKeysAndSpaceAreCommandsAndPunctuationIsNot) {

@@ -1,3 +1,4 @@
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
@@ -69,7 +70,7 @@ struct Options : ::testing::Test {
     }
     // Space, then two steps up: the second eats the zimble.
     void EatTheZimble() {
-        window.SetEnabled(false);
+        assembly.Timer().SetEnabled(false);
         testing::Play(TheGame(), "S..");
     }
 
@@ -77,7 +78,8 @@ struct Options : ::testing::Test {
     testing::RecordingSounds sounds;
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
-    MainWindow window{sounds, random, store, folder.Path()};
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
 };
 
 TEST_F(Options, IsAFixedToolWindowWithItsControlsInPlace) {
@@ -133,7 +135,7 @@ TEST_F(Options, TextsFitTheirControlsAndNothingOverlaps) {
 }
 
 TEST_F(Options, AfterStartUpItShowsMediumAndCancelKeepsTheSlowPaceAtMediumPoints) {
-    EXPECT_EQ(window.Interval(), 300);
+    EXPECT_EQ(assembly.Timer().Interval(), 300);
     WithOptions([&] {
         EXPECT_EQ(Slider()->value(), 2);
         EXPECT_EQ(SpeedLabel(), QStringLiteral("Medium"));
@@ -141,7 +143,7 @@ TEST_F(Options, AfterStartUpItShowsMediumAndCancelKeepsTheSlowPaceAtMediumPoints
         EXPECT_EQ(Dialog()->Revert, 2);
         QTest::mouseClick(Find<QPushButton>("btnCancel"), Qt::LeftButton);
     });
-    EXPECT_EQ(window.Interval(), 300);
+    EXPECT_EQ(assembly.Timer().Interval(), 300);
     EXPECT_EQ(TheGame().SpeedPosition(), 2);
 
     random.PushPlainZimble(10, 10);
@@ -152,11 +154,11 @@ TEST_F(Options, AfterStartUpItShowsMediumAndCancelKeepsTheSlowPaceAtMediumPoints
 
 TEST_F(Options, NewGameWithoutTouchingTheSliderAppliesMediumAndStartsAGame) {
     WithOptions([&] { QTest::mouseClick(Find<QPushButton>("btnNewGame"), Qt::LeftButton); });
-    EXPECT_EQ(window.Interval(), 200);
-    EXPECT_TRUE(window.Enabled());
+    EXPECT_EQ(assembly.Timer().Interval(), 200);
+    EXPECT_TRUE(assembly.Timer().Enabled());
     EXPECT_TRUE(TheGame().WaitingForStart());
     EXPECT_EQ(TheGame().CurrentLevel(), 1);
-    EXPECT_EQ(TheGame().Worm().Lives, 5);
+    EXPECT_EQ(TheGame().Lives(), 5);
 }
 
 TEST_F(Options, FastThenNewGamePlaysAtOneHundredMillisecondsForTwentyPoints) {
@@ -166,7 +168,7 @@ TEST_F(Options, FastThenNewGamePlaysAtOneHundredMillisecondsForTwentyPoints) {
         EXPECT_EQ(Dialog()->TempSpeed, 100);
         NewGameWithZimbleAhead();
     });
-    EXPECT_EQ(window.Interval(), 100);
+    EXPECT_EQ(assembly.Timer().Interval(), 100);
     EXPECT_EQ(TheGame().SpeedPosition(), 3);
     EatTheZimble();
     EXPECT_EQ(TheGame().ScoreText(), "20");
@@ -190,8 +192,8 @@ TEST_F(Options, FastThenCancelDuringPlayGoesBackAndLeavesTheGamePaused) {
         QTest::mouseClick(Find<QPushButton>("btnCancel"), Qt::LeftButton);
     });
     EXPECT_EQ(TheGame().SpeedPosition(), 2);
-    EXPECT_EQ(window.Interval(), 300);
-    EXPECT_FALSE(window.Enabled());
+    EXPECT_EQ(assembly.Timer().Interval(), 300);
+    EXPECT_FALSE(assembly.Timer().Enabled());
     EXPECT_TRUE(window.findChild<QToolButton*>(QStringLiteral("Pause"))->isChecked());
     WithOptions([&] {
         EXPECT_EQ(Slider()->value(), 2);
@@ -239,7 +241,7 @@ TEST_F(Options, EscAndEnterCancelUnlessNewGameHasTheFocus) {
         });
         const std::string name = std::string(each.FocusOn) + " " + std::to_string(each.Key);
         EXPECT_EQ(TheGame().SpeedPosition(), each.StartsNewGame ? 3 : 2) << name;
-        EXPECT_EQ(window.Interval(), each.StartsNewGame ? 100 : 300) << name;
+        EXPECT_EQ(assembly.Timer().Interval(), each.StartsNewGame ? 100 : 300) << name;
         EXPECT_EQ(TheGame().LevelInPlay(), each.StartsNewGame) << name;
     }
 }

@@ -1,3 +1,4 @@
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "ui/crash_flash.h"
 #include "ui/main_window.h"
@@ -64,7 +65,8 @@ struct Feel : ::testing::Test {
     testing::RecordingSounds sounds;
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
-    MainWindow window{sounds, random, store, folder.Path()};
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
 };
 
 void SetApplicationState(Qt::ApplicationState state) {
@@ -115,7 +117,7 @@ TEST_F(Feel, LeavingTheWindowPausesAMovingGameUntilThePlayerResumes) {
         StartMoving();
         way.leave(window);
         EXPECT_EQ(TheGame().Phase(), GamePhase::Paused);
-        EXPECT_FALSE(window.Enabled());
+        EXPECT_FALSE(assembly.Timer().Enabled());
         EXPECT_TRUE(Button("Pause")->isChecked());
         way.comeBack(window);
         EXPECT_EQ(TheGame().Phase(), GamePhase::Paused);
@@ -250,7 +252,7 @@ TEST_F(Feel, ACrashIsHeldOnScreenWithKeysIgnoredBeforeTheLevelIsSetUpAgain) {
     const QRect cell(2 + 10 * 20, 2 + 10 * 20, 20, 20);
     EXPECT_TRUE(flash->geometry().contains(cell));
     EXPECT_TRUE(cell.adjusted(-4, -4, 4, 4).contains(flash->geometry()));
-    EXPECT_EQ(TheGame().Worm().Lives, 4);
+    EXPECT_EQ(TheGame().Lives(), 4);
     // A Space pressed during the hold starts nothing.
     QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Space);
     EXPECT_EQ(TheGame().Phase(), GamePhase::Crashed);

@@ -1,6 +1,7 @@
 // On a scaled screen every picture is shown as drawn for that scale, one picture pixel to one
 // screen pixel. ctest runs this program at QT_SCALE_FACTOR 1, 2 and 3.
 
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "ui/about_dialog.h"
 #include "ui/instructions_dialog.h"
@@ -97,7 +98,8 @@ struct ScaledWindow : ::testing::Test {
     testing::RecordingSounds sounds;
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
-    MainWindow window{sounds, random, store, folder.Path()};
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
 };
 
 TEST_F(ScaledWindow, TheFieldKeepsItsPicturesAtTheScreensPixels) {

@@ -1,5 +1,7 @@
+#include "app/game_assembly.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
+#include "tests/support/procedures.h"
 #include "ui/main_window.h"
 #include "ui/top_scores_dialog.h"
 
@@ -293,7 +295,8 @@ TEST(TopScoresInTheMainWindow, ToolbarShowsTheTableAndGameOverAsksForTheName) {
     RecordingSounds sounds;
     ScriptedRandom random;
     MemoryScoreStore store;
-    MainWindow window(sounds, random, store, folder.Path());
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
     window.Load();
     window.show();
     Game& game = window.TheGame();
@@ -303,7 +306,7 @@ TEST(TopScoresInTheMainWindow, ToolbarShowsTheTableAndGameOverAsksForTheName) {
     ASSERT_NE(button, nullptr);
 
     testing::SetUp(game).TopScore(1, "Ann", "500");
-    game.SaveScores();
+    testing::Procedures(game).SaveScores();
     WhileOpen(
         *dialog,
         [&] {

@@ -4,8 +4,8 @@
 // Each picture is drawn three times, at 1×, 2× and 3× its size in pixels ("name.png",
 // "name@2x.png", "name@3x.png"), so a scaled screen shows it drawn at its own resolution.
 
+#include "common/version.h"
 #include "desktop_icons.h"
-#include "flow/version.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/game_numbers.h"
+#include "common/game_numbers.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,7 @@
+#include "app/ending_signals.h"
+#include "app/game_assembly.h"
 #include "scores/score_codec.h"
 #include "tests/support/fakes.h"
-#include "ui/ending_signals.h"
 #include "ui/main_window.h"
 #include "ui/play_field.h"
 
@@ -49,7 +50,8 @@ struct EndingBySignal : ::testing::Test {
     testing::RecordingSounds sounds;
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
-    MainWindow window{sounds, random, store, folder.Path()};
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
     EndingSignals ending;
 };
 

@@ -1,6 +1,6 @@
-#include "ui/single_copy.h"
+#include "app/single_copy.h"
 
-#include "flow/log.h"
+#include "common/log.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
+#include "common/log.h"
 #include "flow/game.h"
-#include "flow/log.h"
 #include "playfield/level_faults.h"
 #include "playfield/level_file.h"
 #include "playfield/tiles.h"
@@ -44,51 +44,9 @@ Outcome Game::LoadLevel() {
     const std::string number = std::to_string(currentLevel);
     screen.ShowLevel(number);
     screen.ShowLevelCaption("Level " + number);
-    worm.Length = StartLength;
-    worm.Heading = Heading::Up;
-    worm.LastHeading = Heading::Up;
-    worm.TailHeading = Heading::Up;
-    screen.ClearField();
-    // The whole storage: a worm that left the field through a gap must leave no cells behind.
-    board.Clear();
-    GridPoint start;
-    for (std::int32_t y = 0; y <= BoardMax.Y; ++y) {
-        for (std::int32_t x = 0; x <= BoardMax.X; ++x) {
-            const std::int32_t value =
-                y < FieldRows && x < FieldColumns
-                    ? level.Values[static_cast<std::size_t>(y * FieldColumns + x)]
-                    : TileEmpty;
-            board.Set(x, y, value);
-            if (value == StartMarker) {
-                start = {x, y};
-            } else if (value == TileEmpty) {
-                MakeBlock(TileBlank, x, y);
-            } else if (HasPicture(value)) {
-                // A small picture sits on black, not on a corner of the title picture.
-                if (IsSmallPicture(value)) screen.PaintTile(TileBlank, x, y);
-                MakeBlock(value, x, y);
-            } else {
-                // No picture of its own: it stays as read, a hazard, and shows as one.
-                screen.PaintTile(TileGreyHazard, x, y);
-            }
-        }
-    }
-    for (std::int32_t k = 0; k < worm.Length; ++k) {
-        const std::int32_t y = start.Y + k;
-        if (k == 0) {
-            worm.HeadX = start.X;
-            worm.HeadY = y;
-            MakeBlock(TileHeadUp, start.X, y);
-        } else if (k == worm.Length - 1) {
-            worm.TailX = start.X;
-            worm.TailY = y;
-            MakeBlock(TileTailUp, start.X, y);
-        } else {
-            MakeBlock(TileBodyVertical, start.X, y);
-        }
-    }
+    const GridPoint start = field.LayOut(level);
     SetPhase(GamePhase::WaitingForSpace);
-    MakeZimble();
+    field.MakeZimble(lives, currentLevel);
     qCDebug(lcGame) << "level" << currentLevel << "loaded from" << path->c_str() << "start"
                     << start.X << start.Y;
     TellLevelFaults(*path, ContentProblems(level));

@@ -1,5 +1,5 @@
+#include "app/single_copy.h"
 #include "tests/support/fakes.h"
-#include "ui/single_copy.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>

@@ -1,3 +1,3 @@
-#include "flow/log.h"
+#include "common/log.h"
 
 Q_LOGGING_CATEGORY(lcGame, "grelk.game", QtWarningMsg)

@@ -6,15 +6,20 @@
 
 namespace grelk {
 
-// What the game shows. The main window implements it; tests record the calls.
-class Screen {
+// Where the play field is painted.
+class TilePainter {
 public:
-    virtual ~Screen() = default;
+    virtual ~TilePainter() = default;
     // Paint picture `image` (1 to 34) at its own size with its top-left corner at pixel
     // (x * 20, y * 20) of the play field.
     virtual void PaintTile(int image, int x, int y) = 0;
     // Clear the play field back to the title picture.
     virtual void ClearField() = 0;
+};
+
+// What the game shows. The main window implements it; tests record the calls.
+class Screen : public TilePainter {
+public:
     virtual void ShowScore(std::string_view text) = 0;
     virtual void ShowLevel(std::string_view text) = 0;
     virtual void ShowLivesText(std::string_view text) = 0;

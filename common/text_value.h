@@ -9,7 +9,4 @@ namespace grelk {
 // that does not begin with a number.
 double NumericValue(std::string_view text);
 
-// A whole number written in decimal, the way the score box shows it.
-std::string WholeText(double value);
-
 } // namespace grelk

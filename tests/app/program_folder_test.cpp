@@ -1,8 +1,8 @@
 // Where the game looks for its level files and sounds: beside itself first, then in the
 // installed data folder, wherever the install lies and however the game was started.
 
+#include "app/program_folder.h"
 #include "tests/support/fakes.h"
-#include "ui/program_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/ending_signals.h"
+#include "app/ending_signals.h"
 
 #include <QSocketNotifier>
 

@@ -1,0 +1,12 @@
+#include "app/game_assembly.h"
+
+namespace grelk {
+
+GameAssembly::GameAssembly(Sounds& sounds, Random& random, ScoreStore& store,
+                           std::filesystem::path programFolder)
+    : timer(window, [this] { game.Tick(); }),
+      game(window, timer, sounds, random, store, std::move(programFolder)) {
+    window.Attach(game);
+}
+
+} // namespace grelk

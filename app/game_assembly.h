@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/game_timer.h"
+#include "flow/game.h"
+#include "ui/main_window.h"
+
+#include <filesystem>
+
+namespace grelk {
+
+// The game put together: the main window as its screen, the game timer, and the Game over
+// them and the ports given.
+class GameAssembly {
+public:
+    GameAssembly(Sounds& sounds, Random& random, ScoreStore& store,
+                 std::filesystem::path programFolder);
+
+    MainWindow& Window() { return window; }
+    Game& TheGame() { return game; }
+    GameTimer& Timer() { return timer; }
+
+private:
+    MainWindow window;
+    QtGameTimer timer;
+    Game game;
+};
+
+} // namespace grelk

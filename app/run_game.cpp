@@ -1,0 +1,87 @@
+#include "app/run_game.h"
+
+#include "app/ending_signals.h"
+#include "app/game_assembly.h"
+#include "app/program_folder.h"
+#include "app/single_copy.h"
+#include "app/sound_device_hold.h"
+#include "common/qt_text.h"
+#include "common/version.h"
+#include "flow/random_generator.h"
+#include "packaging/install_dirs.h"
+#include "scores/settings_store.h"
+#include "sound/audio_report.h"
+#include "sound/deferred_sounds.h"
+#include "sound/sdl_mixer_library.h"
+#include "sound/wavemix.h"
+#include "ui/after_first_paint.h"
+#include "ui/system_report.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace grelk {
+
+int RunGame(int argc, char** argv) {
+    // One running copy: a second one asks the first to bring its window forward and leaves,
+    // without opening a window or even reaching for the display.
+    // A lock that cannot be taken, or a running copy that does not answer, never keeps the
+    // player from the game: it starts without the one-copy guarantee, and says so.
+    SingleCopy copy(UserRuntimeFolder());
+    switch (copy.Lock()) {
+    case LockOutcome::Taken:
+        break;
+    case LockOutcome::Running: {
+        QCoreApplication messenger(argc, argv);
+        if (copy.AskRunningCopyToComeForward()) return 0;
+        std::fputs("Grelk!: another copy holds the lock but does not answer; starting anyway, "
+                   "without the one-copy guarantee\n",
+                   stderr);
+        break;
+    }
+    case LockOutcome::Failed:
+        std::fprintf(stderr, "Grelk!: %s; starting without the one-copy guarantee\n",
+                     copy.Failure().toLocal8Bit().constData());
+        break;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ToQString(GameTitle));
+    QApplication::setApplicationVersion(ToQString(GameVersion));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
+
+    SdlMixerLibrary mixer;
+    SetAudioFacts(DescribeAudio);
+    WaveMix mix(mixer);
+    // The audio output opens once the window is on the screen, not before it.
+    DeferredSounds sounds(mix);
+    RandomGenerator random;
+    SettingsStore store;
+    // Saves killed part-way leave their temporary files; they are cleared on the way in.
+    store.RemoveLeftovers();
+    GameAssembly game(sounds, random, store,
+                      FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
+                                        DataFolderFromExecutable));
+    MainWindow& window = game.Window();
+    window.Load();
+    HoldSoundDeviceWhileMoving(mixer, game.TheGame(), window);
+    window.show();
+    AfterFirstPaint(window, [&sounds] { sounds.Start(); });
+    copy.BringForwardOnRequest(&window);
+    // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
+    EndingSignals endingSignals;
+    QObject::connect(&endingSignals, &EndingSignals::Received, &window, &MainWindow::EndBySignal);
+    const int result = QApplication::exec();
+    // Whatever must outlive the program is settled by now: each save of the table is written
+    // through, and the unload handler has closed the mixer. Taking the windows, the display
+    // connection and the libraries apart piece by piece would keep the player waiting tens of
+    // milliseconds for nothing, so the program leaves at once.
+    copy.Release();
+    std::fflush(nullptr);
+    std::_Exit(result);
+}
+
+} // namespace grelk

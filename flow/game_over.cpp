@@ -1,0 +1,31 @@
+#include "common/log.h"
+#include "flow/game.h"
+
+namespace grelk {
+
+void Game::GameOver() {
+    newRank = scores.Rank(score);
+    playing = false;
+    SetPhase(GamePhase::Over);
+    screen.SetPausePressed(false);
+    screen.SetPauseEnabled(false);
+    qCDebug(lcGame) << "game over; score" << score << "rank" << newRank;
+    if (newRank == 0) return;
+
+    scores.Enter(newRank, ScoreText());
+    // The timer is off, so no movement step runs while the name is typed.
+    if (enterWithoutDialog) {
+        scores.SetName(newRank, scores.LastTypedName());
+    } else {
+        std::string name = screen.EnterName(newRank);
+        scores.SetName(newRank, name);
+        scores.SetLastTypedName(std::move(name));
+    }
+    SaveScores();
+}
+
+bool Game::SaveScores() {
+    return scores.SaveScores([this](const std::string& text) { screen.ShowMessage(text); });
+}
+
+} // namespace grelk

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/game_numbers.h"
+#include "common/ports.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace grelk {
+
+// One row of the top-ten table: a name and a score as decimal text (empty when none).
+struct ScoreRow {
+    std::string Name;
+    std::string Score;
+    bool operator==(const ScoreRow&) const = default;
+};
+// Rows 1 to 10; index 0 is unused.
+using TopScoreTable = std::array<ScoreRow, TopScoreRows + 1>;
+
+// The top-ten table: its rows, the name last typed in the name entry, and what the last load
+// and save of the store found. It never shows anything: what the player must be told comes
+// back in words.
+class ScoreTable {
+public:
+    explicit ScoreTable(ScoreStore& store);
+
+    // Fills the table from the store, rows put in order. While a failed save's table waits
+    // for the next save, it is kept instead.
+    void LoadScores();
+    // Writes the whole table in one write; false when it failed. What the player must be told
+    // on the way goes to `tell`, at the moment it happens.
+    bool SaveScores(const std::function<void(const std::string&)>& tell);
+
+    // The row a score takes: above every entry it equals, an empty row counting as 0; 0 when
+    // it takes none.
+    std::int16_t Rank(std::int64_t score) const;
+    // Moves the rows from `rank` down by one and puts the score there, its name empty.
+    void Enter(int rank, std::string scoreText);
+    void SetName(int rank, std::string name);
+
+    const TopScoreTable& Rows() const { return rows; }
+    void SetRows(const TopScoreTable& table) { rows = table; }
+    // The name last typed in the name entry, kept in the store; empty before the first.
+    const std::string& LastTypedName() const { return lastTypedName; }
+    void SetLastTypedName(std::string name) { lastTypedName = std::move(name); }
+
+private:
+    ScoreStore& store;
+    TopScoreTable rows;
+    std::string lastTypedName;
+    // What the last read of the store found wrong with it; empty when nothing.
+    std::string storeFault;
+    // A copy of the damaged store has been kept since the last save that worked.
+    bool damagedCopyKept = false;
+    // The last save failed: the table in memory holds entries the store lacks.
+    bool tableUnsaved = false;
+};
+
+} // namespace grelk
