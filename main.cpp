@@ -1,4 +1,7 @@
+#include "app/live_preferences.h"
+#include "app/preferences_store.h"
 #include "flow/random_generator.h"
+#include "input/gamepad.h"
 #include "flow/version.h"
 #include "packaging/install_dirs.h"
 #include "scores/settings_store.h"
@@ -9,6 +12,7 @@
 #include "ui/after_first_paint.h"
 #include "ui/ending_signals.h"
 #include "ui/main_window.h"
+#include "ui/pad_keys.h"
 #include "ui/program_folder.h"
 #include "ui/single_copy.h"
 #include "ui/system_report.h"
@@ -49,6 +53,14 @@ int main(int argc, char** argv) {
         grelk::FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
                                  grelk::DataFolderFromExecutable));
     window.Load();
+    // The player's volume, mute and steering keys, from their own file.
+    grelk::PreferencesStore preferencesStore;
+    QObject::connect(&window.Preferences(), &grelk::LivePreferences::Changed, &window,
+                     [&mixer](const grelk::Preferences& values) {
+                         mixer.SetVolume(values.Volume);
+                         mixer.SetMuted(values.Muted);
+                     });
+    window.Preferences().KeepIn(&preferencesStore);
     // The sound device is held only while the worm moves: each time the event loop goes to
     // sleep, whatever happened before has settled the game's phase.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -56,7 +68,24 @@ int main(int argc, char** argv) {
                          mixer.HoldOutput(window.TheGame().Phase() == grelk::GamePhase::Running);
                      });
     window.show();
-    grelk::AfterFirstPaint(window, [&sounds] { sounds.Start(); });
+    // Gamepads, looked for once the window is up, like the sound; read only while the window
+    // is active.
+    grelk::Gamepad pad;
+    auto* padKeys = new grelk::PadKeys(window);
+    QObject::connect(&pad, &grelk::Gamepad::Pressed, padKeys, &grelk::PadKeys::Press);
+    QObject::connect(&pad, &grelk::Gamepad::Lost, padKeys, &grelk::PadKeys::PadLost);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &pad,
+                     [&pad](Qt::ApplicationState state) {
+                         pad.SetActive(state == Qt::ApplicationActive);
+                         if (state == Qt::ApplicationActive) pad.LookAgain();
+                     });
+    window.PadName = [&pad] { return pad.Name(); };
+    window.Crashed = [&pad] { pad.Rumble(); };
+    grelk::AfterFirstPaint(window, [&sounds, &pad] {
+        sounds.Start();
+        pad.Start();
+        pad.SetActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    });
     copy.BringForwardOnRequest(&window);
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
     grelk::EndingSignals endingSignals;
