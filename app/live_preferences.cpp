@@ -14,7 +14,8 @@ void LivePreferences::KeepIn(const PreferencesStore* keeper) {
     const PreferencesStore::Loaded loaded = store->Load();
     if (!loaded.KeptAside.isEmpty())
         qWarning().noquote() << "The preferences file was damaged (" + loaded.Fault +
-                                    "); it was kept as" << loaded.KeptAside
+                                    "); it was kept as"
+                             << loaded.KeptAside
                              << "and the preferences start again from their defaults.";
     values = loaded.Values;
     Apply(values);

@@ -29,17 +29,16 @@ PreferencesStore::Loaded PreferencesStore::Load() const {
     // One byte past the limit tells the text is too large.
     bytes = file.read(static_cast<qint64>(MaxPreferencesTextBytes) + 1);
     file.close();
-    const ParsedPreferences parsed =
-        ParsePreferences(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const ParsedPreferences parsed = ParsePreferences(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (parsed.Fault.empty()) {
         loaded.Values = parsed.Values;
         return loaded;
     }
     loaded.Fault = QString::fromStdString(parsed.Fault);
     // Kept aside, so the next save does not overwrite what the player may want back.
-    const QString aside =
-        fileName + QStringLiteral(".corrupt-") +
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString aside = fileName + QStringLiteral(".corrupt-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     if (QFile::rename(fileName, aside)) loaded.KeptAside = aside;
     return loaded;
 }

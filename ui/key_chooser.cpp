@@ -38,8 +38,8 @@ KeyChooser::KeyChooser(QList<QKeySequence> taken, QWidget* owner)
 }
 
 void KeyChooser::Ask() {
-    lblAsk->setText(
-        QStringLiteral("Press the key that turns the worm %1.").arg(QLatin1String(HeadingNames[heading])));
+    lblAsk->setText(QStringLiteral("Press the key that turns the worm %1.")
+                        .arg(QLatin1String(HeadingNames[heading])));
 }
 
 void KeyChooser::keyPressEvent(QKeyEvent* event) {

@@ -357,8 +357,7 @@ void MainWindow::ShowPausedCard() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // A held key is one press: its repeats must not take the turn a tapped key would.
     if (event->isAutoRepeat()) return;
-    game->KeyDown(
-        SteeringCommandFor(preferences->Values(), event->key(), event->nativeScanCode()));
+    game->KeyDown(SteeringCommandFor(preferences->Values(), event->key(), event->nativeScanCode()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -13,8 +13,8 @@ void MainWindow::BuildFurtherCommands() {
     // The toolbar's commands that had no key get one; their tooltips name it like the others'.
     const auto giveKey = [](QAction* action, const QKeySequence& key) {
         action->setShortcut(key);
-        action->setToolTip(QStringLiteral("%1 (%2)").arg(
-            action->text(), key.toString(QKeySequence::NativeText)));
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(action->text(), key.toString(QKeySequence::NativeText)));
     };
     giveKey(actOptions, QKeySequence(Qt::CTRL | Qt::Key_O));
     giveKey(actTopScores, QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -22,8 +22,8 @@ void MainWindow::BuildFurtherCommands() {
 
     // Opening the menu pauses a moving game, as the toolbar's dialogs do.
     further = new FurtherCommands(*this,
-                                  {actNewGame, actPause, actOptions, nullptr, actTopScores,
-                                   nullptr, actInstructions, actAbout, nullptr, actExit},
+                                  {actNewGame, actPause, actOptions, nullptr, actTopScores, nullptr,
+                                   actInstructions, actAbout, nullptr, actExit},
                                   [this] { game->Pause(); });
     further->Add(QStringLiteral("Preferences…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
                  [this] { OnPreferences(); });

@@ -55,14 +55,14 @@ TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
         // Chosen keys must be four, distinct, and none that always steers or starts.
         {"[keys]\nsteering=chosen\n", 100, false, cursor},
         {"[keys]\nsteering=chosen\nup_key=73\ndown_key=75\nleft_key=74\n", 100, false, cursor},
-        {"[keys]\nsteering=chosen\nup_key=73\ndown_key=73\nleft_key=74\nright_key=76\n", 100,
+        {"[keys]\nsteering=chosen\nup_key=73\ndown_key=73\nleft_key=74\nright_key=76\n", 100, false,
+         cursor},
+        {"[keys]\nsteering=chosen\nup_key=32\ndown_key=75\nleft_key=74\nright_key=76\n", 100, false,
+         cursor},
+        {"[keys]\nsteering=chosen\nup_key=16777235\ndown_key=75\nleft_key=74\nright_key=76\n", 100,
          false, cursor},
-        {"[keys]\nsteering=chosen\nup_key=32\ndown_key=75\nleft_key=74\nright_key=76\n", 100,
-         false, cursor},
-        {"[keys]\nsteering=chosen\nup_key=16777235\ndown_key=75\nleft_key=74\nright_key=76\n",
-         100, false, cursor},
-        {"[keys]\nsteering=chosen\nup_key=73\ndown_key=75\nleft_key=74\nright_key=76\n", 100,
-         false, SteeringSet::Chosen},
+        {"[keys]\nsteering=chosen\nup_key=73\ndown_key=75\nleft_key=74\nright_key=76\n", 100, false,
+         SteeringSet::Chosen},
         // Sections and keys of a later version are passed over.
         {"[zoom]\nscale=3\n[sound]\nvolume=7\nequaliser=on\n", 7, false, cursor},
     };
@@ -95,7 +95,9 @@ TEST(PreferencesText, ADamagedTextReadsWhollyAsTheDefaults) {
 }
 
 struct Store : ::testing::Test {
-    QString Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)); }
+    QString Path(const char* name) const {
+        return QDir(folder.path()).filePath(QLatin1String(name));
+    }
     QTemporaryDir folder;
     PreferencesStore store{Path("grelk/preferences.conf")};
 };

@@ -65,7 +65,8 @@ private:
 void LetThePadBeRead(const Gamepad& pad) {
     QElapsedTimer since;
     since.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return since.elapsed() > 4 * Gamepad::PollInterval.count(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return since.elapsed() > 4 * Gamepad::PollInterval.count(); }));
     EXPECT_TRUE(pad.Reading());
 }
 

@@ -102,8 +102,8 @@ TEST_F(Commands, TheMenuHoldsEveryCommandWithItsKeys) {
         for (const QKeySequence& key : e.keys) {
             if (key[0].keyboardModifiers() != Qt::NoModifier) continue;
             const Qt::Key bare = key[0].key();
-            EXPECT_TRUE(bare == Qt::Key_P || (bare > Qt::Key_Escape && bare != Qt::Key_Return &&
-                                              bare != Qt::Key_Enter))
+            EXPECT_TRUE(bare == Qt::Key_P ||
+                        (bare > Qt::Key_Escape && bare != Qt::Key_Return && bare != Qt::Key_Enter))
                 << e.text;
         }
     }
@@ -165,7 +165,8 @@ TEST_F(Commands, EveryDialogHasAKeyAndOpeningOnePausesAMovingGame) {
         WhenModal(&window, [&](QDialog& dialog) {
             opened = dialog.objectName();
             during = TheGame().Phase();
-            dialog.reject();
+            // The top-ten table closes only with OK.
+            dialog.accept();
         });
         QTest::keyClick(&window, k.key, Qt::ControlModifier);
         EXPECT_EQ(opened, QLatin1String(k.dialog));
@@ -179,12 +180,12 @@ TEST_F(Commands, MuteIsKeptAndShownInTheMenuChangingNothingInTheGame) {
     PreferencesStore kept(home.filePath(QStringLiteral("preferences.conf")));
     window.Preferences().KeepIn(&kept);
     StartMoving();
-    sounds.ForgetCalls();
     QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(window.Preferences().Values().Muted);
     EXPECT_TRUE(Entry(QStringLiteral("Mute"))->isChecked());
     EXPECT_TRUE(kept.Load().Values.Muted);
     // The game still asks for its sounds in the same order; the mixer keeps them quiet.
+    sounds.ForgetCalls();
     QTest::keyClick(Field(), Qt::Key_Left);
     EXPECT_EQ(sounds.Played(), std::vector<int>{SoundMove});
     EXPECT_EQ(TheGame().Phase(), GamePhase::Running);
@@ -214,6 +215,8 @@ TEST_F(Commands, ThePreferencesDialogIsHeardAtOnceKeptOnOkAndUndoneOnCancel) {
     EXPECT_FALSE(QFile::exists(kept.FileName()));
 
     window.PadName = nullptr;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     WhenModal(&window, [&](QDialog& dialog) {
         padShown = dialog.findChild<QLabel*>(QStringLiteral("lblGamepad"))->text();
         dialog.findChild<QSlider*>(QStringLiteral("sldVolume"))->setValue(45);

@@ -71,10 +71,14 @@ TEST(SteeringKeys, AKeyThatAlreadyHasAJobIsRefusedWithAWordWhy) {
         int key;
         const char* because;
     } cases[] = {
-        {Qt::Key_Space, "Space starts"},   {Qt::Key_Left, "cursor keys"},
-        {Qt::Key_P, "key of a command"},   {Qt::Key_F1, "key of a command"},
-        {Qt::Key_Shift, "changes other"},  {Qt::Key_Tab, "Tab moves"},
-        {Qt::Key_I, nullptr},              {Qt::Key_Return, nullptr},
+        {Qt::Key_Space, "Space starts"},
+        {Qt::Key_Left, "cursor keys"},
+        {Qt::Key_P, "key of a command"},
+        {Qt::Key_F1, "key of a command"},
+        {Qt::Key_Shift, "changes other"},
+        {Qt::Key_Tab, "Tab moves"},
+        {Qt::Key_I, nullptr},
+        {Qt::Key_Return, nullptr},
     };
     for (const auto& c : cases) {
         const QString refusal = RefusalFor(c.key, taken);
@@ -127,13 +131,17 @@ TEST_F(Steer, AChosenKeyActsExactlyAsTheCursorKeyOfItsHeading) {
         std::array<std::pair<int, quint32>, 4> upDownLeftRight;
     };
     const Keys sets[] = {
-        {"cursor keys", SteeringSet::CursorOnly,
+        {"cursor keys",
+         SteeringSet::CursorOnly,
          {{{Qt::Key_Up, 111}, {Qt::Key_Down, 116}, {Qt::Key_Left, 113}, {Qt::Key_Right, 114}}}},
-        {"W A S D on AZERTY", SteeringSet::Wasd,
+        {"W A S D on AZERTY",
+         SteeringSet::Wasd,
          {{{Qt::Key_Z, 25}, {Qt::Key_S, 39}, {Qt::Key_Q, 38}, {Qt::Key_D, 40}}}},
-        {"H J K L without places", SteeringSet::Hjkl,
+        {"H J K L without places",
+         SteeringSet::Hjkl,
          {{{Qt::Key_K, 0}, {Qt::Key_J, 0}, {Qt::Key_H, 0}, {Qt::Key_L, 0}}}},
-        {"chosen", SteeringSet::Chosen,
+        {"chosen",
+         SteeringSet::Chosen,
          {{{Qt::Key_I, 31}, {Qt::Key_K, 45}, {Qt::Key_J, 44}, {Qt::Key_L, 46}}}},
     };
     for (const Keys& keys : sets) {
@@ -173,8 +181,8 @@ TEST(KeyChooser, AsksForFourKeysRefusingThoseThatHaveAJob) {
         quint32 scan;
         bool refused;
     } presses[] = {
-        {Qt::Key_Space, 65, true}, {Qt::Key_I, 31, false}, {Qt::Key_P, 33, true},
-        {Qt::Key_I, 31, true},     {Qt::Key_Tab, 23, true}, {Qt::Key_K, 45, false},
+        {Qt::Key_Space, 65, true}, {Qt::Key_I, 31, false},      {Qt::Key_P, 33, true},
+        {Qt::Key_I, 31, true},     {Qt::Key_Tab, 23, true},     {Qt::Key_K, 45, false},
         {Qt::Key_J, 0, false},     {Qt::Key_Eacute, 46, false},
     };
     for (const auto& p : presses) {
@@ -183,9 +191,9 @@ TEST(KeyChooser, AsksForFourKeysRefusingThoseThatHaveAJob) {
         EXPECT_EQ(!refusal->text().isEmpty(), p.refused) << p.key;
     }
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
-    EXPECT_EQ(chooser.Keys(), (std::array<ChosenKey, SteeringHeadings>{
-                                  {{31, Qt::Key_I}, {45, Qt::Key_K}, {0, Qt::Key_J},
-                                   {46, Qt::Key_Eacute}}}));
+    EXPECT_EQ(chooser.Keys(),
+              (std::array<ChosenKey, SteeringHeadings>{
+                  {{31, Qt::Key_I}, {45, Qt::Key_K}, {0, Qt::Key_J}, {46, Qt::Key_Eacute}}}));
 }
 
 TEST(KeyChooser, EscGivesUp) {
