@@ -64,6 +64,7 @@ bool Gamepad::Start(const QString& deviceFolder) {
         return false;
     }
     started = true;
+    qCDebug(lcPad) << "game controllers started";
     // The pad is read directly; nothing drains SDL's event queue, so nothing may fill it.
     SDL_JoystickEventState(SDL_IGNORE);
     SDL_GameControllerEventState(SDL_IGNORE);
