@@ -2,12 +2,15 @@
 
 #include "app/ending_signals.h"
 #include "app/game_assembly.h"
+#include "app/live_preferences.h"
+#include "app/preferences_store.h"
 #include "app/program_folder.h"
 #include "app/single_copy.h"
 #include "app/sound_device_hold.h"
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "flow/random_generator.h"
+#include "input/gamepad.h"
 #include "packaging/install_dirs.h"
 #include "scores/settings_store.h"
 #include "sound/audio_report.h"
@@ -15,6 +18,7 @@
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
 #include "ui/after_first_paint.h"
+#include "ui/pad_keys.h"
 #include "ui/system_report.h"
 
 #include <QApplication>
@@ -67,9 +71,34 @@ int RunGame(int argc, char** argv) {
                                         DataFolderFromExecutable));
     MainWindow& window = game.Window();
     window.Load();
+    // The player's volume, mute and steering keys, from their own file.
+    PreferencesStore preferencesStore;
+    QObject::connect(&window.Preferences(), &LivePreferences::Changed, &window,
+                     [&mixer](const Preferences& values) {
+                         mixer.SetVolume(values.Volume);
+                         mixer.SetMuted(values.Muted);
+                     });
+    window.Preferences().KeepIn(&preferencesStore);
     HoldSoundDeviceWhileMoving(mixer, game.TheGame(), window);
     window.show();
-    AfterFirstPaint(window, [&sounds] { sounds.Start(); });
+    // Gamepads, looked for once the window is up, like the sound; read only while the window
+    // is active.
+    Gamepad pad;
+    auto* padKeys = new PadKeys(window);
+    QObject::connect(&pad, &Gamepad::Pressed, padKeys, &PadKeys::Press);
+    QObject::connect(&pad, &Gamepad::Lost, padKeys, &PadKeys::PadLost);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &pad,
+                     [&pad](Qt::ApplicationState state) {
+                         pad.SetActive(state == Qt::ApplicationActive);
+                         if (state == Qt::ApplicationActive) pad.LookAgain();
+                     });
+    window.PadName = [&pad] { return pad.Name(); };
+    window.Crashed = [&pad] { pad.Rumble(); };
+    AfterFirstPaint(window, [&sounds, &pad] {
+        sounds.Start();
+        pad.Start();
+        pad.SetActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    });
     copy.BringForwardOnRequest(&window);
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
     EndingSignals endingSignals;

@@ -117,7 +117,7 @@ std::uint16_t SdlMixerLibrary::WaveMixActivate(MixSessionHandle handle, bool act
     }
     if (session->OutputOpen) {
         session->Active = true;
-        if (held) OpenDevice(*session);
+        if (held && !mute) OpenDevice(*session);
         return MixOk;
     }
     if (OutputTaken) return MixErrorNoOutput;
@@ -179,10 +179,28 @@ void SdlMixerLibrary::QuitAudio(Session& owner) {
     owner.AudioUp = false;
 }
 
+void SdlMixerLibrary::SetVolume(int percent) {
+    const int volume = std::clamp(percent, 0, 100);
+    // Rounded to the nearest of the mixer's 129 steps.
+    Mix_MasterVolume((volume * MIX_MAX_VOLUME + 50) / 100);
+}
+
+void SdlMixerLibrary::SetMuted(bool muted) {
+    if (muted == mute) return;
+    mute = muted;
+    if (!session || !session->Active) return;
+    if (mute) {
+        if (releaseTimer) releaseTimer->stop();
+        CloseDevice(*session);
+    } else if (held) {
+        OpenDevice(*session);
+    }
+}
+
 void SdlMixerLibrary::HoldOutput(bool hold) {
     if (hold == held) return;
     held = hold;
-    if (!session || !session->Active) return;
+    if (!session || !session->Active || mute) return;
     if (hold) {
         if (releaseTimer) releaseTimer->stop();
         OpenDevice(*session);
@@ -192,7 +210,7 @@ void SdlMixerLibrary::HoldOutput(bool hold) {
 }
 
 void SdlMixerLibrary::ScheduleRelease() {
-    if (!session || !session->DeviceOpen || (held && session->Active)) return;
+    if (!session || !session->DeviceOpen || (held && !mute && session->Active)) return;
     if (QCoreApplication::instance() == nullptr) return;
     if (!releaseTimer) {
         releaseTimer = std::make_unique<QTimer>();
@@ -205,7 +223,7 @@ void SdlMixerLibrary::ScheduleRelease() {
 }
 
 void SdlMixerLibrary::ReleaseIdleOutput() {
-    if (!session || !session->DeviceOpen || (held && session->Active)) return;
+    if (!session || !session->DeviceOpen || (held && !mute && session->Active)) return;
     // A sound still playing (the end is reckoned, the mixer knows) keeps the device open.
     if (Mix_Playing(-1) > 0) {
         ScheduleRelease();
@@ -274,6 +292,10 @@ std::uint16_t SdlMixerLibrary::WaveMixPlay(const MIXPLAYPARAMS& params) {
     if (owner == nullptr) return MixErrorInvalidSession;
     const auto wave = owner->Waves.find(params.lpMixWave);
     if (wave == owner->Waves.end()) return MixErrorInvalidParameter;
+    // Muted, the sound is played to no one: the device stays closed.
+    if (mute)
+        return params.iChannel >= 0 && params.iChannel <= HighestChannel ? MixOk
+                                                                         : MixErrorInvalidParameter;
     // The device opens here when nothing held it: the sound starts with its first buffer.
     if (!OpenDevice(*owner)) return MixErrorNoOutput;
     // Mixing runs on SDL's audio thread: playing only hands the chunk over and returns.

@@ -51,6 +51,12 @@ public:
     void ReleaseIdleOutput();
     // Whether SDL's audio device is open now.
     bool DeviceOpen() const;
+    // The loudness of everything played, 0 to 100 percent, heard at once. It is the mixer's
+    // master volume, which stays as set when the device closes and opens again.
+    void SetVolume(int percent);
+    // Muted, nothing plays and nothing opens the device: an open one closes at once. Waves are
+    // still loaded when asked, and every call answers as it would unmuted.
+    void SetMuted(bool muted);
 
     // About 10 ms at 44.1 kHz; SDL wants a power of two.
     static constexpr int BufferFrames = 512;
@@ -89,6 +95,7 @@ private:
     std::optional<Session> session;
     std::uint32_t lastHandle = 0;
     bool held = false;
+    bool mute = false;
     std::unique_ptr<QTimer> releaseTimer;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "app/live_preferences.h"
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "playfield/tiles.h"
@@ -14,6 +15,7 @@
 #include "ui/paused_card.h"
 #include "ui/play_field.h"
 #include "ui/scaled_pictures.h"
+#include "ui/steering_keys.h"
 #include "ui/top_scores_dialog.h"
 #include "ui/web_link.h"
 #include "ui/window_leave.h"
@@ -72,10 +74,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     picPaused = new PausedCard(picGame);
     picCrash = new CrashFlash(picGame);
     leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
+    preferences = new LivePreferences(this);
 }
 
 void MainWindow::Attach(Game& theGame) {
     game = &theGame;
+    BuildFurtherCommands();
     // The options stay loaded for the whole run; so does the top-ten table from its first use.
     frmOptions = new OptionsDialog(*game, this);
     // Once every event loop has returned, no dialog is open under the game's feet.
@@ -335,6 +339,7 @@ void MainWindow::OnWindowLeft() {
 }
 
 bool MainWindow::HoldCrash(int x, int y) {
+    if (Crashed) Crashed();
     picCrash->Start(x, y, [this] { AfterCrashHold(); });
     return true;
 }
@@ -366,7 +371,7 @@ void MainWindow::ShowPausedCard() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // A held key is one press: its repeats must not take the turn a tapped key would.
     if (event->isAutoRepeat()) return;
-    game->KeyDown(KeyCommandFor(event->key()));
+    game->KeyDown(SteeringCommandFor(preferences->Values(), event->key(), event->nativeScanCode()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

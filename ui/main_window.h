@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -17,6 +19,8 @@ class QToolButton;
 namespace grelk {
 
 class CrashFlash;
+class FurtherCommands;
+class LivePreferences;
 class InstructionsDialog;
 class OptionsDialog;
 class PausedCard;
@@ -44,6 +48,14 @@ public:
     Game& TheGame() { return *game; }
     // frmTopScores, built at its first use.
     TopScoresDialog& TopScoresWindow();
+    // The player's preferences in force; the window steers by them.
+    LivePreferences& Preferences() { return *preferences; }
+    // The menu of further commands.
+    FurtherCommands& Commands() { return *further; }
+    // The name of the gamepad in use, empty when there is none; the Preferences dialog shows it.
+    std::function<QString()> PadName;
+    // Told at every crash, as it shows: a gamepad rumbles.
+    std::function<void()> Crashed;
 
     // Screen
     void PaintTile(int image, int x, int y) override;
@@ -85,6 +97,9 @@ private:
     // What a crash held on screen lets through once it has been seen.
     void AfterCrashHold();
     void ShowPausedCard();
+    // The menu of further commands and the keys of every command (main_window_commands.cpp).
+    void BuildFurtherCommands();
+    void OnPreferences();
 
     TilePictures sprites;
     QToolBar* tbrMenu = nullptr;
@@ -99,6 +114,9 @@ private:
     PausedCard* picPaused = nullptr;
     CrashFlash* picCrash = nullptr;
     WindowLeaveWatch* leaveWatch = nullptr;
+    LivePreferences* preferences = nullptr;
+    FurtherCommands* further = nullptr;
+    QAction* actMute = nullptr;
     QWidget* picInfo = nullptr;
     QLabel* lblBigLevel = nullptr;
     QLabel* Label1 = nullptr;

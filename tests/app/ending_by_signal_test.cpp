@@ -127,6 +127,8 @@ TEST(EndingBySignalProgram, EachEndingSignalEndsTheGameNormally) {
             env.insert(QLatin1String(name), folder);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        // Tells when the gamepad's SDL subsystem, started after the first picture, is up.
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("grelk.pad.debug=true"));
 
         QProcess game;
         game.setProcessEnvironment(env);
@@ -134,6 +136,16 @@ TEST(EndingBySignalProgram, EachEndingSignalEndsTheGameNormally) {
         ASSERT_TRUE(game.waitForStarted(30000));
         // The handlers are in place once the process catches SIGHUP, the last one set.
         ASSERT_TRUE(QTest::qWaitFor([&] { return CatchesHangUp(game.processId()); }, 30000));
+        // And SDL, started for the gamepad, has left the ending signals to the game.
+        QByteArray log;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                game.waitForReadyRead(50);
+                log += game.readAllStandardError();
+                return log.contains("game controllers started");
+            },
+            30000))
+            << log.toStdString();
         ::kill(static_cast<pid_t>(game.processId()), number);
         const bool ended = game.waitForFinished(30000);
         if (!ended) game.kill();

@@ -167,6 +167,41 @@ TEST_F(DiskOutput, LettingGoDuringASoundLetsItEnd) {
     EXPECT_EQ(CountNear(Finish(), 1000), Frames100ms * 25 / 10);
 }
 
+// The player's volume scales everything heard, at once and across reopenings of the device; the
+// sample 1000 at 50 % comes out near 500.
+TEST_F(DiskOutput, TheVolumeScalesEverySoundAndOutlivesTheDevice) {
+    library.SetVolume(50);
+    ASSERT_TRUE(mix.MixInit());
+    mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 1000, 0.1).string(), 0);
+    // Closed and opened again by the next sound: a per-channel volume would be back at full.
+    library.ReleaseIdleOutput();
+    ASSERT_FALSE(library.DeviceOpen());
+    mix.MixPlay(0, 0);
+    const auto out = Finish();
+    library.SetVolume(100);
+    EXPECT_EQ(CountOf(out, 1000), 0u) << "played at full volume";
+    EXPECT_GE(CountNear(out, 500) + CountNear(out, 501), Frames100ms - 2);
+}
+
+TEST_F(DiskOutput, MutedNothingPlaysAndTheDeviceStaysClosed) {
+    ASSERT_TRUE(mix.MixInit());
+    mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 1000, 0.1).string(), 0);
+    library.HoldOutput(true);
+    ASSERT_TRUE(library.DeviceOpen());
+    library.SetMuted(true);
+    EXPECT_FALSE(library.DeviceOpen()) << "muting leaves the device open while held";
+    mix.MixPlay(0, 0);
+    library.HoldOutput(false);
+    library.HoldOutput(true);
+    EXPECT_FALSE(library.DeviceOpen());
+    // Unmuted while held, the device is back at once and sounds play again.
+    library.SetMuted(false);
+    EXPECT_TRUE(library.DeviceOpen());
+    library.HoldOutput(false);
+    mix.MixPlay(0, 0);
+    EXPECT_EQ(CountNear(Finish(), 1000), Frames100ms);
+}
+
 // The stand-in on its own, with the silent dummy driver.
 class StandIn : public ::testing::Test {
 protected:

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace grelk {
+
+// Which keys steer besides the cursor keys.
+enum class SteeringSet { CursorOnly, Wasd, Hjkl, Chosen };
+
+// A key the player chose: where it sits (the platform's native scan code, 0 where the platform
+// does not tell) and what it is (the Qt key code, which also names it).
+struct ChosenKey {
+    int ScanCode = 0;
+    int Key = 0;
+    friend bool operator==(const ChosenKey&, const ChosenKey&) = default;
+};
+
+// The chosen keys in the order up, down, left, right.
+inline constexpr std::size_t SteeringHeadings = 4;
+
+// What the player may set. The defaults are the game as it always played.
+struct Preferences {
+    static constexpr int MaxVolume = 100;
+    int Volume = MaxVolume; // percent
+    bool Muted = false;
+    SteeringSet Steering = SteeringSet::CursorOnly;
+    std::array<ChosenKey, SteeringHeadings> Chosen{};
+    friend bool operator==(const Preferences&, const Preferences&) = default;
+};
+
+// A preferences file is a few hundred bytes; anything far larger is not ours.
+inline constexpr std::size_t MaxPreferencesTextBytes = 16 * 1024;
+
+struct ParsedPreferences {
+    Preferences Values;
+    // Why the text as a whole cannot be read, in words; empty when it reads. A damaged text
+    // gives the defaults.
+    std::string Fault;
+};
+
+// The preferences in the settings file's text. A value that is missing, malformed or out of
+// range reads as its default; keys and sections it does not know are skipped, so an older game
+// reads a newer file.
+ParsedPreferences ParsePreferences(std::string_view text);
+// The text ParsePreferences reads back as `values`, in the settings file's format.
+std::string FormatPreferences(const Preferences& values);
+
+} // namespace grelk

@@ -1,0 +1,153 @@
+#include "app/preferences.h"
+#include "app/preferences_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <Qt>
+
+#include <gtest/gtest.h>
+
+namespace grelk {
+namespace {
+
+Preferences ChosenIjkl() {
+    Preferences values;
+    values.Steering = SteeringSet::Chosen;
+    values.Chosen = {{{31, Qt::Key_I}, {45, Qt::Key_K}, {44, Qt::Key_J}, {46, Qt::Key_L}}};
+    return values;
+}
+
+TEST(PreferencesText, EveryValueIsWrittenAndReadBack) {
+    Preferences values = ChosenIjkl();
+    values.Volume = 35;
+    values.Muted = true;
+    const ParsedPreferences parsed = ParsePreferences(FormatPreferences(values));
+    EXPECT_EQ(parsed.Fault, "");
+    EXPECT_EQ(parsed.Values, values);
+    for (const SteeringSet set : {SteeringSet::CursorOnly, SteeringSet::Wasd, SteeringSet::Hjkl}) {
+        Preferences preset;
+        preset.Steering = set;
+        EXPECT_EQ(ParsePreferences(FormatPreferences(preset)).Values, preset);
+    }
+}
+
+TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
+    struct Case {
+        const char* text;
+        int volume;
+        bool muted;
+        SteeringSet steering;
+    };
+    const auto cursor = SteeringSet::CursorOnly;
+    const Case cases[] = {
+        {"", 100, false, cursor},
+        {"[sound]\nvolume=0\n", 0, false, cursor},
+        {"[sound]\nvolume=101\nmuted=true\n", 100, true, cursor},
+        {"[sound]\nvolume=-1\n", 100, false, cursor},
+        {"[sound]\nvolume=50%\n", 100, false, cursor},
+        {"[sound]\nvolume=\n", 100, false, cursor},
+        {"[sound]\nvolume=99999999999999999999\n", 100, false, cursor},
+        {"[sound]\nmuted=yes\n", 100, false, cursor},
+        {"volume=40\n[keys]\nsteering=wasd\n", 100, false, SteeringSet::Wasd},
+        {"[keys]\nsteering=dvorak\n", 100, false, cursor},
+        {"[keys]\nsteering = hjkl \r\n", 100, false, SteeringSet::Hjkl},
+        // Chosen keys must be four, distinct, and none that always steers or starts.
+        {"[keys]\nsteering=chosen\n", 100, false, cursor},
+        {"[keys]\nsteering=chosen\nup_key=73\ndown_key=75\nleft_key=74\n", 100, false, cursor},
+        {"[keys]\nsteering=chosen\nup_key=73\ndown_key=73\nleft_key=74\nright_key=76\n", 100, false,
+         cursor},
+        {"[keys]\nsteering=chosen\nup_key=32\ndown_key=75\nleft_key=74\nright_key=76\n", 100, false,
+         cursor},
+        {"[keys]\nsteering=chosen\nup_key=16777235\ndown_key=75\nleft_key=74\nright_key=76\n", 100,
+         false, cursor},
+        {"[keys]\nsteering=chosen\nup_key=73\ndown_key=75\nleft_key=74\nright_key=76\n", 100, false,
+         SteeringSet::Chosen},
+        // Sections and keys of a later version are passed over.
+        {"[zoom]\nscale=3\n[sound]\nvolume=7\nequaliser=on\n", 7, false, cursor},
+    };
+    for (const Case& c : cases) {
+        const ParsedPreferences parsed = ParsePreferences(c.text);
+        EXPECT_EQ(parsed.Fault, "") << c.text;
+        EXPECT_EQ(parsed.Values.Volume, c.volume) << c.text;
+        EXPECT_EQ(parsed.Values.Muted, c.muted) << c.text;
+        EXPECT_EQ(parsed.Values.Steering, c.steering) << c.text;
+    }
+}
+
+TEST(PreferencesText, ADamagedTextReadsWhollyAsTheDefaults) {
+    const std::string tooLarge = "[sound]\nvolume=5\n" + std::string(MaxPreferencesTextBytes, ';');
+    const std::string cases[] = {
+        "[sound]\nvolume=5\n[keys\n",
+        "[sound]\nvolume=5\njust words\n",
+        "[sound]\nvolume=5\n=7\n",
+        std::string("[sound]\nvolume=5\nmuted=tr\0ue\n", 29),
+        "[sound]\nvolume=5\nmuted=\xC3\x28\n",
+        tooLarge,
+    };
+    for (const std::string& text : cases) {
+        const ParsedPreferences parsed = ParsePreferences(text);
+        EXPECT_NE(parsed.Fault, "") << text.substr(0, 40);
+        EXPECT_EQ(parsed.Values, Preferences{}) << text.substr(0, 40);
+    }
+    // A byte-order mark and comments are no damage.
+    EXPECT_EQ(ParsePreferences("\xEF\xBB\xBF; mine\n#too\n[sound]\nvolume=5\n").Values.Volume, 5);
+}
+
+struct Store : ::testing::Test {
+    QString Path(const char* name) const {
+        return QDir(folder.path()).filePath(QLatin1String(name));
+    }
+    QTemporaryDir folder;
+    PreferencesStore store{Path("grelk/preferences.conf")};
+};
+
+TEST_F(Store, LivesInItsOwnFileUnderGrelk) {
+    EXPECT_TRUE(PreferencesStore().FileName().endsWith(QStringLiteral("/grelk/preferences.conf")));
+}
+
+TEST_F(Store, NoFileReadsAsTheDefaultsAndASaveIsReadBack) {
+    EXPECT_EQ(store.Load().Values, Preferences{});
+    Preferences values = ChosenIjkl();
+    values.Volume = 20;
+    EXPECT_EQ(store.Save(values), QString());
+    EXPECT_EQ(store.Load().Values, values);
+    values.Steering = SteeringSet::Wasd;
+    EXPECT_EQ(store.Save(values), QString());
+    EXPECT_EQ(store.Load().Values.Steering, SteeringSet::Wasd);
+    // Nothing but its own file, and no temporary file left behind.
+    EXPECT_EQ(QDir(Path("grelk")).entryList(QDir::Files),
+              QStringList{QStringLiteral("preferences.conf")});
+}
+
+TEST_F(Store, ADamagedFileIsKeptAsideAndReadsAsTheDefaults) {
+    QDir().mkpath(Path("grelk"));
+    const QByteArray damaged("[sound]\nvolume=5\n[keys\n");
+    QFile file(store.FileName());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+    const PreferencesStore::Loaded loaded = store.Load();
+    EXPECT_EQ(loaded.Values, Preferences{});
+    EXPECT_FALSE(loaded.Fault.isEmpty());
+    ASSERT_TRUE(loaded.KeptAside.startsWith(store.FileName() + QStringLiteral(".corrupt-")));
+    QFile aside(loaded.KeptAside);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), damaged);
+    // The next start finds no damage; a save writes a fresh file beside the copy.
+    EXPECT_TRUE(store.Load().KeptAside.isEmpty());
+    EXPECT_EQ(store.Save(Preferences{}), QString());
+    EXPECT_TRUE(QFile::exists(loaded.KeptAside));
+}
+
+TEST_F(Store, AFailedSaveIsToldInWords) {
+    // A plain file where the folder should be: nothing can be written under it.
+    QFile blocker(Path("grelk"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_NE(store.Save(Preferences{}), QString());
+    EXPECT_EQ(store.Load().Values, Preferences{});
+}
+
+} // namespace
+} // namespace grelk

@@ -1,0 +1,240 @@
+#include "app/game_assembly.h"
+#include "app/live_preferences.h"
+#include "app/preferences_store.h"
+#include "tests/support/fakes.h"
+#include "ui/further_commands.h"
+#include "ui/main_window.h"
+#include "ui/play_field.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace grelk {
+namespace {
+
+// Runs `act` on the next modal dialog as soon as it shows.
+void WhenModal(QObject* context, std::function<void(QDialog&)> act) {
+    auto* poll = new QTimer(context);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, act = std::move(act)] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*dialog);
+        }
+    });
+    poll->start();
+}
+
+struct Commands : ::testing::Test {
+    Commands() {
+        folder.Write("01.lev", testing::OpenLevelText());
+        window.Load();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    ~Commands() override {
+        if (Menu()->isVisible()) Menu()->hide();
+    }
+    Game& TheGame() { return window.TheGame(); }
+    PlayField* Field() { return window.findChild<PlayField*>(QStringLiteral("picGame")); }
+    QMenu* Menu() { return window.Commands().Menu(); }
+    void StartMoving() {
+        // A closed dialog gives the window back its activation, and with it its keys.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")),
+                          Qt::LeftButton);
+        TheGame().Tick();
+        QTest::keyClick(Field(), Qt::Key_Space);
+        TheGame().Tick();
+        ASSERT_EQ(TheGame().Phase(), GamePhase::Running);
+    }
+    QAction* Entry(const QString& text) {
+        for (QAction* action : Menu()->actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+
+    testing::TempFolder folder;
+    testing::RecordingSounds sounds;
+    testing::ScriptedRandom random;
+    testing::MemoryScoreStore store;
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
+};
+
+TEST_F(Commands, TheMenuHoldsEveryCommandWithItsKeys) {
+    const struct {
+        const char* text;
+        QList<QKeySequence> keys;
+    } entries[] = {
+        {"New Game", {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}},
+        {"Pause", {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}},
+        {"Options", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {"Top Scores", {QKeySequence(Qt::CTRL | Qt::Key_H)}},
+        {"Instructions", {QKeySequence(Qt::Key_F1)}},
+        {"About", {QKeySequence(Qt::CTRL | Qt::Key_I)}},
+        {"Exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {"Preferences…", {QKeySequence(Qt::CTRL | Qt::Key_Comma)}},
+        {"Mute", {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+    };
+    for (const auto& e : entries) {
+        QAction* action = Entry(QString::fromUtf8(e.text));
+        ASSERT_NE(action, nullptr) << e.text;
+        EXPECT_EQ(action->shortcuts(), e.keys) << e.text;
+        // No command takes a key that steers or plays the move sound.
+        for (const QKeySequence& key : e.keys) {
+            if (key[0].keyboardModifiers() != Qt::NoModifier) continue;
+            const Qt::Key bare = key[0].key();
+            EXPECT_TRUE(bare == Qt::Key_P ||
+                        (bare > Qt::Key_Escape && bare != Qt::Key_Return && bare != Qt::Key_Enter))
+                << e.text;
+        }
+    }
+    EXPECT_TRUE(Entry(QStringLiteral("Mute"))->isCheckable());
+    // The toolbar's own buttons are the menu's entries: one state, one look.
+    EXPECT_EQ(Entry(QStringLiteral("Pause")),
+              window.findChild<QToolButton*>(QStringLiteral("Pause"))->defaultAction());
+    EXPECT_EQ(window.size(), QSize(603, 475));
+}
+
+TEST_F(Commands, TheMenuOpensFromAnywhereOverTheWindowAndPausesAMovingGame) {
+    const struct {
+        const char* how;
+        std::function<void(MainWindow&)> open;
+    } ways[] = {
+        {"right button over the field",
+         [](MainWindow& w) {
+             QWidget* field = w.findChild<QWidget*>(QStringLiteral("picGame"));
+             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(30, 30),
+                                     field->mapToGlobal(QPoint(30, 30)));
+             QCoreApplication::sendEvent(field, &event);
+         }},
+        {"right button over the score box",
+         [](MainWindow& w) {
+             QWidget* box = w.findChild<QLineEdit*>(QStringLiteral("txtScore"));
+             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                     box->mapToGlobal(QPoint(5, 5)));
+             QCoreApplication::sendEvent(box, &event);
+         }},
+        {"Menu key", [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_Menu); }},
+        {"Shift+F10", [](MainWindow& w) { QTest::keyClick(&w, Qt::Key_F10, Qt::ShiftModifier); }},
+    };
+    StartMoving();
+    for (const auto& way : ways) {
+        way.open(window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Menu()->isVisible(); })) << way.how;
+        EXPECT_EQ(TheGame().Phase(), GamePhase::Paused) << way.how;
+        Menu()->hide();
+        // Resumed as ever, with the Pause button.
+        QTest::keyClick(&window, Qt::Key_P);
+        EXPECT_EQ(TheGame().Phase(), GamePhase::Running) << way.how;
+    }
+}
+
+TEST_F(Commands, EveryDialogHasAKeyAndOpeningOnePausesAMovingGame) {
+    const struct {
+        Qt::Key key;
+        const char* dialog;
+    } keys[] = {
+        {Qt::Key_O, "frmOptions"},
+        {Qt::Key_H, "frmTopScores"},
+        {Qt::Key_I, "frmAbout"},
+        {Qt::Key_Comma, "frmPreferences"},
+    };
+    for (const auto& k : keys) {
+        StartMoving();
+        QString opened;
+        GamePhase during = GamePhase::Idle;
+        WhenModal(&window, [&](QDialog& dialog) {
+            opened = dialog.objectName();
+            during = TheGame().Phase();
+            // The top-ten table closes only with OK.
+            dialog.accept();
+        });
+        QTest::keyClick(&window, k.key, Qt::ControlModifier);
+        EXPECT_EQ(opened, QLatin1String(k.dialog));
+        EXPECT_EQ(during, GamePhase::Paused) << k.dialog;
+        EXPECT_EQ(TheGame().Phase(), GamePhase::Paused) << k.dialog;
+    }
+}
+
+TEST_F(Commands, MuteIsKeptAndShownInTheMenuChangingNothingInTheGame) {
+    QTemporaryDir home;
+    PreferencesStore kept(home.filePath(QStringLiteral("preferences.conf")));
+    window.Preferences().KeepIn(&kept);
+    StartMoving();
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(window.Preferences().Values().Muted);
+    EXPECT_TRUE(Entry(QStringLiteral("Mute"))->isChecked());
+    EXPECT_TRUE(kept.Load().Values.Muted);
+    // The game still asks for its sounds in the same order; the mixer keeps them quiet.
+    sounds.ForgetCalls();
+    QTest::keyClick(Field(), Qt::Key_Left);
+    EXPECT_EQ(sounds.Played(), std::vector<int>{SoundMove});
+    EXPECT_EQ(TheGame().Phase(), GamePhase::Running);
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_FALSE(kept.Load().Values.Muted);
+    EXPECT_FALSE(Entry(QStringLiteral("Mute"))->isChecked());
+}
+
+TEST_F(Commands, ThePreferencesDialogIsHeardAtOnceKeptOnOkAndUndoneOnCancel) {
+    QTemporaryDir home;
+    PreferencesStore kept(home.filePath(QStringLiteral("preferences.conf")));
+    window.Preferences().KeepIn(&kept);
+    window.PadName = [] { return QStringLiteral("Test Pad"); };
+    std::vector<int> heard;
+    QObject::connect(&window.Preferences(), &LivePreferences::Changed, &window,
+                     [&](const Preferences& values) { heard.push_back(values.Volume); });
+    QString padShown;
+    WhenModal(&window, [&](QDialog& dialog) {
+        padShown = dialog.findChild<QLabel*>(QStringLiteral("lblGamepad"))->text();
+        dialog.findChild<QSlider*>(QStringLiteral("sldVolume"))->setValue(30);
+        dialog.reject();
+    });
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(padShown, QStringLiteral("Test Pad"));
+    EXPECT_EQ(heard, (std::vector<int>{30, 100}));
+    EXPECT_EQ(window.Preferences().Values().Volume, 100);
+    EXPECT_FALSE(QFile::exists(kept.FileName()));
+
+    window.PadName = nullptr;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WhenModal(&window, [&](QDialog& dialog) {
+        padShown = dialog.findChild<QLabel*>(QStringLiteral("lblGamepad"))->text();
+        dialog.findChild<QSlider*>(QStringLiteral("sldVolume"))->setValue(45);
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkMute"))->setChecked(true);
+        dialog.accept();
+    });
+    QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    EXPECT_EQ(padShown, QStringLiteral("No gamepad"));
+    EXPECT_EQ(window.Preferences().Values().Volume, 45);
+    EXPECT_TRUE(Entry(QStringLiteral("Mute"))->isChecked());
+    // Kept for the next start.
+    LivePreferences next;
+    next.KeepIn(&kept);
+    EXPECT_EQ(next.Values().Volume, 45);
+    EXPECT_TRUE(next.Values().Muted);
+}
+
+} // namespace
+} // namespace grelk

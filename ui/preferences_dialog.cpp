@@ -1,0 +1,156 @@
+#include "ui/preferences_dialog.h"
+
+#include "app/live_preferences.h"
+#include "ui/key_chooser.h"
+#include "ui/steering_keys.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace grelk {
+
+PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKeySequence> taken,
+                                     std::function<QString()> padName, QWidget* owner)
+    : QDialog(owner), live(livePreferences), takenKeys(std::move(taken)),
+      shown(livePreferences.Values()), before(livePreferences.Values()) {
+    setObjectName(QStringLiteral("frmPreferences"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* fraSound = new QGroupBox(QStringLiteral("Sound"), this);
+    fraSound->setObjectName(QStringLiteral("fraSound"));
+    auto* soundLayout = new QHBoxLayout(fraSound);
+    auto* volumeCaption = new QLabel(QStringLiteral("&Volume"), fraSound);
+    sldVolume = new QSlider(Qt::Horizontal, fraSound);
+    sldVolume->setObjectName(QStringLiteral("sldVolume"));
+    sldVolume->setRange(0, Preferences::MaxVolume);
+    sldVolume->setSingleStep(5);
+    sldVolume->setPageStep(10);
+    sldVolume->setAccessibleName(QStringLiteral("Volume"));
+    volumeCaption->setBuddy(sldVolume);
+    lblVolume = new QLabel(fraSound);
+    lblVolume->setObjectName(QStringLiteral("lblVolume"));
+    lblVolume->setMinimumWidth(lblVolume->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
+    chkMute = new QCheckBox(QStringLiteral("&Mute"), fraSound);
+    chkMute->setObjectName(QStringLiteral("chkMute"));
+    soundLayout->addWidget(volumeCaption);
+    soundLayout->addWidget(sldVolume, 1);
+    soundLayout->addWidget(lblVolume);
+    soundLayout->addWidget(chkMute);
+    layout->addWidget(fraSound);
+
+    auto* fraKeys = new QGroupBox(QStringLiteral("Keys"), this);
+    fraKeys->setObjectName(QStringLiteral("fraKeys"));
+    auto* keysLayout = new QVBoxLayout(fraKeys);
+    grpKeys = new QButtonGroup(this);
+    const std::pair<SteeringSet, const char*> sets[] = {
+        {SteeringSet::CursorOnly, "Cursor keys only"},
+        {SteeringSet::Wasd, "Also W A S D"},
+        {SteeringSet::Hjkl, "Also H J K L"},
+        {SteeringSet::Chosen, "Choose…"},
+    };
+    for (const auto& [set, caption] : sets) {
+        auto* option = new QRadioButton(QString::fromUtf8(caption), fraKeys);
+        option->setObjectName(QStringLiteral("optKeys%1").arg(static_cast<int>(set)));
+        grpKeys->addButton(option, static_cast<int>(set));
+        keysLayout->addWidget(option);
+    }
+    lblChosenKeys = new QLabel(fraKeys);
+    lblChosenKeys->setObjectName(QStringLiteral("lblChosenKeys"));
+    lblChosenKeys->setIndent(20);
+    keysLayout->addWidget(lblChosenKeys);
+    layout->addWidget(fraKeys);
+
+    auto* fraGamepad = new QGroupBox(QStringLiteral("Gamepad"), this);
+    fraGamepad->setObjectName(QStringLiteral("fraGamepad"));
+    auto* padLayout = new QVBoxLayout(fraGamepad);
+    const QString name = padName ? padName() : QString();
+    lblGamepad = new QLabel(name.isEmpty() ? QStringLiteral("No gamepad") : name, fraGamepad);
+    lblGamepad->setObjectName(QStringLiteral("lblGamepad"));
+    padLayout->addWidget(lblGamepad);
+    layout->addWidget(fraGamepad);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Show(shown);
+    connect(sldVolume, &QSlider::valueChanged, this, [this](int volume) {
+        shown.Volume = volume;
+        lblVolume->setText(QStringLiteral("%1 %").arg(volume));
+        TryShown();
+    });
+    connect(chkMute, &QCheckBox::toggled, this, [this](bool muted) {
+        shown.Muted = muted;
+        TryShown();
+    });
+    connect(grpKeys, &QButtonGroup::idClicked, this, &PreferencesDialog::KeysClicked);
+}
+
+void PreferencesDialog::Show(const Preferences& values) {
+    const QSignalBlocker quietSlider(sldVolume);
+    const QSignalBlocker quietMute(chkMute);
+    sldVolume->setValue(values.Volume);
+    lblVolume->setText(QStringLiteral("%1 %").arg(values.Volume));
+    chkMute->setChecked(values.Muted);
+    grpKeys->button(static_cast<int>(values.Steering))->setChecked(true);
+    ShowChosenKeys();
+}
+
+void PreferencesDialog::ShowChosenKeys() {
+    const bool chosen = shown.Steering == SteeringSet::Chosen;
+    lblChosenKeys->setVisible(chosen);
+    if (!chosen) return;
+    lblChosenKeys->setText(QStringLiteral("Up %1, Down %2, Left %3, Right %4")
+                               .arg(KeyLabel(shown.Chosen[0].Key), KeyLabel(shown.Chosen[1].Key),
+                                    KeyLabel(shown.Chosen[2].Key), KeyLabel(shown.Chosen[3].Key)));
+}
+
+void PreferencesDialog::KeysClicked(int set) {
+    const auto steering = static_cast<SteeringSet>(set);
+    if (steering == SteeringSet::Chosen) {
+        KeyChooser chooser(takenKeys, this);
+        if (chooser.exec() == QDialog::Accepted) {
+            shown.Chosen = chooser.Keys();
+            shown.Steering = SteeringSet::Chosen;
+        }
+        // Given up: the keys stay as they were.
+        grpKeys->button(static_cast<int>(shown.Steering))->setChecked(true);
+    } else {
+        shown.Steering = steering;
+    }
+    ShowChosenKeys();
+}
+
+void PreferencesDialog::TryShown() {
+    live.Try(shown);
+}
+
+void PreferencesDialog::accept() {
+    const QString failure = live.Set(shown);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("The preferences are in force but could not be kept "
+                                            "for the next start: %1.")
+                                 .arg(failure));
+    QDialog::accept();
+}
+
+void PreferencesDialog::reject() {
+    live.Try(before);
+    QDialog::reject();
+}
+
+} // namespace grelk
