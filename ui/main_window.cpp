@@ -3,6 +3,7 @@
 #include "flow/version.h"
 #include "playfield/tiles.h"
 #include "ui/about_dialog.h"
+#include "ui/accessibility.h"
 #include "ui/art_resources.h"
 #include "ui/crash_flash.h"
 #include "ui/fonts.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(Sounds& sounds, Random& random, ScoreStore& store,
     picCrash = new CrashFlash(picGame);
     leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
 
+    news = new ScreenReaderNews(*this);
     game = std::make_unique<Game>(*this, *this, sounds, random, store, std::move(programFolder));
     // The options stay loaded for the whole run; so does the top-ten table from its first use.
     frmOptions = new OptionsDialog(*game, this);
@@ -336,6 +338,7 @@ void MainWindow::AfterCrashHold() {
 
 void MainWindow::ShowPaused(bool) {
     ShowPausedCard();
+    news->PhaseShown(game->Phase());
 }
 
 void MainWindow::ShowPausedCard() {
@@ -381,23 +384,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::PaintTile(int image, int x, int y) {
     picGame->PaintPicture(image, x * ImageWidth, y * ImageHeight);
+    news->TilePainted(image, x, y);
 }
 
 void MainWindow::ClearField() {
     picGame->Clear();
+    news->FieldCleared();
 }
 void MainWindow::ShowScore(std::string_view text) {
     txtScore->setText(ToQString(text));
+    news->ScoreShown(txtScore->text());
 }
 void MainWindow::ShowLevel(std::string_view text) {
     txtLevel->setText(ToQString(text));
+    news->LevelShown(txtLevel->text());
 }
 void MainWindow::ShowLivesText(std::string_view text) {
     txtLives->setText(ToQString(text));
+    news->LivesShown();
 }
 
 void MainWindow::ShowLifeIcon(int index, bool visible) {
     picLives.at(static_cast<std::size_t>(index))->setVisible(visible);
+    news->LivesShown();
 }
 
 void MainWindow::ShowLevelCaption(std::string_view caption) {

@@ -24,6 +24,7 @@ class InstructionsDialog;
 class OptionsDialog;
 class PausedCard;
 class PlayField;
+class ScreenReaderNews;
 class TopScoresDialog;
 class WindowLeaveWatch;
 
@@ -121,6 +122,7 @@ private:
     // Ending on a signal: nothing may wait for the player any more.
     bool ending = false;
     std::unique_ptr<Game> game;
+    ScreenReaderNews* news = nullptr;
 };
 
 } // namespace grelk

@@ -1,6 +1,7 @@
 #include "ui/options_dialog.h"
 
 #include "flow/game.h"
+#include "ui/accessibility.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
@@ -69,6 +70,7 @@ OptionsDialog::OptionsDialog(Game& theGame, QWidget* owner)
     });
     connect(btnNewGame, &QPushButton::clicked, this, &OptionsDialog::NewGameClicked);
     connect(btnCancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+    NameOptionsDialog(*this);
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {
