@@ -338,7 +338,7 @@ void MainWindow::AfterCrashHold() {
 
 void MainWindow::ShowPaused(bool) {
     ShowPausedCard();
-    news->PhaseShown(game->Phase());
+    if (game) news->PhaseShown(game->Phase());
 }
 
 void MainWindow::ShowPausedCard() {
