@@ -91,6 +91,10 @@ struct StoreValue {
 struct StoreContents {
     std::vector<std::string> Values;
     std::string Fault;
+    // The stored data could not be had at all (it is there, but the read failed), so the
+    // values say nothing of it; Fault says why. A store that reads but is damaged leaves it
+    // false.
+    bool Unreadable = false;
 };
 
 // Where a copy was kept, or why it could not be made (Kept false).

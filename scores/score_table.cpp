@@ -56,12 +56,26 @@ ScoreTable::ScoreTable(ScoreStore& storePort) : store(storePort) {}
 
 void ScoreTable::LoadScores() {
     // A table whose save failed is the only copy of its entries: it stays until a save works.
-    if (tableUnsaved) {
+    if (tableUnsaved && rowsRead) {
         qCDebug(lcGame) << "scores kept in memory; the last save failed";
         return;
     }
     const std::vector<StoreKey> keys = TableKeys();
     StoreContents contents = store.ReadAll(keys);
+    if (contents.Unreadable) {
+        // Empty values from a failed read say nothing of the rows: the table stays as it is.
+        if (readFailure != contents.Fault) readFailureTold = false;
+        readFailure = contents.Fault;
+        qCWarning(lcGame) << "the scores file could not be read; the table in memory is kept:"
+                          << readFailure.c_str();
+        return;
+    }
+    readFailure.clear();
+    readFailureTold = false;
+    // Entries made while the store could not be read join the stored rows.
+    const TopScoreTable ownRows = rows;
+    const bool joinOwnRows = !rowsRead;
+    const std::string ownLastName = lastTypedName;
     contents.Values.resize(keys.size());
     storeFault = contents.Fault;
     for (int row = 1; row <= TopScoreRows; ++row) {
@@ -80,11 +94,47 @@ void ScoreTable::LoadScores() {
     std::stable_sort(rows.begin() + 1, rows.end(), [](const ScoreRow& a, const ScoreRow& b) {
         return NumericValue(a.Score) > NumericValue(b.Score);
     });
+    rowsRead = true;
+    if (joinOwnRows) {
+        // From the bottom up, so each goes above the stored entries it equals and below the
+        // own ones it followed, as when it was entered.
+        for (int row = TopScoreRows; row >= 1; --row) {
+            const ScoreRow& own = ownRows[static_cast<std::size_t>(row)];
+            if (own.Score.empty()) continue;
+            const double value = NumericValue(own.Score);
+            int rank = 1;
+            while (rank <= TopScoreRows &&
+                   NumericValue(rows[static_cast<std::size_t>(rank)].Score) > value)
+                ++rank;
+            if (rank > TopScoreRows) continue;
+            Enter(rank, own.Score);
+            SetName(rank, own.Name);
+        }
+        if (!ownLastName.empty()) lastTypedName = ownLastName;
+    }
     if (!storeFault.empty())
         qCDebug(lcGame) << "the stored scores are damaged:" << storeFault.c_str();
 }
 
 bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell) {
+    // A table that lacks the stored rows (no read of them worked) would write them away.
+    if (!rowsRead) LoadScores();
+    if (!rowsRead) {
+        tableUnsaved = true;
+        if (!readFailureTold)
+            tell(SaveFailedText("the file of the table could not be read, and saving over it "
+                                "would lose the entries in it: " +
+                                readFailure));
+        readFailureTold = true;
+        qCWarning(lcGame) << "scores not saved; the stored table could not be read:"
+                          << readFailure.c_str();
+        return false;
+    }
+    if (!readFailure.empty() && !readFailureTold) {
+        readFailureTold = true;
+        tell("The file of the top-ten table could not be read just now: " + readFailure +
+             ".\n\nThe table read before is kept, with your new entry.");
+    }
     // What could not be read is kept aside, once, before the save overwrites it.
     if (!storeFault.empty() && !damagedCopyKept) {
         const StoreCopy copy = store.KeepCopy();

@@ -28,7 +28,8 @@ public:
     explicit ScoreTable(ScoreStore& store);
 
     // Fills the table from the store, rows put in order. While a failed save's table waits
-    // for the next save, it is kept instead.
+    // for the next save, it is kept instead; so is the table when the store cannot be read at
+    // all. A table made before any read worked takes the stored rows in once they read.
     void LoadScores();
     // Writes the whole table in one write; false when it failed. What the player must be told
     // on the way goes to `tell`, at the moment it happens.
@@ -57,6 +58,12 @@ private:
     bool damagedCopyKept = false;
     // The last save failed: the table in memory holds entries the store lacks.
     bool tableUnsaved = false;
+    // A read of the store has given the rows (an absent store counts: it holds none). Until
+    // then the table lacks whatever the store holds, and is never written over it.
+    bool rowsRead = false;
+    // Why the last read of the store failed; empty when it worked. Told once a failure.
+    std::string readFailure;
+    bool readFailureTold = false;
 };
 
 } // namespace grelk

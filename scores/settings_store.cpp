@@ -246,6 +246,7 @@ StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
     if (!file.Exists) return contents;
     if (!file.Failure.isEmpty()) {
         contents.Fault = "it could not be read (" + Words(file.Failure) + ")";
+        contents.Unreadable = true;
         return contents;
     }
     contents.Fault = StoreTextFault(

@@ -91,6 +91,12 @@ void ScriptedRandom::PushPlainZimble(int x, int y) {
 StoreContents MemoryScoreStore::ReadAll(const std::vector<StoreKey>& keys) {
     Calls.emplace_back("read");
     StoreContents contents;
+    if (!ReadFailure.empty()) {
+        contents.Values.resize(keys.size());
+        contents.Fault = ReadFailure;
+        contents.Unreadable = true;
+        return contents;
+    }
     for (const StoreKey& key : keys) {
         const auto found = Values.find({key.Section, key.Key});
         contents.Values.push_back(found == Values.end() ? std::string() : found->second);

@@ -112,6 +112,8 @@ public:
     int Writes = 0;
     // Reported by every read as what is wrong with the stored data.
     std::string Fault;
+    // When set, every read fails with this reason: no values, the store unreadable.
+    std::string ReadFailure;
     // When set, writes (or copies) fail with this reason and change nothing.
     std::string WriteFailure;
     std::string CopyFailure;
