@@ -302,5 +302,44 @@ TEST(SaveScores, ATableBuiltFromAFailedReadIsNeverWrittenOverTheStore) {
     EXPECT_EQ(rig.Store.Values.at({"Player", "LastName"}), "Ed");
 }
 
+// Two copies of the game share one store: each read the table before the other saved. A save
+// rereads what is stored under the store's hold and enters its own rows there, so neither
+// copy's entry is lost; the name typed last is the saver's.
+TEST(SaveScores, TwoCopiesSharingAStoreKeepEachOthersEntries) {
+    GameRig rig;
+    rig.Store.Values[{"Names", " 1"}] = "Ada";
+    rig.Store.Values[{"Scores", " 1"}] = StoredScoreText(500);
+    Game& first = rig.TheGame;
+    testing::RecordingScreen otherScreen;
+    Game second{otherScreen, rig.Timer, rig.Sound, rig.Rand, rig.Store, rig.Folder.Path()};
+    second.Init();
+    testing::Procedures(first).LoadScores();
+
+    rig.Screen.NamesToType = {"Ann"};
+    testing::SetUp(first).Playing().Lives(0).Score(200);
+    testing::Procedures(first).GameOver();
+    otherScreen.NamesToType = {"Ben"};
+    testing::SetUp(second).Playing().Lives(0).Score(300);
+    testing::Procedures(second).GameOver();
+
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Ada", 500}, {"Ben", 300}, {"Ann", 200}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(rig.Store.Values.at({"Names", Key(row)}), expected[i].first) << row;
+        EXPECT_EQ(rig.Store.Values.at({"Scores", Key(row)}), StoredScoreText(expected[i].second))
+            << row;
+    }
+    EXPECT_EQ(rig.Store.Values.at({"Names", Key(4)}), "");
+    EXPECT_EQ(rig.Store.Values.at({"Player", "LastName"}), "Ben");
+    // The second copy shows what it saved.
+    EXPECT_EQ(Row(second, 3).Name, "Ann");
+    // Each save read the store and wrote it under one hold.
+    EXPECT_EQ(rig.Store.Holds, 2);
+    EXPECT_EQ(rig.Store.HeldCalls, 4);
+    EXPECT_TRUE(rig.Screen.Messages.empty());
+    EXPECT_TRUE(otherScreen.Messages.empty());
+}
+
 } // namespace
 } // namespace grelk

@@ -558,5 +558,31 @@ TEST_F(SettingsStoreTest, AReadThatFailsAtACrashKeepsTheOldRows) {
     EXPECT_NE(run.screen.Messages[0].find("could not be read"), std::string::npos);
 }
 
+// Two copies of the game over one settings file (two desktop sessions of one user), each with
+// the table read before the other saved: both entries are in the file, and no lock is left.
+TEST_F(SettingsStoreTest, TwoCopiesSharingTheFileKeepEachOthersEntries) {
+    Run first(folder.Path());
+    Run second(folder.Path());
+    first.game.Init();
+    second.game.Init();
+
+    first.screen.NamesToType = {"Ann"};
+    testing::SetUp(first.game).Playing().Lives(0).Score(200);
+    testing::Procedures(first.game).GameOver();
+    second.screen.NamesToType = {"Ben"};
+    testing::SetUp(second.game).Playing().Lives(0).Score(300);
+    testing::Procedures(second.game).GameOver();
+
+    const StoreContents read = SettingsStore().ReadAll(RowKeys());
+    EXPECT_EQ(read.Fault, "");
+    EXPECT_EQ(read.Values[0], "Ben");
+    EXPECT_EQ(read.Values[1], "Ann");
+    EXPECT_EQ(read.Values[TopScoreRows], StoredScoreText(300));
+    EXPECT_EQ(read.Values[TopScoreRows + 1], StoredScoreText(200));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Grelk!.conf.lock"));
+    EXPECT_TRUE(first.screen.Messages.empty());
+    EXPECT_TRUE(second.screen.Messages.empty());
+}
+
 } // namespace
 } // namespace grelk
