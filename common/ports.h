@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,10 @@ struct StoreValue {
 struct StoreContents {
     std::vector<std::string> Values;
     std::string Fault;
+    // The stored data could not be had at all (it is there, but the read failed), so the
+    // values say nothing of it; Fault says why. A store that reads but is damaged leaves it
+    // false.
+    bool Unreadable = false;
 };
 
 // Where a copy was kept, or why it could not be made (Kept false).
@@ -99,10 +104,19 @@ struct StoreCopy {
     std::string Text;
 };
 
+// Keeps other copies of the game from the store while it is held; let go with the object.
+class StoreHold {
+public:
+    virtual ~StoreHold() = default;
+};
+
 // The per-user settings store: text values by section and key.
 class ScoreStore {
 public:
     virtual ~ScoreStore() = default;
+    // Held around a read and the write made from it, so no other copy writes in between.
+    // Nothing when the store is not shared or the hold cannot be had: the write goes ahead.
+    virtual std::unique_ptr<StoreHold> Hold() { return {}; }
     virtual StoreContents ReadAll(const std::vector<StoreKey>& keys) = 0;
     // All values in one write that leaves either all of them or none (the old data, whole).
     // Values not named stay as they are, except after KeepCopy: the damaged data is then

@@ -131,8 +131,8 @@ private:
     // Tests reach the procedures below through it, to check each rule on its own.
     friend struct testing::GameProcedures;
 
-    // Sets up level CurrentLevel; LevelFailed when it cannot be (no file, a file that cannot
-    // be read, or a level whose worm would crash at its first step), after telling the player.
+    // Sets up level CurrentLevel; LevelFailed when it cannot be (no file, or a file that cannot
+    // be read), after telling the player. A level that reads is played, its faults told once.
     Outcome LoadLevel();
     void UpdateLives();
     Outcome Died();

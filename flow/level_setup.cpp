@@ -37,8 +37,9 @@ Outcome Game::LoadLevel() {
                            UnreadableProblem({std::nullopt, ReadFailure::Missing, 0}));
     const TextRead read = ReadLevelText(*path);
     if (!read.Text) return RefuseLevel(*path, UnreadableProblem(read));
+    // A level that reads is laid out as it reads and played, however harsh: a worm that
+    // crashes at once loses an ordinary life.
     const ParsedLevel level = ParseLevel(*read.Text);
-    if (const auto unplayable = UnplayableProblem(level)) return RefuseLevel(*path, *unplayable);
 
     keyLatch = false;
     const std::string number = std::to_string(currentLevel);
@@ -49,7 +50,7 @@ Outcome Game::LoadLevel() {
     field.MakeZimble(lives, currentLevel);
     qCDebug(lcGame) << "level" << currentLevel << "loaded from" << path->c_str() << "start"
                     << start.X << start.Y;
-    TellLevelFaults(*path, ContentProblems(level));
+    TellLevelFaults(*path, SetUpProblems(level));
     return Outcome::LevelWaits;
 }
 

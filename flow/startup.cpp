@@ -110,12 +110,18 @@ void Game::Unload() {
 }
 
 void Game::EndBySignal() {
-    Pause();
-    if (playing) {
-        enterWithoutDialog = true;
-        LoseLives(lives);
-        enterWithoutDialog = false;
+    // Nothing may ask the player from here on: a modal name entry would hold the ending.
+    enterWithoutDialog = true;
+    if (phase == GamePhase::Crashed) {
+        // The held crash took its life already; no level is set up again for a game that ends.
+        lives = 0;
+        UpdateLives();
+        GameOver();
+    } else {
+        Pause();
+        if (playing) LoseLives(lives);
     }
+    enterWithoutDialog = false;
     sounds.MixCloseAll();
     qCDebug(lcGame) << "closed by a signal";
 }

@@ -159,7 +159,7 @@ void WormStartFaults(const Field& field, Cell start, Faults& out) {
     for (int y = start.Y; y >= 0 && y >= start.Y - run - 1; --y)
         lane.push_back(IndexOf(start.X, y));
     if (run == 0)
-        out.push_back({BlockedStartProblem(start.X, start.Y), lane}); // the game will not play it
+        out.push_back({BlockedStartProblem(start.X, start.Y), lane}); // its first step crashes
     else if (run < MinimumRunAbove)
         out.push_back({At(start.X, start.Y,
                           "only " + Count(run, "free cell") +

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <system_error>
+#include <utility>
 
 namespace grelk {
 
@@ -113,6 +114,13 @@ std::optional<LevelProblem> UnplayableProblem(const ParsedLevel& level) {
                       level.Values[static_cast<std::size_t>(starts.back() - LevelColumns)])))
         return BlockedStartProblem(x, y);
     return std::nullopt;
+}
+
+std::vector<LevelProblem> SetUpProblems(const ParsedLevel& level) {
+    std::vector<LevelProblem> problems = ContentProblems(level);
+    if (!StartMarkers(level).empty())
+        if (auto unplayable = UnplayableProblem(level)) problems.push_back(std::move(*unplayable));
+    return problems;
 }
 
 } // namespace grelk

@@ -47,4 +47,8 @@ std::vector<LevelProblem> ContentProblems(const ParsedLevel& level);
 // the cell above the start not free. A start without a marker lies in the top-left corner.
 std::optional<LevelProblem> UnplayableProblem(const ParsedLevel& level);
 
+// What the game tells of a level it sets up and plays: its content faults, then a start whose
+// first step crashes (a missing marker is told once, among the content faults).
+std::vector<LevelProblem> SetUpProblems(const ParsedLevel& level);
+
 } // namespace grelk

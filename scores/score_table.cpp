@@ -56,13 +56,41 @@ ScoreTable::ScoreTable(ScoreStore& storePort) : store(storePort) {}
 
 void ScoreTable::LoadScores() {
     // A table whose save failed is the only copy of its entries: it stays until a save works.
-    if (tableUnsaved) {
+    if (tableUnsaved && rowsRead) {
         qCDebug(lcGame) << "scores kept in memory; the last save failed";
         return;
     }
-    const std::vector<StoreKey> keys = TableKeys();
-    StoreContents contents = store.ReadAll(keys);
-    contents.Values.resize(keys.size());
+    StoreContents contents = store.ReadAll(TableKeys());
+    if (contents.Unreadable) {
+        // Empty values from a failed read say nothing of the rows: the table stays as it is.
+        if (readFailure != contents.Fault) readFailureTold = false;
+        readFailure = contents.Fault;
+        qCWarning(lcGame) << "the scores file could not be read; the table in memory is kept:"
+                          << readFailure.c_str();
+        return;
+    }
+    readFailure.clear();
+    readFailureTold = false;
+    // Entries made while the store could not be read join the stored rows.
+    const TopScoreTable own = rows;
+    std::array<bool, TopScoreRows + 1> mine{};
+    for (int row = 1; row <= TopScoreRows; ++row)
+        mine[static_cast<std::size_t>(row)] =
+            !rowsRead && !own[static_cast<std::size_t>(row)].Score.empty();
+    const std::string ownLastName = lastTypedName;
+    const bool join = !rowsRead;
+    TakeStoredRows(std::move(contents));
+    rowsRead = true;
+    if (join) {
+        JoinOwnRows(own, mine);
+        if (!ownLastName.empty()) lastTypedName = ownLastName;
+    }
+    if (!storeFault.empty())
+        qCDebug(lcGame) << "the stored scores are damaged:" << storeFault.c_str();
+}
+
+void ScoreTable::TakeStoredRows(StoreContents contents) {
+    contents.Values.resize(TableKeys().size());
     storeFault = contents.Fault;
     for (int row = 1; row <= TopScoreRows; ++row) {
         ScoreRow& entry = rows[static_cast<std::size_t>(row)];
@@ -74,17 +102,68 @@ void ScoreTable::LoadScores() {
             storeFault = "the score of row " + std::to_string(row) + " cannot be read";
     }
     lastTypedName = contents.Values.back();
+    ownRows = {};
     // Ranking walks the rows from the top and stops at the first one a score beats, so the
     // rows must be in order; a damaged row read as empty would otherwise let a low score push
     // a good entry out.
     std::stable_sort(rows.begin() + 1, rows.end(), [](const ScoreRow& a, const ScoreRow& b) {
         return NumericValue(a.Score) > NumericValue(b.Score);
     });
-    if (!storeFault.empty())
-        qCDebug(lcGame) << "the stored scores are damaged:" << storeFault.c_str();
+}
+
+void ScoreTable::JoinOwnRows(const TopScoreTable& own,
+                             const std::array<bool, TopScoreRows + 1>& mine) {
+    for (int row = TopScoreRows; row >= 1; --row) {
+        if (!mine[static_cast<std::size_t>(row)]) continue;
+        const ScoreRow& entry = own[static_cast<std::size_t>(row)];
+        const double value = NumericValue(entry.Score);
+        int rank = 1;
+        while (rank <= TopScoreRows &&
+               NumericValue(rows[static_cast<std::size_t>(rank)].Score) > value)
+            ++rank;
+        if (rank > TopScoreRows) continue;
+        Enter(rank, entry.Score);
+        SetName(rank, entry.Name);
+    }
 }
 
 bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell) {
+    // No other copy writes between the read below and this save's write.
+    const std::unique_ptr<StoreHold> hold = store.Hold();
+    // A table that lacks the stored rows (no read of them worked) would write them away.
+    if (!rowsRead) LoadScores();
+    if (!rowsRead) {
+        tableUnsaved = true;
+        if (!readFailureTold)
+            tell(SaveFailedText("the file of the table could not be read, and saving over it "
+                                "would lose the entries in it: " +
+                                readFailure));
+        readFailureTold = true;
+        qCWarning(lcGame) << "scores not saved; the stored table could not be read:"
+                          << readFailure.c_str();
+        return false;
+    }
+    // Another copy of the game may have saved since the table was read: what it saved stays,
+    // and the entries made here join it.
+    if (std::find(ownRows.begin(), ownRows.end(), true) != ownRows.end()) {
+        StoreContents fresh = store.ReadAll(TableKeys());
+        if (fresh.Unreadable) {
+            if (readFailure != fresh.Fault) readFailureTold = false;
+            readFailure = fresh.Fault;
+        } else {
+            const TopScoreTable own = rows;
+            const std::array<bool, TopScoreRows + 1> mine = ownRows;
+            const std::string ownLastName = lastTypedName;
+            TakeStoredRows(std::move(fresh));
+            JoinOwnRows(own, mine);
+            lastTypedName = ownLastName;
+        }
+    }
+    if (!readFailure.empty() && !readFailureTold) {
+        readFailureTold = true;
+        tell("The file of the top-ten table could not be read just now: " + readFailure +
+             ".\n\nThe table read before is kept, with your new entry.");
+    }
     // What could not be read is kept aside, once, before the save overwrites it.
     if (!storeFault.empty() && !damagedCopyKept) {
         const StoreCopy copy = store.KeepCopy();
@@ -120,6 +199,7 @@ bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell)
         return false;
     }
     tableUnsaved = false;
+    ownRows = {};
     storeFault.clear();
     damagedCopyKept = false;
     qCDebug(lcGame) << "scores saved";
@@ -137,10 +217,13 @@ std::int16_t ScoreTable::Rank(std::int64_t score) const {
 
 void ScoreTable::Enter(int rank, std::string scoreText) {
     const auto at = static_cast<std::size_t>(rank);
-    for (std::size_t row = TopScoreRows; row > at; --row)
+    for (std::size_t row = TopScoreRows; row > at; --row) {
         rows[row] = rows[row - 1];
+        ownRows[row] = ownRows[row - 1];
+    }
     rows[at].Score = std::move(scoreText);
     rows[at].Name.clear();
+    ownRows[at] = true;
 }
 
 void ScoreTable::SetName(int rank, std::string name) {

@@ -28,7 +28,8 @@ public:
     explicit ScoreTable(ScoreStore& store);
 
     // Fills the table from the store, rows put in order. While a failed save's table waits
-    // for the next save, it is kept instead.
+    // for the next save, it is kept instead; so is the table when the store cannot be read at
+    // all. A table made before any read worked takes the stored rows in once they read.
     void LoadScores();
     // Writes the whole table in one write; false when it failed. What the player must be told
     // on the way goes to `tell`, at the moment it happens.
@@ -42,12 +43,22 @@ public:
     void SetName(int rank, std::string name);
 
     const TopScoreTable& Rows() const { return rows; }
-    void SetRows(const TopScoreTable& table) { rows = table; }
+    void SetRows(const TopScoreTable& table) {
+        rows = table;
+        ownRows = {};
+    }
     // The name last typed in the name entry, kept in the store; empty before the first.
     const std::string& LastTypedName() const { return lastTypedName; }
     void SetLastTypedName(std::string name) { lastTypedName = std::move(name); }
 
 private:
+    // Takes the rows and the last typed name of a read that worked, in order; none is own.
+    void TakeStoredRows(StoreContents contents);
+    // Enters the rows of `own` marked in `mine` where each would go as a new entry, from the
+    // bottom up, so each lands above the stored entries it equals and below the own ones it
+    // followed.
+    void JoinOwnRows(const TopScoreTable& own, const std::array<bool, TopScoreRows + 1>& mine);
+
     ScoreStore& store;
     TopScoreTable rows;
     std::string lastTypedName;
@@ -57,6 +68,14 @@ private:
     bool damagedCopyKept = false;
     // The last save failed: the table in memory holds entries the store lacks.
     bool tableUnsaved = false;
+    // A read of the store has given the rows (an absent store counts: it holds none). Until
+    // then the table lacks whatever the store holds, and is never written over it.
+    bool rowsRead = false;
+    // The rows entered here that the store may lack; they join what it holds at a save.
+    std::array<bool, TopScoreRows + 1> ownRows{};
+    // Why the last read of the store failed; empty when it worked. Told once a failure.
+    std::string readFailure;
+    bool readFailureTold = false;
 };
 
 } // namespace grelk

@@ -1,5 +1,6 @@
 #include "scores/settings_store.h"
 
+#include "common/log.h"
 #include "common/version.h"
 #include "scores/store_text.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -239,6 +242,27 @@ SettingsStore::SettingsStore() : fileName(NativeFileName()) {}
 
 SettingsStore::SettingsStore(QString file) : fileName(std::move(file)) {}
 
+namespace {
+class LockFileHold final : public StoreHold {
+public:
+    explicit LockFileHold(const QString& path) : lock(path) {}
+    QLockFile lock;
+};
+} // namespace
+
+std::unique_ptr<StoreHold> SettingsStore::Hold() {
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    auto hold = std::make_unique<LockFileHold>(fileName + QStringLiteral(".lock"));
+    // A copy that died holding it leaves a stale lock, which QLockFile takes over; one still
+    // saving is waited for a moment. Past that, the save goes ahead unguarded rather than fail.
+    if (!hold->lock.tryLock(2000)) {
+        qCWarning(lcGame) << "the scores file's lock could not be taken:"
+                          << static_cast<int>(hold->lock.error());
+        return {};
+    }
+    return hold;
+}
+
 StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
     StoreContents contents;
     contents.Values.resize(keys.size());
@@ -246,6 +270,7 @@ StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
     if (!file.Exists) return contents;
     if (!file.Failure.isEmpty()) {
         contents.Fault = "it could not be read (" + Words(file.Failure) + ")";
+        contents.Unreadable = true;
         return contents;
     }
     contents.Fault = StoreTextFault(

@@ -20,6 +20,9 @@ public:
     // A store kept in the named file.
     explicit SettingsStore(QString fileName);
 
+    // A lock file beside the store ("Grelk!.conf.lock"), so two copies of the game that share
+    // the file (two desktop sessions of one user) take turns between a read and a write.
+    std::unique_ptr<StoreHold> Hold() override;
     StoreContents ReadAll(const std::vector<StoreKey>& keys) override;
     std::string WriteAll(const std::vector<StoreValue>& values) override;
     // Once a copy is kept, the next write holds only the values it names.

@@ -1,4 +1,5 @@
 #include "playfield/tiles.h"
+#include "scores/score_codec.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
 #include "tests/support/procedures.h"
@@ -124,6 +125,57 @@ TEST_F(LastLifeHold, ADialogOpenedDuringTheHoldComesAfterTheNameEntry) {
     game.Pause();
     EXPECT_EQ(rig.Screen.NameEntryRanks, std::vector<int>{1});
     EXPECT_EQ(game.Phase(), GamePhase::Over);
+}
+
+// An ending signal while a crash is held, the last life's included: the game is ranked under
+// the last typed name without the name entry, saved once, and no level is set up again.
+TEST(SignalDuringACrashHold, RanksTheGameWithoutAskingAndSavesOnce) {
+    const struct {
+        const char* what;
+        int crashes;
+    } cases[] = {
+        {"the last of five crashes", StartLives},
+        {"a crash with lives left", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRig rig;
+        Game& game = rig.TheGame;
+        rig.Screen.HoldsCrashes = true;
+        rig.Store.Values[{"Player", "LastName"}] = "Dee";
+        rig.Folder.Write("01.lev", BoxWithHazardAhead());
+        rig.Rand.PushPlainZimble(3, 3);
+        game.NewGame();
+        testing::SetUp(game).Score(60);
+        for (int crash = 1; crash <= c.crashes; ++crash) {
+            Play(game, "S . .");
+            ASSERT_EQ(game.Phase(), GamePhase::Crashed);
+            if (crash == c.crashes) break;
+            rig.Rand.PushPlainZimble(3, 3);
+            game.CrashShown();
+        }
+        const int writesBefore = rig.Store.Writes;
+        rig.Screen.Messages.clear();
+
+        game.EndBySignal();
+
+        EXPECT_TRUE(rig.Screen.NameEntryRanks.empty());
+        EXPECT_TRUE(rig.Screen.Messages.empty());
+        EXPECT_EQ(game.Phase(), GamePhase::Over);
+        EXPECT_FALSE(game.Playing());
+        EXPECT_EQ(game.Lives(), 0);
+        EXPECT_EQ(game.NewRank(), 1);
+        EXPECT_EQ(rig.Store.Values.at({"Names", " 1"}), "Dee");
+        EXPECT_EQ(rig.Store.Values.at({"Scores", " 1"}), StoredScoreText(60));
+        EXPECT_EQ(rig.Store.Writes, writesBefore + 1);
+        EXPECT_EQ(rig.Sound.Calls.back(), "close");
+        // The head stays drawn in the crash cell: nothing was set up after the hold.
+        EXPECT_EQ(game.Board().At(10, 10), TileHeadUp);
+        // The screen's hold ending afterwards changes nothing.
+        game.CrashShown();
+        EXPECT_TRUE(rig.Screen.NameEntryRanks.empty());
+        EXPECT_EQ(rig.Store.Writes, writesBefore + 1);
+    }
 }
 
 } // namespace

@@ -51,8 +51,14 @@ std::string OutsideTheField(const Game& game) {
 
 // Level files as a careless editor or an attacker leaves them, and what New Game and a little
 // play make of each: nothing crashes or hangs, every fault is told once in the level checker's
-// words, and a level that cannot be set up is refused.
+// words, a level that reads is played however harsh, and one that cannot be read is refused.
 TEST(HostileLevels, EachIsPlayedAsItReadsOrRefusedAndToldOnce) {
+    // A worm that crashes at its first step loses a life each time, as in any crash.
+    const auto crashedTwice = [](const Game& game) {
+        EXPECT_TRUE(game.Playing());
+        EXPECT_EQ(game.Lives(), StartLives - 2);
+        EXPECT_TRUE(game.WaitingForStart());
+    };
     const std::string crashTwice = "S" + std::string(15, '.') + "S" + std::string(15, '.');
     const struct {
         const char* name;
@@ -64,10 +70,9 @@ TEST(HostileLevels, EachIsPlayedAsItReadsOrRefusedAndToldOnce) {
     } cases[] = {
         {"a link to a file under /proc",
          [](const fs::path& file) { fs::create_symlink("/proc/self/status", file); },
-         "no start marker; put -1 in the cell where the worm's head starts",
-         false,
-         crashTwice,
-         {}},
+         "row 1, column 1: \"Name:\" is not a whole number; use -1 (start), 0 (empty) or a tile "
+         "code 1 to 34",
+         true, crashTwice, crashedTwice},
         {"a pipe",
          [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
          "cannot be read: it is not a plain file",
@@ -96,10 +101,15 @@ TEST(HostileLevels, EachIsPlayedAsItReadsOrRefusedAndToldOnce) {
          [](const fs::path& file) {
              WriteFile(file, Closed([](auto& rows) { rows[12][10] = '.'; }));
          },
-         "no start marker; put -1 in the cell where the worm's head starts",
-         false,
-         crashTwice,
-         {}},
+         "no start marker; put -1 in the cell where the worm's head starts", true, crashTwice,
+         [&](const Game& game) {
+             crashedTwice(game);
+             // Laid out head up from the top-left corner, over the border.
+             EXPECT_EQ(game.Worm().HeadX, 0);
+             EXPECT_EQ(game.Worm().HeadY, 0);
+             EXPECT_EQ(game.Board().At(0, 0), TileHeadUp);
+             EXPECT_EQ(game.Board().At(0, 4), TileTailUp);
+         }},
         {"a second start marker",
          [](const fs::path& file) {
              WriteFile(file, Closed([](auto& rows) { rows[2][4] = 'S'; }));
@@ -127,9 +137,26 @@ TEST(HostileLevels, EachIsPlayedAsItReadsOrRefusedAndToldOnce) {
          },
          "row 13, column 11: the cell straight above the start is not free; the worm sets off "
          "upwards and would crash on its first step",
-         false,
-         crashTwice,
-         {}},
+         true, crashTwice,
+         [&](const Game& game) {
+             crashedTwice(game);
+             EXPECT_EQ(game.Worm().HeadY, 12);
+             EXPECT_EQ(game.Board().At(10, 11), TileGreyHazard);
+         }},
+        {"the start on the top row",
+         [](const fs::path& file) {
+             WriteFile(file, Closed([](auto& rows) {
+                           rows[12][10] = '.';
+                           rows[0][10] = 'S';
+                       }));
+         },
+         "row 1, column 11: the cell straight above the start is not free; the worm sets off "
+         "upwards and would crash on its first step",
+         true, crashTwice,
+         [&](const Game& game) {
+             crashedTwice(game);
+             EXPECT_EQ(game.Worm().HeadY, 0);
+         }},
         {"worm cells not free",
          [](const fs::path& file) {
              WriteFile(file, Closed([](auto& rows) {
@@ -204,11 +231,6 @@ TEST(HostileLevels, ALevelThatCannotBeSetUpMidGameEndsInARankedGameOver) {
     } cases[] = {
         {"level 2 made a folder", [&](const fs::path& folder) { folderInPlace(folder / "02.lev"); },
          warp, "02.lev", "cannot be read: it is a folder, not a file"},
-        {"level 2 emptied of its start marker",
-         [](const fs::path& folder) {
-             WriteFile(folder / "02.lev", Closed([](auto& rows) { rows[12][10] = '.'; }));
-         },
-         warp, "02.lev", "no start marker; put -1 in the cell where the worm's head starts"},
         {"no level file left",
          [](const fs::path& folder) {
              fs::remove(folder / "01.lev");
@@ -245,6 +267,41 @@ TEST(HostileLevels, ALevelThatCannotBeSetUpMidGameEndsInARankedGameOver) {
         EXPECT_EQ(rig.Store.Values.at({"Names", " 1"}), "Ada");
         EXPECT_EQ(ScoreFromStoredText(rig.Store.Values.at({"Scores", " 1"})), "10");
     }
+}
+
+// A level that loses its start marker while a game is played is set up with the worm in the
+// top-left corner and played: its fault is told once, and its crashes are ordinary crashes.
+TEST(HostileLevels, ALevelWithoutAStartReachedMidGameIsPlayed) {
+    GameRig rig;
+    Game& game = rig.TheGame;
+    WriteFile(rig.Folder.Path() / "01.lev", Closed([](auto& rows) { rows[8][10] = 'W'; }));
+    WriteFile(rig.Folder.Path() / "02.lev", Closed([](auto& rows) { rows[12][10] = '.'; }));
+    rig.Rand.PushPlainZimble(10, 11);
+    game.NewGame();
+    rig.Rand.PushPlainZimble(3, 3);
+    Play(game, "S....");
+
+    ASSERT_EQ(rig.Screen.Messages.size(), 1u);
+    EXPECT_NE(rig.Screen.Messages[0].find((rig.Folder.Path() / "02.lev").string() +
+                                          ": no start marker; put -1 in the cell where the "
+                                          "worm's head starts"),
+              std::string::npos)
+        << rig.Screen.Messages[0];
+    EXPECT_TRUE(game.Playing());
+    EXPECT_EQ(game.CurrentLevel(), 2);
+    EXPECT_TRUE(game.WaitingForStart());
+    EXPECT_TRUE(rig.Timer.On);
+    EXPECT_EQ(game.Worm().HeadX, 0);
+    EXPECT_EQ(game.Worm().HeadY, 0);
+
+    rig.Rand.PushPlainZimble(3, 3);
+    Play(game, "S.");
+    EXPECT_EQ(game.Lives(), StartLives - 1);
+    EXPECT_EQ(game.CurrentLevel(), 2);
+    EXPECT_TRUE(game.WaitingForStart());
+    EXPECT_EQ(game.ScoreText(), "10");
+    EXPECT_EQ(rig.Screen.Messages.size(), 1u) << "told once only";
+    EXPECT_TRUE(rig.Screen.NameEntryRanks.empty());
 }
 
 } // namespace

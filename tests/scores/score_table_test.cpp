@@ -224,5 +224,122 @@ TEST(SaveScores, WithoutACopyOfADamagedStoreNothingIsOverwritten) {
     EXPECT_NE(rig.Screen.Messages[0].find("Permission denied"), std::string::npos);
 }
 
+// A store that is there but cannot be read for a moment (as opposed to one that reads but is
+// damaged) says nothing of the rows: the table read before stays, the player is told once, and
+// no copy is kept of a file that may be whole.
+TEST(LoadScores, AReadThatFailsKeepsTheTableReadBefore) {
+    GameRig rig;
+    Game& game = rig.TheGame;
+    rig.Store.Values[{"Names", " 1"}] = "Ada";
+    rig.Store.Values[{"Scores", " 1"}] = StoredScoreText(500);
+    rig.Store.Values[{"Names", " 2"}] = "Bob";
+    rig.Store.Values[{"Scores", " 2"}] = StoredScoreText(300);
+    rig.Store.Values[{"Player", "LastName"}] = "Ada";
+    testing::Procedures(game).LoadScores();
+    rig.Store.ReadFailure = "it could not be read (Input/output error)";
+
+    // Two games end while the store cannot be read; each crash reloads the table.
+    const struct {
+        std::int64_t score;
+        const char* name;
+    } games[] = {{400, "Cy"}, {350, "Di"}};
+    for (const auto& g : games) {
+        rig.Screen.NamesToType = {g.name};
+        testing::SetUp(game).Playing().Lives(1).Score(g.score);
+        testing::Procedures(game).Died();
+    }
+
+    EXPECT_EQ(Row(game, 1).Name, "Ada");
+    EXPECT_EQ(Row(game, 2).Name, "Cy");
+    EXPECT_EQ(Row(game, 3).Name, "Di");
+    EXPECT_EQ(Row(game, 4).Name, "Bob");
+    EXPECT_EQ(rig.Store.Values.at({"Names", " 1"}), "Ada");
+    EXPECT_EQ(rig.Store.Values.at({"Names", " 4"}), "Bob");
+    EXPECT_EQ(rig.Store.Values.at({"Scores", " 4"}), StoredScoreText(300));
+    EXPECT_TRUE(rig.Store.Copies.empty());
+    ASSERT_EQ(rig.Screen.Messages.size(), 1u) << "told once";
+    EXPECT_NE(rig.Screen.Messages[0].find("Input/output error"), std::string::npos);
+}
+
+// A table that never read the store (every read failed since the start) lacks the stored rows:
+// it is never saved over them. Once the store reads again, its entries join the stored rows.
+TEST(SaveScores, ATableBuiltFromAFailedReadIsNeverWrittenOverTheStore) {
+    GameRig rig;
+    rig.Store.Values[{"Names", " 1"}] = "Ada";
+    rig.Store.Values[{"Scores", " 1"}] = StoredScoreText(500);
+    rig.Store.Values[{"Names", " 2"}] = "Bob";
+    rig.Store.Values[{"Scores", " 2"}] = StoredScoreText(300);
+    rig.Store.ReadFailure = "it could not be read (Permission denied)";
+    Game game{rig.Screen, rig.Timer, rig.Sound, rig.Rand, rig.Store, rig.Folder.Path()};
+    game.Init();
+    const auto stored = rig.Store.Values;
+
+    for (const char* name : {"Cy", "Di"}) {
+        rig.Screen.NamesToType = {name};
+        testing::SetUp(game).Playing().Lives(1).Score(400);
+        testing::Procedures(game).Died();
+    }
+    EXPECT_EQ(rig.Store.Values, stored);
+    EXPECT_EQ(rig.Store.Writes, 0);
+    EXPECT_TRUE(rig.Store.Copies.empty());
+    ASSERT_EQ(rig.Screen.Messages.size(), 1u) << "told once";
+    EXPECT_NE(rig.Screen.Messages[0].find("could not be saved"), std::string::npos);
+    EXPECT_NE(rig.Screen.Messages[0].find("Permission denied"), std::string::npos);
+
+    // Readable again: the next crash's reload takes the stored rows in, the new entries kept.
+    rig.Store.ReadFailure.clear();
+    rig.Screen.NamesToType = {"Ed"};
+    testing::SetUp(game).Playing().Lives(1).Score(100);
+    testing::Procedures(game).Died();
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Ada", 500}, {"Di", 400}, {"Cy", 400}, {"Bob", 300}, {"Ed", 100}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(rig.Store.Values.at({"Names", Key(row)}), expected[i].first) << row;
+        EXPECT_EQ(rig.Store.Values.at({"Scores", Key(row)}), StoredScoreText(expected[i].second))
+            << row;
+    }
+    EXPECT_EQ(rig.Store.Values.at({"Player", "LastName"}), "Ed");
+}
+
+// Two copies of the game share one store: each read the table before the other saved. A save
+// rereads what is stored under the store's hold and enters its own rows there, so neither
+// copy's entry is lost; the name typed last is the saver's.
+TEST(SaveScores, TwoCopiesSharingAStoreKeepEachOthersEntries) {
+    GameRig rig;
+    rig.Store.Values[{"Names", " 1"}] = "Ada";
+    rig.Store.Values[{"Scores", " 1"}] = StoredScoreText(500);
+    Game& first = rig.TheGame;
+    testing::RecordingScreen otherScreen;
+    Game second{otherScreen, rig.Timer, rig.Sound, rig.Rand, rig.Store, rig.Folder.Path()};
+    second.Init();
+    testing::Procedures(first).LoadScores();
+
+    rig.Screen.NamesToType = {"Ann"};
+    testing::SetUp(first).Playing().Lives(0).Score(200);
+    testing::Procedures(first).GameOver();
+    otherScreen.NamesToType = {"Ben"};
+    testing::SetUp(second).Playing().Lives(0).Score(300);
+    testing::Procedures(second).GameOver();
+
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Ada", 500}, {"Ben", 300}, {"Ann", 200}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(rig.Store.Values.at({"Names", Key(row)}), expected[i].first) << row;
+        EXPECT_EQ(rig.Store.Values.at({"Scores", Key(row)}), StoredScoreText(expected[i].second))
+            << row;
+    }
+    EXPECT_EQ(rig.Store.Values.at({"Names", Key(4)}), "");
+    EXPECT_EQ(rig.Store.Values.at({"Player", "LastName"}), "Ben");
+    // The second copy shows what it saved.
+    EXPECT_EQ(Row(second, 3).Name, "Ann");
+    // Each save read the store and wrote it under one hold.
+    EXPECT_EQ(rig.Store.Holds, 2);
+    EXPECT_EQ(rig.Store.HeldCalls, 4);
+    EXPECT_TRUE(rig.Screen.Messages.empty());
+    EXPECT_TRUE(otherScreen.Messages.empty());
+}
+
 } // namespace
 } // namespace grelk

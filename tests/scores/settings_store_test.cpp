@@ -359,7 +359,7 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsNeitherReadNorReplacedAndTheGameIsToldWh
 
         // The save is refused in words, and what was there stays as it was.
         testing::SetUp(run.game).TopScore(1, "Ada", "500");
-        EXPECT_FALSE(run.game.SaveScores());
+        EXPECT_FALSE(testing::Procedures(run.game).SaveScores());
         ASSERT_FALSE(run.screen.Messages.empty());
         EXPECT_NE(run.screen.Messages.back().find(c.words), std::string::npos)
             << run.screen.Messages.back();
@@ -396,7 +396,7 @@ TEST_F(SettingsStoreTest, ADamagedFileKeptAsideHealsAtTheNextSave) {
             EXPECT_EQ(run.game.TopScores().at(1).Name, "Ada");
             score = run.game.TopScores().at(1).Score;
             EXPECT_NE(score, "");
-            ASSERT_TRUE(run.game.SaveScores());
+            ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
             EXPECT_EQ(run.screen.Messages.size(), 1u);
         }
         // The new file holds only the game's own values and reads whole: the next run tells
@@ -409,7 +409,7 @@ TEST_F(SettingsStoreTest, ADamagedFileKeptAsideHealsAtTheNextSave) {
         next.game.Init();
         EXPECT_EQ(next.game.TopScores().at(1).Name, "Ada");
         EXPECT_EQ(next.game.TopScores().at(1).Score, score);
-        ASSERT_TRUE(next.game.SaveScores());
+        ASSERT_TRUE(testing::Procedures(next.game).SaveScores());
         EXPECT_TRUE(next.screen.Messages.empty());
         int copies = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
@@ -435,7 +435,7 @@ TEST_F(SettingsStoreTest, WhatTheGameSavesItLoadsWhole) {
             Run run(folder.Path());
             run.game.Init();
             testing::SetUp(run.game).TopScore(1, name, "42");
-            ASSERT_TRUE(run.game.SaveScores());
+            ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
         }
         EXPECT_EQ(SettingsStore().ReadAll(RowKeys()).Fault, "");
         Run next(folder.Path());
@@ -486,6 +486,102 @@ TEST_F(SettingsStoreTest, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
           folder.Path() / "Grelk!.conf.corrupt-20260101-101010",
           folder.Path() / "Other.conf.Ab12Cd", running, notOurs, runtime.Path() / "grelk.lock"})
         EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
+}
+
+// A file that is there but whose read fails is told apart from one that reads but is damaged:
+// the table is kept for the one and rebuilt for the other.
+TEST_F(SettingsStoreTest, AReadThatFailsIsToldApartFromADamagedFile) {
+    const auto linkTo = [this](const std::filesystem::path& target) {
+        std::filesystem::create_symlink(target, StoreFile());
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool unreadable;
+        const char* words;
+    } cases[] = {
+        {"a link that leads to itself", [&] { linkTo(StoreFile()); }, true, "it could not be read"},
+        // Opens as a plain file, and every read of its first page fails.
+        {"a file whose read fails", [&] { linkTo("/proc/self/mem"); }, true,
+         "it could not be read"},
+        {"a damaged file", [&] { folder.Write("Grelk!.conf", "[Names\n%201=Ada\n"); }, false,
+         "line 1 opens a section without closing it"},
+        {"no file", [] {}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(StoreFile());
+        c.make();
+        const StoreContents read = SettingsStore().ReadAll(RowKeys());
+        EXPECT_EQ(read.Unreadable, c.unreadable);
+        if (std::string(c.words).empty())
+            EXPECT_EQ(read.Fault, "");
+        else
+            EXPECT_NE(read.Fault.find(c.words), std::string::npos) << read.Fault;
+    }
+}
+
+// The settings file cannot be read for a moment while a crash reloads the table, and reads
+// again by the save: the save keeps the old rows with the new entry, and nothing is kept aside.
+TEST_F(SettingsStoreTest, AReadThatFailsAtACrashKeepsTheOldRows) {
+    {
+        SettingsStore store;
+        ASSERT_EQ(store.WriteAll({{"Names", " 1", "Ada"},
+                                  {"Scores", " 1", StoredScoreText(500)},
+                                  {"Names", " 2", "Bob"},
+                                  {"Scores", " 2", StoredScoreText(300)}}),
+                  "");
+    }
+    const std::filesystem::path kept = folder.Path() / "kept.conf";
+    Run run(folder.Path());
+    run.game.Init();
+
+    std::filesystem::rename(StoreFile(), kept);
+    std::filesystem::create_symlink("/proc/self/mem", StoreFile());
+    testing::Procedures(run.game).LoadScores();
+    std::filesystem::remove(StoreFile());
+    std::filesystem::rename(kept, StoreFile());
+
+    run.screen.NamesToType = {"Cy"};
+    testing::SetUp(run.game).Playing().Lives(0).Score(400);
+    testing::Procedures(run.game).GameOver();
+
+    const StoreContents read = SettingsStore().ReadAll(RowKeys());
+    EXPECT_EQ(read.Fault, "");
+    EXPECT_EQ(read.Values[0], "Ada");
+    EXPECT_EQ(read.Values[1], "Cy");
+    EXPECT_EQ(read.Values[2], "Bob");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt"), std::string::npos)
+            << entry.path();
+    ASSERT_EQ(run.screen.Messages.size(), 1u);
+    EXPECT_NE(run.screen.Messages[0].find("could not be read"), std::string::npos);
+}
+
+// Two copies of the game over one settings file (two desktop sessions of one user), each with
+// the table read before the other saved: both entries are in the file, and no lock is left.
+TEST_F(SettingsStoreTest, TwoCopiesSharingTheFileKeepEachOthersEntries) {
+    Run first(folder.Path());
+    Run second(folder.Path());
+    first.game.Init();
+    second.game.Init();
+
+    first.screen.NamesToType = {"Ann"};
+    testing::SetUp(first.game).Playing().Lives(0).Score(200);
+    testing::Procedures(first.game).GameOver();
+    second.screen.NamesToType = {"Ben"};
+    testing::SetUp(second.game).Playing().Lives(0).Score(300);
+    testing::Procedures(second.game).GameOver();
+
+    const StoreContents read = SettingsStore().ReadAll(RowKeys());
+    EXPECT_EQ(read.Fault, "");
+    EXPECT_EQ(read.Values[0], "Ben");
+    EXPECT_EQ(read.Values[1], "Ann");
+    EXPECT_EQ(read.Values[TopScoreRows], StoredScoreText(300));
+    EXPECT_EQ(read.Values[TopScoreRows + 1], StoredScoreText(200));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Grelk!.conf.lock"));
+    EXPECT_TRUE(first.screen.Messages.empty());
+    EXPECT_TRUE(second.screen.Messages.empty());
 }
 
 } // namespace

@@ -88,9 +88,34 @@ void ScriptedRandom::PushPlainZimble(int x, int y) {
     Push({0.5f, 0.5f});
 }
 
+namespace {
+class MemoryHold final : public StoreHold {
+public:
+    explicit MemoryHold(bool& heldFlag) : held(heldFlag) { held = true; }
+    ~MemoryHold() override { held = false; }
+    MemoryHold(const MemoryHold&) = delete;
+    MemoryHold& operator=(const MemoryHold&) = delete;
+
+private:
+    bool& held;
+};
+} // namespace
+
+std::unique_ptr<StoreHold> MemoryScoreStore::Hold() {
+    ++Holds;
+    return std::make_unique<MemoryHold>(Held);
+}
+
 StoreContents MemoryScoreStore::ReadAll(const std::vector<StoreKey>& keys) {
     Calls.emplace_back("read");
+    if (Held) ++HeldCalls;
     StoreContents contents;
+    if (!ReadFailure.empty()) {
+        contents.Values.resize(keys.size());
+        contents.Fault = ReadFailure;
+        contents.Unreadable = true;
+        return contents;
+    }
     for (const StoreKey& key : keys) {
         const auto found = Values.find({key.Section, key.Key});
         contents.Values.push_back(found == Values.end() ? std::string() : found->second);
@@ -101,6 +126,7 @@ StoreContents MemoryScoreStore::ReadAll(const std::vector<StoreKey>& keys) {
 
 std::string MemoryScoreStore::WriteAll(const std::vector<StoreValue>& values) {
     Calls.emplace_back("write");
+    if (Held) ++HeldCalls;
     if (!WriteFailure.empty()) return WriteFailure;
     for (const StoreValue& value : values)
         Values[{value.Section, value.Key}] = value.Value;

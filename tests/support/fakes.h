@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -104,6 +105,8 @@ public:
 // A store in memory. A write changes everything it names or, when WriteFailure is set, nothing.
 class MemoryScoreStore : public ScoreStore {
 public:
+    // Counts the holds taken; a read or write made while one is held is noted "held".
+    std::unique_ptr<StoreHold> Hold() override;
     StoreContents ReadAll(const std::vector<StoreKey>& keys) override;
     std::string WriteAll(const std::vector<StoreValue>& values) override;
     StoreCopy KeepCopy() override;
@@ -112,6 +115,8 @@ public:
     int Writes = 0;
     // Reported by every read as what is wrong with the stored data.
     std::string Fault;
+    // When set, every read fails with this reason: no values, the store unreadable.
+    std::string ReadFailure;
     // When set, writes (or copies) fail with this reason and change nothing.
     std::string WriteFailure;
     std::string CopyFailure;
@@ -119,6 +124,10 @@ public:
     std::vector<std::map<std::pair<std::string, std::string>, std::string>> Copies;
     // "read", "write", "copy" in order, failed ones included.
     std::vector<std::string> Calls;
+    int Holds = 0;
+    bool Held = false;
+    // Reads and writes made while the store was held.
+    int HeldCalls = 0;
 };
 
 // A folder of its own under the system's temporary folder, removed with the object.
