@@ -26,8 +26,9 @@ Heading Wanted(KeyCommand key) {
 } // namespace
 
 void Game::KeyDown(KeyCommand key) {
-    // A crash held on screen takes no keys: a Space must not start a level not yet seen.
-    if (phase == GamePhase::Crashed) return;
+    // A crash or a level end held on screen takes no keys: a Space must not start a level not yet
+    // seen.
+    if (phase == GamePhase::Crashed || phase == GamePhase::LevelEnded) return;
     // Space only starts a level that is set up; before the first game and after game over it
     // is just another key.
     if (key == KeyCommand::Space && LevelInPlay()) {
