@@ -2,6 +2,7 @@
 
 #include "common/qt_text.h"
 #include "common/version.h"
+#include "ui/accessibility.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
@@ -88,6 +89,7 @@ AboutDialog::AboutDialog(QWidget* owner, RegistryReader& registryReader,
     // OK and Esc both close it; the toolbar builds a new one for the next showing.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);
+    NameAboutDialog(*this);
 
     Load(owner);
 }

@@ -1,5 +1,6 @@
 #include "ui/instructions_dialog.h"
 
+#include "ui/accessibility.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
@@ -85,6 +86,7 @@ InstructionsDialog::InstructionsDialog(QWidget* owner) : QDialog(owner, ToolDial
     cmdOK->setDefault(true);
     // Hidden, not closed: the dialog keeps its text for the next showing.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    NameInstructionsDialog(*this);
 }
 
 void InstructionsDialog::showEvent(QShowEvent* event) {

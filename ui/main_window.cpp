@@ -5,6 +5,7 @@
 #include "common/version.h"
 #include "playfield/tiles.h"
 #include "ui/about_dialog.h"
+#include "ui/accessibility.h"
 #include "ui/art_resources.h"
 #include "ui/crash_flash.h"
 #include "ui/fonts.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     picCrash = new CrashFlash(picGame);
     leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
     preferences = new LivePreferences(this);
+    news = new ScreenReaderNews(*this);
 }
 
 void MainWindow::Attach(Game& theGame) {
@@ -355,6 +357,7 @@ void MainWindow::AfterCrashHold() {
 
 void MainWindow::ShowPaused(bool) {
     ShowPausedCard();
+    if (game) news->PhaseShown(game->Phase());
 }
 
 void MainWindow::ShowPausedCard() {
@@ -404,23 +407,29 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::PaintTile(int image, int x, int y) {
     picGame->PaintPicture(image, x * ImageWidth, y * ImageHeight);
+    news->TilePainted(image, x, y);
 }
 
 void MainWindow::ClearField() {
     picGame->Clear();
+    news->FieldCleared();
 }
 void MainWindow::ShowScore(std::string_view text) {
     txtScore->setText(ToQString(text));
+    news->ScoreShown(txtScore->text());
 }
 void MainWindow::ShowLevel(std::string_view text) {
     txtLevel->setText(ToQString(text));
+    news->LevelShown(txtLevel->text());
 }
 void MainWindow::ShowLivesText(std::string_view text) {
     txtLives->setText(ToQString(text));
+    news->LivesShown();
 }
 
 void MainWindow::ShowLifeIcon(int index, bool visible) {
     picLives.at(static_cast<std::size_t>(index))->setVisible(visible);
+    news->LivesShown();
 }
 
 void MainWindow::ShowLevelCaption(std::string_view caption) {

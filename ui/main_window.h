@@ -25,6 +25,7 @@ class InstructionsDialog;
 class OptionsDialog;
 class PausedCard;
 class PlayField;
+class ScreenReaderNews;
 class TopScoresDialog;
 class WindowLeaveWatch;
 
@@ -134,6 +135,7 @@ private:
     // Ending on a signal: nothing may wait for the player any more.
     bool ending = false;
     Game* game = nullptr;
+    ScreenReaderNews* news = nullptr;
 };
 
 } // namespace grelk

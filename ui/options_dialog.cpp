@@ -2,6 +2,7 @@
 
 #include "common/qt_text.h"
 #include "flow/game.h"
+#include "ui/accessibility.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
@@ -70,6 +71,7 @@ OptionsDialog::OptionsDialog(Game& theGame, QWidget* owner)
     });
     connect(btnNewGame, &QPushButton::clicked, this, &OptionsDialog::NewGameClicked);
     connect(btnCancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+    NameOptionsDialog(*this);
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {

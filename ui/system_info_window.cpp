@@ -1,5 +1,6 @@
 #include "ui/system_info_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
@@ -54,6 +55,7 @@ SystemInfoWindow::SystemInfoWindow(QWidget* owner) : QDialog(owner, ToolDialogFl
     connect(cmdCopy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(txtFacts->toPlainText()); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    NameSystemInfoWindow(*this);
 }
 
 void SystemInfoWindow::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 #include "ui/top_scores_dialog.h"
 
+#include "ui/accessibility.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
@@ -116,6 +117,7 @@ TopScoresDialog::TopScoresDialog(Game& theGame, QWidget* owner)
         setTabOrder(previous, txtScores[static_cast<std::size_t>(row)]);
         previous = txtScores[static_cast<std::size_t>(row)];
     }
+    NameTopScoresDialog(*this);
 }
 
 QLineEdit* TopScoresDialog::NameField(int rank) const {

@@ -1,0 +1,224 @@
+// What a screen reader finds in the game's windows: every control named, and the news of play
+// (level, lives, score, pause, game over) sent as accessibility events.
+
+#include "app/game_assembly.h"
+#include "tests/support/fakes.h"
+#include "tests/support/position.h"
+#include "ui/about_dialog.h"
+#include "ui/accessibility.h"
+#include "ui/instructions_dialog.h"
+#include "ui/main_window.h"
+#include "ui/options_dialog.h"
+#include "ui/system_info_window.h"
+#include "ui/top_scores_dialog.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace grelk {
+namespace {
+
+// Interfaces that only hold others: a screen reader reads what they hold, not them.
+bool IsContainer(QAccessible::Role role) {
+    return role == QAccessible::Separator || role == QAccessible::Client ||
+           role == QAccessible::Pane || role == QAccessible::Border ||
+           role == QAccessible::ScrollBar;
+}
+
+// Every shown interface under `root`: "role name" for each that a player can reach but that has
+// no name.
+void Walk(QAccessibleInterface* node, const std::string& path, std::vector<std::string>& unnamed,
+          int& seen) {
+    if (!node || node->state().invisible) return;
+    ++seen;
+    const QString name = node->text(QAccessible::Name).trimmed();
+    const std::string here =
+        path + "/" +
+        (node->object() ? node->object()->objectName().toStdString() : std::string("?")) + " (" +
+        std::to_string(node->role()) + ")";
+    if (name.isEmpty() && !IsContainer(node->role())) unnamed.push_back(here);
+    for (int i = 0; i < node->childCount(); ++i)
+        Walk(node->child(i), here, unnamed, seen);
+}
+
+::testing::AssertionResult EveryControlNamed(QWidget& window) {
+    std::vector<std::string> unnamed;
+    int seen = 0;
+    Walk(QAccessible::queryAccessibleInterface(&window), "", unnamed, seen);
+    if (seen < 3) return ::testing::AssertionFailure() << "only " << seen << " interfaces found";
+    if (unnamed.empty()) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "without a name:";
+    for (const std::string& control : unnamed)
+        failure << "\n  " << control;
+    return failure;
+}
+
+struct Accessible : ::testing::Test {
+    Accessible() {
+        folder.Write("01.lev", testing::OpenLevelText());
+        window.Load();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    template <typename T = QWidget> T* Find(const QString& name) {
+        T* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    QWidget* Field() { return Find(QStringLiteral("picGame")); }
+    ScreenReaderNews& News() { return *window.findChild<ScreenReaderNews*>(); }
+    void Click(const char* button) {
+        QTest::mouseClick(Find<QToolButton>(QLatin1String(button)), Qt::LeftButton);
+    }
+
+    testing::TempFolder folder;
+    testing::RecordingSounds sounds;
+    testing::ScriptedRandom random;
+    testing::MemoryScoreStore store;
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
+};
+
+TEST_F(Accessible, EveryControlOfTheMainWindowHasANameBeforeAndDuringAGame) {
+    EXPECT_TRUE(EveryControlNamed(window));
+    random.PushCell(2, 2);
+    Click("New Game");
+    EXPECT_TRUE(EveryControlNamed(window));
+}
+
+TEST_F(Accessible, TheBoxesAreNamedByTheirLabelsAndTheLifeIconsAreReadOnce) {
+    random.PushCell(2, 2);
+    Click("New Game");
+    const struct {
+        const char* control;
+        const char* name;
+    } cases[] = {
+        {"txtScore", "Score"},     {"txtLevel", "Level"},       {"txtLives", "Lives"},
+        {"New Game", "New Game"},  {"Pause", "Pause"},          {"Top Scores", "Top Scores"},
+        {"picGame", "Play field"}, {"picLives(0)", "Lives: 5"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* node =
+            QAccessible::queryAccessibleInterface(Find(QLatin1String(c.control)));
+        ASSERT_NE(node, nullptr) << c.control;
+        EXPECT_EQ(node->text(QAccessible::Name), QLatin1String(c.name)) << c.control;
+    }
+    // The other four hearts are not in the tree: the lives are read as one "Lives: 5".
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(window.centralWidget());
+    int lifeIcons = 0;
+    for (int i = 0; i < client->childCount(); ++i) {
+        QAccessibleInterface* child = client->child(i);
+        EXPECT_EQ(client->indexOfChild(child), i);
+        if (child->object()->objectName().startsWith(QLatin1String("picLives("))) ++lifeIcons;
+    }
+    EXPECT_EQ(lifeIcons, 1);
+}
+
+TEST_F(Accessible, ThePlayFieldDescribesTheTitleThenTheLevelTheWormAndTheLives) {
+    EXPECT_EQ(Field()->accessibleDescription(), ScreenReaderNews::TitleDescription);
+    const QString logo = Find(QStringLiteral("imgDorvane"))->accessibleDescription();
+    EXPECT_TRUE(logo.contains(QLatin1String("Dorvane"))) << logo.toStdString();
+    random.PushCell(2, 2);
+    Click("New Game");
+    EXPECT_EQ(Field()->accessibleDescription(),
+              QStringLiteral("Level 1, worm length 5, lives: 5."));
+    // A worm that grows is described at its new length; a life lost is counted.
+    window.PaintTile(2, 10, 17);
+    window.ShowLifeIcon(4, false);
+    EXPECT_EQ(Field()->accessibleDescription(),
+              QStringLiteral("Level 1, worm length 6, lives: 4."));
+}
+
+// Qt sends accessibility events only while a screen reader listens, which the offscreen
+// platform never has; what they carry is checked here, their arrival by screen_reader_test.
+TEST_F(Accessible, LevelScoreAndLivesReadAsTheyChange) {
+    random.PushCell(2, 2);
+    Click("New Game");
+    testing::SetUp(window.TheGame()).Score(40).Lives(2).Level(3);
+    window.ShowScore("40");
+    window.ShowLevel("3");
+    for (int index = 2; index < 5; ++index)
+        window.ShowLifeIcon(index, false);
+    const auto value = [&](const char* box) {
+        return QAccessible::queryAccessibleInterface(Find(QLatin1String(box)))
+            ->text(QAccessible::Value);
+    };
+    EXPECT_EQ(value("txtScore"), QStringLiteral("40"));
+    EXPECT_EQ(value("txtLevel"), QStringLiteral("3"));
+    EXPECT_EQ(Find(QStringLiteral("picLives(0)"))->accessibleName(), QStringLiteral("Lives: 2"));
+    EXPECT_TRUE(Field()->accessibleDescription().startsWith(QLatin1String("Level 3,")));
+    EXPECT_TRUE(Field()->accessibleDescription().endsWith(QLatin1String("lives: 2.")));
+}
+
+TEST_F(Accessible, PauseResumeAndGameOverAreAlerts) {
+    Click("New Game");
+    QTest::keyClick(Field(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.TheGame().Phase() == GamePhase::Running; }));
+
+    const struct {
+        std::function<void()> act;
+        const char* alert;
+        bool inDescription;
+    } steps[] = {
+        {[&] { Click("Pause"); }, "Paused", true},
+        {[&] { Click("Pause"); }, "Resumed", false},
+        // As the window passes on every change of phase, game over's among them.
+        {[&] { News().PhaseShown(GamePhase::Over); }, "Game over", true},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(News().LastAlert(), QLatin1String(step.alert));
+        EXPECT_EQ(Field()->accessibleDescription().contains(QLatin1String(step.alert)),
+                  step.inDescription)
+            << Field()->accessibleDescription().toStdString();
+    }
+}
+
+// Each dialog as the player meets it, shown.
+TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
+    testing::TempFolder folder;
+    folder.Write("01.lev", testing::OpenLevelText());
+    testing::RecordingSounds sounds;
+    testing::ScriptedRandom random;
+    testing::MemoryScoreStore store;
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
+    window.Load();
+    window.show();
+    const std::vector<std::pair<const char*, std::function<QDialog*()>>> dialogs{
+        {"Options", [&] { return window.findChild<OptionsDialog*>(); }},
+        {"Top Scores", [&] { return &window.TopScoresWindow(); }},
+        {"Instructions", [&] { return new InstructionsDialog(&window); }},
+        {"About", [&] { return new AboutDialog(&window); }},
+        {"System Information", [&] { return new SystemInfoWindow(&window); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        QDialog* dialog = make();
+        ASSERT_NE(dialog, nullptr) << name;
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog)) << name;
+        EXPECT_TRUE(EveryControlNamed(*dialog)) << name;
+        dialog->hide();
+    }
+    // The name entry: the row being typed into is named like every other.
+    TopScoresDialog& table = window.TopScoresWindow();
+    auto* row = table.findChild<QLineEdit*>(QStringLiteral("txtScoreBoard(3)"));
+    ASSERT_NE(row, nullptr);
+    row->setReadOnly(false);
+    table.show();
+    EXPECT_EQ(row->accessibleName(), QStringLiteral("Name 3"));
+    EXPECT_TRUE(EveryControlNamed(table));
+    table.hide();
+}
+
+} // namespace
+} // namespace grelk

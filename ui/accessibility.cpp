@@ -1,0 +1,251 @@
+#include "ui/accessibility.h"
+
+#include "common/game_numbers.h"
+#include "common/version.h"
+#include "playfield/tiles.h"
+#include "ui/web_link.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <vector>
+
+namespace grelk {
+
+namespace {
+
+template <typename T = QWidget> T* Child(QWidget& parent, const QString& name) {
+    return parent.findChild<T*>(name);
+}
+
+void Name(QWidget* widget, const QString& name, const QString& description = {}) {
+    if (!widget) return;
+    widget->setAccessibleName(name);
+    if (!description.isEmpty()) widget->setAccessibleDescription(description);
+}
+
+bool IsWormCode(int code) {
+    return (code >= TileBodyHorizontal && code <= TileCornerUpLeft) ||
+           (code >= TileHeadUp && code <= TileTailRight);
+}
+
+QString LifeIconName(int index) {
+    return QStringLiteral("picLives(%1)").arg(index);
+}
+
+// The main window's client area as a screen reader sees it: the five life icons are one
+// picture there, the first, named "Lives: N", so the lives are read once, not as five hearts.
+class ClientWithLivesAsOne : public QAccessibleWidget {
+public:
+    explicit ClientWithLivesAsOne(QWidget* client)
+        : QAccessibleWidget(client, QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> shown = Shown();
+        if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> shown = Shown();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (child && child->object() == shown[i]) return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    std::vector<QWidget*> Shown() const {
+        std::vector<QWidget*> shown;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow()) continue;
+            const QString name = child->objectName();
+            if (name.startsWith(QLatin1String("picLives(")) && name != LifeIconName(0)) continue;
+            shown.push_back(child);
+        }
+        return shown;
+    }
+};
+
+const char* const LivesAsOneProperty = "grelkLivesAsOne";
+
+QAccessibleInterface* LivesAsOneFactory(const QString&, QObject* object) {
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget && widget->property(LivesAsOneProperty).toBool())
+        return new ClientWithLivesAsOne(widget);
+    return nullptr;
+}
+
+} // namespace
+
+const QString ScreenReaderNews::FieldName = QStringLiteral("Play field");
+const QString ScreenReaderNews::TitleDescription =
+    QStringLiteral("The title picture: the name Grelk! glowing green, and beneath it a pink worm "
+                   "winding after a zimble. Choose New Game to play.");
+
+ScreenReaderNews::ScreenReaderNews(QWidget& window) : QObject(&window) {
+    setObjectName(QStringLiteral("screenReaderNews"));
+    picGame = Child(window, QStringLiteral("picGame"));
+    txtScore = Child<QLineEdit>(window, QStringLiteral("txtScore"));
+    txtLevel = Child<QLineEdit>(window, QStringLiteral("txtLevel"));
+    txtLives = Child<QLineEdit>(window, QStringLiteral("txtLives"));
+    livesGroup = Child(window, LifeIconName(0));
+
+    Name(Child(window, QStringLiteral("tbrMenu")), QStringLiteral("Commands"));
+    Name(picGame, FieldName);
+    Name(Child(window, QStringLiteral("picInfo")), QStringLiteral("Level panel"));
+    Name(Child(window, QStringLiteral("picPaused")), QStringLiteral("Paused"));
+    Name(Child(window, QStringLiteral("imgDorvane")), QStringLiteral("Dorvane"),
+         QStringLiteral("The publisher's logo: the word Dorvane glowing green above a pink worm. "
+                        "Opens the Grelk world top 10 list in the web browser."));
+    Name(Child(window, QStringLiteral("Label2")), PublisherAddress,
+         QStringLiteral("Link: opens the Grelk world top 10 list in the web browser."));
+    Name(txtScore, QStringLiteral("Score"));
+    Name(txtLevel, QStringLiteral("Level"));
+    Name(txtLives, QStringLiteral("Lives"));
+    if (QWidget* client = Child(window, QStringLiteral("client"))) {
+        static const bool installed = [] {
+            QAccessible::installFactory(LivesAsOneFactory);
+            return true;
+        }();
+        Q_UNUSED(installed);
+        client->setProperty(LivesAsOneProperty, true);
+        Name(client, QString::fromUtf8(GameTitle.data(), static_cast<qsizetype>(GameTitle.size())));
+    }
+    LivesShown();
+    Describe();
+}
+
+void ScreenReaderNews::TilePainted(int code, int x, int y) {
+    if (x < 0 || y < 0 || x >= BoardStorage || y >= BoardStorage) return;
+    int& cell = shown[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    const bool wormChanged = IsWormCode(cell) != IsWormCode(code);
+    cell = code;
+    if (wormChanged) Describe();
+}
+
+void ScreenReaderNews::FieldCleared() {
+    shown = {};
+}
+
+void ScreenReaderNews::ScoreShown(const QString& text) {
+    if (!txtScore) return;
+    QAccessibleValueChangeEvent event(txtScore, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ScreenReaderNews::LevelShown(const QString& text) {
+    levelShown = levelShown || !text.isEmpty();
+    if (txtLevel) {
+        QAccessibleValueChangeEvent event(txtLevel, text);
+        QAccessible::updateAccessibility(&event);
+    }
+    Describe();
+}
+
+void ScreenReaderNews::LivesShown() {
+    int lives = 0;
+    for (int index = 0; index < MaxLives; ++index)
+        if (const QWidget* icon = parent()->findChild<QWidget*>(LifeIconName(index));
+            icon && !icon->isHidden())
+            ++lives;
+    const QString name = QStringLiteral("Lives: %1").arg(lives);
+    if (livesGroup && livesGroup->accessibleName() != name) {
+        Name(livesGroup, name);
+        QAccessibleValueChangeEvent event(livesGroup, lives);
+        QAccessible::updateAccessibility(&event);
+    }
+    Describe();
+}
+
+void ScreenReaderNews::PhaseShown(GamePhase phase) {
+    const GamePhase before = lastPhase;
+    lastPhase = phase;
+    Describe();
+    if (phase == before) return;
+    if (phase == GamePhase::Paused)
+        Alert(QStringLiteral("Paused"));
+    else if (before == GamePhase::Paused &&
+             (phase == GamePhase::Running || phase == GamePhase::WaitingForSpace))
+        Alert(QStringLiteral("Resumed"));
+    else if (phase == GamePhase::Over)
+        Alert(QStringLiteral("Game over"));
+}
+
+int ScreenReaderNews::WormLength() const {
+    int length = 0;
+    for (const auto& row : shown)
+        for (const int code : row)
+            if (IsWormCode(code)) ++length;
+    return length;
+}
+
+QString ScreenReaderNews::FieldDescription() const {
+    if (!levelShown) return TitleDescription;
+    QString text = QStringLiteral("Level %1, worm length %2, %3.")
+                       .arg(txtLevel ? txtLevel->text() : QString())
+                       .arg(WormLength())
+                       .arg(livesGroup ? livesGroup->accessibleName().toLower() : QString());
+    if (lastPhase == GamePhase::Paused) text += QStringLiteral(" Paused.");
+    if (lastPhase == GamePhase::Over) text += QStringLiteral(" Game over.");
+    return text;
+}
+
+void ScreenReaderNews::Describe() {
+    if (!picGame) return;
+    const QString description = FieldDescription();
+    // Setting it sends the change to a screen reader; an unchanged one would be read again.
+    if (picGame->accessibleDescription() != description)
+        picGame->setAccessibleDescription(description);
+}
+
+void ScreenReaderNews::Alert(const QString& news) {
+    if (!picGame) return;
+    lastAlert = news;
+    QAccessibleEvent event(picGame, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NameAboutDialog(QWidget& dialog) {
+    Name(Child(dialog, QStringLiteral("picIcon")), QStringLiteral("Grelk! icon"),
+         QStringLiteral("The game's icon: a pink worm's head with two eyes."));
+}
+
+void NameOptionsDialog(QWidget& dialog) {
+    Name(Child(dialog, QStringLiteral("sldSpeed")), QStringLiteral("Speed"),
+         QStringLiteral("From slower on the left to faster on the right"));
+}
+
+void NameInstructionsDialog(QWidget& dialog) {
+    Name(Child(dialog, QStringLiteral("Picture1")), QStringLiteral("Legend"));
+    const std::array<std::pair<int, const char*>, 4> pictures{{
+        {0, "Zimble: a blue-violet grinning face"},
+        {1, "Hazard: an orange shaded square"},
+        {2, "Level warp: an orange disc with a blue W"},
+        {3, "Extra life: a red heart"},
+    }};
+    for (const auto& [index, description] : pictures) {
+        QWidget* picture = Child(dialog, QStringLiteral("picObjects(%1)").arg(index));
+        Name(picture, QString::fromLatin1(description).section(QLatin1Char(':'), 0, 0),
+             QString::fromLatin1(description));
+    }
+}
+
+void NameTopScoresDialog(QWidget& dialog) {
+    for (int row = 1; row <= TopScoreRows; ++row) {
+        Name(Child(dialog, QStringLiteral("txtScoreBoard(%1)").arg(row)),
+             QStringLiteral("Name %1").arg(row));
+        Name(Child(dialog, QStringLiteral("txtScores(%1)").arg(row)),
+             QStringLiteral("Score %1").arg(row));
+    }
+}
+
+void NameSystemInfoWindow(QWidget& dialog) {
+    Name(Child(dialog, QStringLiteral("txtFacts")), dialog.windowTitle());
+}
+
+} // namespace grelk

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "flow/game.h"
+#include "common/game_numbers.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace grelk {
+
+// Names every control of a dialog a screen reader would otherwise read out as nothing: each
+// text box by the label beside it, each picture by what it shows.
+void NameAboutDialog(QWidget& dialog);
+void NameOptionsDialog(QWidget& dialog);
+void NameInstructionsDialog(QWidget& dialog);
+void NameTopScoresDialog(QWidget& dialog);
+void NameSystemInfoWindow(QWidget& dialog);
+
+// What the main window shows, told to a screen reader: the names of its controls, and the
+// news a player must not miss (level, lives, score, pause, game over) as accessibility events.
+// It learns everything from what the window is given to show, so it needs nothing from the
+// game beyond that.
+class ScreenReaderNews : public QObject {
+    Q_OBJECT
+public:
+    // `window` is the main window with its controls built and named.
+    explicit ScreenReaderNews(QWidget& window);
+
+    void TilePainted(int code, int x, int y);
+    void FieldCleared();
+    void ScoreShown(const QString& text);
+    void LevelShown(const QString& text);
+    void LivesShown();
+    void PhaseShown(GamePhase phase);
+
+    // What the play field's description says now.
+    QString FieldDescription() const;
+    // The worm's length, counted from the pieces on the field.
+    int WormLength() const;
+
+    // The last news sent as an alert: "Paused", "Resumed", "Game over".
+    const QString& LastAlert() const { return lastAlert; }
+
+    static const QString FieldName;
+    static const QString TitleDescription;
+
+private:
+    void Describe();
+    void Alert(const QString& news);
+
+    QWidget* picGame = nullptr;
+    QLineEdit* txtScore = nullptr;
+    QLineEdit* txtLevel = nullptr;
+    QLineEdit* txtLives = nullptr;
+    QWidget* livesGroup = nullptr;
+    // The tile code shown in each cell of the storage, as painted.
+    std::array<std::array<int, BoardStorage>, BoardStorage> shown{};
+    QString lastAlert;
+    bool levelShown = false;
+    GamePhase lastPhase = GamePhase::Idle;
+};
+
+} // namespace grelk
