@@ -89,6 +89,11 @@ public:
     // The screen has held a crash long enough: the level is set up again, or the game ends.
     // Any other command given during the hold lets it through first.
     void CrashShown();
+    // With `keep`, a cursor key pressed while the step's one turn is taken is kept (the latest
+    // one) and taken at the next step as if pressed then; off, such a key only plays its sound
+    // as ever. Off at the start.
+    void SetKeepQuickTurn(bool keep);
+    bool KeepQuickTurn() const { return keepQuickTurn; }
     // The screen has held a level end long enough: the next level is set up. Any other
     // command given during the hold lets it through first.
     void LevelEndShown();
@@ -148,6 +153,8 @@ private:
     // The level file that level `level` is played from, or nothing when there is no level file.
     std::optional<std::filesystem::path> LevelFileFor(std::int32_t level) const;
 
+    // The turn kept while the latch was taken, pressed now that the step has freed it.
+    void TakeKeptTurn();
     void PauseToggle();
     void SetPhase(GamePhase next);
     void SetScore(std::int64_t value);
@@ -180,6 +187,9 @@ private:
     bool playing = false;
     bool pausedWhileWaiting = false;
     bool keyLatch = false;
+    bool keepQuickTurn = false;
+    // The turn kept for the next step, while keepQuickTurn is on.
+    std::optional<KeyCommand> keptTurn;
     bool levelPanelShown = false;
     std::int32_t lives = 0;
     std::int32_t currentLevel = 0;

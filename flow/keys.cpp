@@ -42,12 +42,28 @@ void Game::KeyDown(KeyCommand key) {
         if (resume) screen.SetPausePressed(false);
         qCDebug(lcGame) << "level" << currentLevel << "started";
     }
-    if (keyLatch) return;
+    if (keyLatch) {
+        // The latch is taken by a turn: a second turn waits for the next step if asked for.
+        if (keepQuickTurn && Wanted(key) != Heading::None) keptTurn = key;
+        return;
+    }
     keyLatch = true;
     sounds.MixPlay(SoundMove, 0);
     const Heading wanted = Wanted(key);
     // Not a cursor key, or straight back into its own body: the latch stays free.
     if (wanted == Heading::None || !field.Turn(wanted)) keyLatch = false;
+}
+
+void Game::SetKeepQuickTurn(bool keep) {
+    keepQuickTurn = keep;
+    if (!keep) keptTurn.reset();
+}
+
+void Game::TakeKeptTurn() {
+    if (!keptTurn) return;
+    const KeyCommand key = *keptTurn;
+    keptTurn.reset();
+    KeyDown(key);
 }
 
 } // namespace grelk

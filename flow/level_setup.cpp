@@ -41,6 +41,7 @@ Outcome Game::LoadLevel() {
     if (const auto unplayable = UnplayableProblem(level)) return RefuseLevel(*path, *unplayable);
 
     keyLatch = false;
+    keptTurn.reset();
     const std::string number = std::to_string(currentLevel);
     screen.ShowLevel(number);
     screen.ShowLevelCaption("Level " + number);

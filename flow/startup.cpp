@@ -155,6 +155,7 @@ bool Game::Restore(const Position& p) {
     currentLevel = p.CurrentLevel;
     growCount = p.GrowCount;
     keyLatch = p.KeyLatch;
+    keptTurn.reset();
     playing = p.Playing;
     pausedWhileWaiting = p.Phase == GamePhase::Paused && p.WaitingForStart;
     newRank = p.NewRank;
