@@ -87,6 +87,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 void MainWindow::Attach(Game& theGame) {
     game = &theGame;
+    // The game keeps a second quick turn as the preferences in force say.
+    game->SetKeepQuickTurn(preferences->Values().KeepQuickTurn);
+    connect(preferences, &LivePreferences::Changed, this, [this](const grelk::Preferences& values) {
+        game->SetKeepQuickTurn(values.KeepQuickTurn);
+    });
     BuildFurtherCommands();
     // The options stay loaded for the whole run; so does the top-ten table from its first use.
     frmOptions = new OptionsDialog(*game, this);
