@@ -79,6 +79,9 @@ void ReadValues(const Settings& settings, Preferences& values) {
     if (const auto muted = Value(settings, "sound/muted")) {
         if (*muted == "true") values.Muted = true;
     }
+    if (const auto quick = Value(settings, "keys/quick_turn")) {
+        if (*quick == "true") values.KeepQuickTurn = true;
+    }
     const auto steering = Value(settings, "keys/steering");
     if (!steering) return;
     for (const auto& [set, name] : SteeringNames)
@@ -169,6 +172,7 @@ std::string FormatPreferences(const Preferences& values) {
     for (const auto& [set, name] : SteeringNames)
         if (set == values.Steering) text += name;
     text += "\n";
+    text += std::string("quick_turn=") + (values.KeepQuickTurn ? "true" : "false") + "\n";
     if (values.Steering == SteeringSet::Chosen) {
         for (std::size_t heading = 0; heading < SteeringHeadings; ++heading) {
             const std::string name(HeadingNames[heading]);

@@ -28,6 +28,8 @@ struct Preferences {
     bool Muted = false;
     SteeringSet Steering = SteeringSet::CursorOnly;
     std::array<ChosenKey, SteeringHeadings> Chosen{};
+    // A turn pressed while the step's one turn is taken is kept for the next step.
+    bool KeepQuickTurn = false;
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

@@ -34,6 +34,12 @@ public:
     // Holds the crash in cell (x, y) on screen for a moment, then calls Game::CrashShown;
     // false from a screen that shows no such moment: what follows the crash then comes at once.
     virtual bool HoldCrash(int /*x*/, int /*y*/) { return false; }
+    // Holds the end of level `completed` on screen for a moment, then calls
+    // Game::LevelEndShown; false from a screen that shows no such moment: the next level is
+    // then set up at once.
+    virtual bool HoldLevelEnd(int /*completed*/) { return false; }
+    // Whether the game is over and waits for New Game, for a screen that says so on the field.
+    virtual void ShowGameOver(bool /*over*/) {}
     // A modal message box with an OK button and the game's title as caption.
     virtual void ShowMessage(std::string_view text) = 0;
     // The modal top-ten dialog, with the name field of `rank` open for typing; returns the name

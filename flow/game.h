@@ -26,6 +26,7 @@ enum class GamePhase {
     Paused,          // a game in play, the timer off
     Over,            // the last life is lost
     Crashed,         // a crash is held on screen; what follows it waits for CrashShown
+    LevelEnded,      // a level end is held on screen; the next level waits for LevelEndShown
 };
 
 // What a level set-up, a crash or a level end led to.
@@ -88,6 +89,14 @@ public:
     // The screen has held a crash long enough: the level is set up again, or the game ends.
     // Any other command given during the hold lets it through first.
     void CrashShown();
+    // With `keep`, a cursor key pressed while the step's one turn is taken is kept (the latest
+    // one) and taken at the next step as if pressed then; off, such a key only plays its sound
+    // as ever. Off at the start.
+    void SetKeepQuickTurn(bool keep);
+    bool KeepQuickTurn() const { return keepQuickTurn; }
+    // The screen has held a level end long enough: the next level is set up. Any other
+    // command given during the hold lets it through first.
+    void LevelEndShown();
 
     // Speed (flow/speed.cpp): the slider position, 1 to 3, picks the points of a zimble at
     // once; ApplySpeed makes its interval the timer's.
@@ -138,10 +147,14 @@ private:
     Outcome Died();
     Outcome EndLevel();
     void GameOver();
+    // Enters the new row of the table (asking for the name unless told not to) and saves.
+    void EnterRow();
     bool SaveScores();
     // The level file that level `level` is played from, or nothing when there is no level file.
     std::optional<std::filesystem::path> LevelFileFor(std::int32_t level) const;
 
+    // The turn kept while the latch was taken, pressed now that the step has freed it.
+    void TakeKeptTurn();
     void PauseToggle();
     void SetPhase(GamePhase next);
     void SetScore(std::int64_t value);
@@ -153,6 +166,9 @@ private:
     Outcome AfterCrash();
     // The level CurrentLevel set up during a game, or the game over if it cannot be.
     Outcome LevelOrGameOver();
+    // Lets a crash or a level end held on screen through, before a command that needs the
+    // game to have moved on.
+    void LetHoldThrough();
     // Stops play when a level cannot be set up, and says why; a caller in a game ends it.
     Outcome RefuseLevel(const std::filesystem::path& file, const LevelProblem& problem);
     // Tells the player of a level file's faults, the first time in a run it is set up.
@@ -171,6 +187,9 @@ private:
     bool playing = false;
     bool pausedWhileWaiting = false;
     bool keyLatch = false;
+    bool keepQuickTurn = false;
+    // The turn kept for the next step, while keepQuickTurn is on.
+    std::optional<KeyCommand> keptTurn;
     bool levelPanelShown = false;
     std::int32_t lives = 0;
     std::int32_t currentLevel = 0;

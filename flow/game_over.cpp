@@ -10,8 +10,12 @@ void Game::GameOver() {
     screen.SetPausePressed(false);
     screen.SetPauseEnabled(false);
     qCDebug(lcGame) << "game over; score" << score << "rank" << newRank;
-    if (newRank == 0) return;
+    if (newRank != 0) EnterRow();
+    // Said on the field once the name entry is done: it stays until New Game.
+    if (phase == GamePhase::Over) screen.ShowGameOver(true);
+}
 
+void Game::EnterRow() {
     scores.Enter(newRank, ScoreText());
     // The timer is off, so no movement step runs while the name is typed.
     if (enterWithoutDialog) {

@@ -26,8 +26,9 @@ Heading Wanted(KeyCommand key) {
 } // namespace
 
 void Game::KeyDown(KeyCommand key) {
-    // A crash held on screen takes no keys: a Space must not start a level not yet seen.
-    if (phase == GamePhase::Crashed) return;
+    // A crash or a level end held on screen takes no keys: a Space must not start a level not yet
+    // seen.
+    if (phase == GamePhase::Crashed || phase == GamePhase::LevelEnded) return;
     // Space only starts a level that is set up; before the first game and after game over it
     // is just another key.
     if (key == KeyCommand::Space && LevelInPlay()) {
@@ -41,12 +42,28 @@ void Game::KeyDown(KeyCommand key) {
         if (resume) screen.SetPausePressed(false);
         qCDebug(lcGame) << "level" << currentLevel << "started";
     }
-    if (keyLatch) return;
+    if (keyLatch) {
+        // The latch is taken by a turn: a second turn waits for the next step if asked for.
+        if (keepQuickTurn && Wanted(key) != Heading::None) keptTurn = key;
+        return;
+    }
     keyLatch = true;
     sounds.MixPlay(SoundMove, 0);
     const Heading wanted = Wanted(key);
     // Not a cursor key, or straight back into its own body: the latch stays free.
     if (wanted == Heading::None || !field.Turn(wanted)) keyLatch = false;
+}
+
+void Game::SetKeepQuickTurn(bool keep) {
+    keepQuickTurn = keep;
+    if (!keep) keptTurn.reset();
+}
+
+void Game::TakeKeptTurn() {
+    if (!keptTurn) return;
+    const KeyCommand key = *keptTurn;
+    keptTurn.reset();
+    KeyDown(key);
 }
 
 } // namespace grelk

@@ -42,6 +42,7 @@ Outcome Game::LoadLevel() {
     const ParsedLevel level = ParseLevel(*read.Text);
 
     keyLatch = false;
+    keptTurn.reset();
     const std::string number = std::to_string(currentLevel);
     screen.ShowLevel(number);
     screen.ShowLevelCaption("Level " + number);

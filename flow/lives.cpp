@@ -50,10 +50,26 @@ void Game::CrashShown() {
     AfterCrash();
 }
 
+void Game::LevelEndShown() {
+    if (phase != GamePhase::LevelEnded) return;
+    qCDebug(lcGame) << "level end seen";
+    LevelOrGameOver();
+}
+
+void Game::LetHoldThrough() {
+    CrashShown();
+    LevelEndShown();
+}
+
 Outcome Game::EndLevel() {
     ++currentLevel;
     sounds.MixPlay(SoundLevel, 0);
     qCDebug(lcGame) << "level complete; next level" << currentLevel;
+    // A screen that holds the level end in view sets the next level up once it has been seen.
+    if (screen.HoldLevelEnd(currentLevel - 1)) {
+        SetPhase(GamePhase::LevelEnded);
+        return Outcome::LevelWaits;
+    }
     return LevelOrGameOver();
 }
 

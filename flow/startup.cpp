@@ -34,7 +34,8 @@ void Game::Init() {
 
 void Game::NewGame() {
     // A crash still held on screen is let through first, so a finished game is ranked.
-    CrashShown();
+    LetHoldThrough();
+    screen.ShowGameOver(false);
     currentLevel = 1;
     if (LoadLevel() != Outcome::LevelWaits) return;
     SetPhase(GamePhase::WaitingForSpace);
@@ -49,6 +50,7 @@ void Game::SetPhase(GamePhase next) {
     phase = next;
     timer.SetEnabled(phase == GamePhase::WaitingForSpace || phase == GamePhase::Running);
     screen.ShowPaused(phase == GamePhase::Paused);
+    if (phase != GamePhase::Over) screen.ShowGameOver(false);
 }
 
 bool Game::WaitingForStart() const {
@@ -62,8 +64,8 @@ bool Game::LevelInPlay() const {
 }
 
 void Game::Pause() {
-    // A dialog opened during a crash's hold comes after what follows the crash.
-    CrashShown();
+    // A dialog opened during a crash's or a level end's hold comes after what follows it.
+    LetHoldThrough();
     if (!playing) return;
     if (phase != GamePhase::Paused) {
         pausedWhileWaiting = phase == GamePhase::WaitingForSpace;
@@ -89,7 +91,7 @@ void Game::PauseClicked() {
 }
 
 void Game::PauseToggle() {
-    if (!playing || phase == GamePhase::Crashed) return;
+    if (!playing || phase == GamePhase::Crashed || phase == GamePhase::LevelEnded) return;
     // The button shows its own pressed state: only the game's phase changes here.
     if (phase == GamePhase::Paused) {
         SetPhase(pausedWhileWaiting ? GamePhase::WaitingForSpace : GamePhase::Running);
@@ -159,6 +161,7 @@ bool Game::Restore(const Position& p) {
     currentLevel = p.CurrentLevel;
     growCount = p.GrowCount;
     keyLatch = p.KeyLatch;
+    keptTurn.reset();
     playing = p.Playing;
     pausedWhileWaiting = p.Phase == GamePhase::Paused && p.WaitingForStart;
     newRank = p.NewRank;

@@ -72,6 +72,7 @@ void Game::Tick() {
         }
     }
     keyLatch = false;
+    TakeKeptTurn();
     const WormState& worm = field.Worm();
     qCDebug(lcGame) << "step: head" << worm.HeadX << worm.HeadY << "heading"
                     << static_cast<int>(worm.Heading) << "length" << worm.Length;

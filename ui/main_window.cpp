@@ -74,6 +74,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildSidePanel();
     picPaused = new PausedCard(picGame);
     picCrash = new CrashFlash(picGame);
+    picLevelDone = new PausedCard(picGame, QStringLiteral("picLevelDone"));
+    picGameOver = new PausedCard(picGame, QStringLiteral("picGameOver"));
+    levelEndHold = new QTimer(this);
+    levelEndHold->setSingleShot(true);
+    levelEndHold->setInterval(CrashFlash::HoldMs);
+    connect(levelEndHold, &QTimer::timeout, this, [this] { AfterLevelEndHold(); });
     leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
     preferences = new LivePreferences(this);
     news = new ScreenReaderNews(*this);
@@ -81,6 +87,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 void MainWindow::Attach(Game& theGame) {
     game = &theGame;
+    // The game keeps a second quick turn as the preferences in force say.
+    game->SetKeepQuickTurn(preferences->Values().KeepQuickTurn);
+    connect(preferences, &LivePreferences::Changed, this, [this](const grelk::Preferences& values) {
+        game->SetKeepQuickTurn(values.KeepQuickTurn);
+    });
     BuildFurtherCommands();
     // The options stay loaded for the whole run; so does the top-ten table from its first use.
     frmOptions = new OptionsDialog(*game, this);
@@ -355,6 +366,28 @@ void MainWindow::AfterCrashHold() {
     game->CrashShown();
 }
 
+bool MainWindow::HoldLevelEnd(int completed) {
+    picLevelDone->ShowText(QStringLiteral("Level %1 complete").arg(completed),
+                           QStringLiteral("Level %1 comes next").arg(completed + 1),
+                           game->Worm().HeadY);
+    levelEndHold->start();
+    return true;
+}
+
+void MainWindow::AfterLevelEndHold() {
+    // A dialog opened meanwhile is not to be covered by the next level.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(CrashFlash::FlashMs, this, [this] { AfterLevelEndHold(); });
+        return;
+    }
+    game->LevelEndShown();
+}
+
+void MainWindow::ShowGameOver(bool over) {
+    gameOverShown = over;
+    ShowPausedCard();
+}
+
 void MainWindow::ShowPaused(bool) {
     ShowPausedCard();
     if (game) news->PhaseShown(game->Phase());
@@ -362,6 +395,18 @@ void MainWindow::ShowPaused(bool) {
 
 void MainWindow::ShowPausedCard() {
     if (game && game->Phase() != GamePhase::Crashed && picCrash->Holding()) picCrash->Cancel();
+    if (!game || game->Phase() != GamePhase::LevelEnded) {
+        // The game has moved on already (New Game, a dialog, closing).
+        levelEndHold->stop();
+        picLevelDone->hide();
+    }
+    if (game && gameOverShown && game->Phase() == GamePhase::Over) {
+        picGameOver->ShowText(QStringLiteral("Game over"),
+                              QStringLiteral("New Game (Ctrl+N or F2) plays again"),
+                              game->Worm().HeadY);
+    } else {
+        picGameOver->hide();
+    }
     if (!game || game->Phase() != GamePhase::Paused) {
         picPaused->hide();
         return;

@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QToolBar;
+class QTimer;
 class QToolButton;
 
 namespace grelk {
@@ -71,6 +72,8 @@ public:
     void SetPausePressed(bool pressed) override;
     void ShowPaused(bool paused) override;
     bool HoldCrash(int x, int y) override;
+    bool HoldLevelEnd(int completed) override;
+    void ShowGameOver(bool over) override;
     void ShowMessage(std::string_view text) override;
     std::string EnterName(int rank) override;
 
@@ -97,6 +100,9 @@ private:
     void OnWindowLeft();
     // What a crash held on screen lets through once it has been seen.
     void AfterCrashHold();
+    // What a level end held on screen lets through once it has been seen.
+    void AfterLevelEndHold();
+    // The cards over the field follow the game: Paused, level complete, game over.
     void ShowPausedCard();
     // The menu of further commands and the keys of every command (main_window_commands.cpp).
     void BuildFurtherCommands();
@@ -114,6 +120,10 @@ private:
     PlayField* picGame = nullptr;
     PausedCard* picPaused = nullptr;
     CrashFlash* picCrash = nullptr;
+    PausedCard* picLevelDone = nullptr;
+    PausedCard* picGameOver = nullptr;
+    QTimer* levelEndHold = nullptr;
+    bool gameOverShown = false;
     WindowLeaveWatch* leaveWatch = nullptr;
     LivePreferences* preferences = nullptr;
     FurtherCommands* further = nullptr;

@@ -3,9 +3,12 @@
 #include "common/game_numbers.h"
 #include "ui/fonts.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace grelk {
 
@@ -15,6 +18,9 @@ namespace {
 
 constexpr int CardWidth = 260;
 constexpr int CardHeight = 110;
+// A long text widens the card, never past the field.
+constexpr int MaxCardWidth = 396;
+constexpr int TextMargin = 24;
 // Where the field's 400 x 400 pixels start inside picGame's sunken border.
 constexpr int FieldOffset = 2;
 // The card's distance from the field's top or bottom edge: in the top band it then just clears
@@ -50,10 +56,18 @@ void DrawGlowing(QPainter& p, const QPainterPath& text, qreal glow) {
     p.drawPath(text);
 }
 
+QFont TitleFont() {
+    return NamedFont(QStringLiteral("Arial"), 34, true);
+}
+
+QFont LineFont() {
+    return NamedFont(QStringLiteral("Arial"), 12, true);
+}
+
 } // namespace
 
-PausedCard::PausedCard(QWidget* field) : QWidget(field) {
-    setObjectName(QStringLiteral("picPaused"));
+PausedCard::PausedCard(QWidget* field, const QString& name) : QWidget(field) {
+    setObjectName(name);
     resize(CardWidth, CardHeight);
     // Clicks and keys go on to the field beneath.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -62,15 +76,23 @@ PausedCard::PausedCard(QWidget* field) : QWidget(field) {
 }
 
 void PausedCard::ShowFor(const QString& resumeKey, int headRow) {
-    const QString wanted = QStringLiteral("Press %1 to resume").arg(resumeKey);
-    if (wanted != hint) {
-        hint = wanted;
+    ShowText(Caption, QStringLiteral("Press %1 to resume").arg(resumeKey), headRow);
+}
+
+void PausedCard::ShowText(const QString& wantedTitle, const QString& line, int headRow) {
+    if (wantedTitle != title || line != hint) {
+        title = wantedTitle;
+        hint = line;
         drawn = QPixmap();
+        const QFontMetrics big(TitleFont());
+        const QFontMetrics small(LineFont());
+        const int needed = std::max(big.horizontalAdvance(title), small.horizontalAdvance(hint));
+        resize(std::clamp(needed + 2 * TextMargin, CardWidth, MaxCardWidth), CardHeight);
     }
     // The bands, rows 0 to 5 and 14 to 19, leave the level panel's rows 6 to 13 free.
     const bool headInUpperHalf = headRow < FieldRows / 2;
     const int top = headInUpperHalf ? 400 - CardHeight - BandInset : BandInset;
-    move(FieldOffset + (400 - CardWidth) / 2, FieldOffset + top);
+    move(FieldOffset + (400 - width()) / 2, FieldOffset + top);
     show();
     raise();
     update();
@@ -102,10 +124,13 @@ QPixmap PausedCard::Drawn() const {
     p.setBrush(sheen);
     p.drawRoundedRect(pane.adjusted(2, 2, -2, -pane.height() / 2), 12, 12);
 
-    QFont big = NamedFont(QStringLiteral("Arial"), 34, true);
-    DrawGlowing(p, CentredText(Caption, big, QPointF(width() / 2.0, 46)), 6);
-    QFont small = NamedFont(QStringLiteral("Arial"), 12, true);
-    p.setFont(small);
+    // A title wider than the widest card is drawn smaller rather than cut.
+    QFont big = TitleFont();
+    const int room = width() - TextMargin;
+    const int wide = QFontMetrics(big).horizontalAdvance(title);
+    if (wide > room) big.setPointSizeF(big.pointSizeF() * room / wide);
+    DrawGlowing(p, CentredText(title, big, QPointF(width() / 2.0, 46)), 6);
+    p.setFont(LineFont());
     p.setPen(QColor(170, 255, 150));
     p.drawText(QRectF(0, 74, width(), 24), Qt::AlignCenter, hint);
     return picture;

@@ -68,6 +68,10 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     lblChosenKeys->setObjectName(QStringLiteral("lblChosenKeys"));
     lblChosenKeys->setIndent(20);
     keysLayout->addWidget(lblChosenKeys);
+    chkQuickTurn =
+        new QCheckBox(QStringLiteral("Keep a second quick turn for the next step"), fraKeys);
+    chkQuickTurn->setObjectName(QStringLiteral("chkQuickTurn"));
+    keysLayout->addWidget(chkQuickTurn);
     layout->addWidget(fraKeys);
 
     auto* fraGamepad = new QGroupBox(QStringLiteral("Gamepad"), this);
@@ -97,6 +101,8 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
         TryShown();
     });
     connect(grpKeys, &QButtonGroup::idClicked, this, &PreferencesDialog::KeysClicked);
+    connect(chkQuickTurn, &QCheckBox::toggled, this,
+            [this](bool keep) { shown.KeepQuickTurn = keep; });
 }
 
 void PreferencesDialog::Show(const Preferences& values) {
@@ -105,6 +111,7 @@ void PreferencesDialog::Show(const Preferences& values) {
     sldVolume->setValue(values.Volume);
     lblVolume->setText(QStringLiteral("%1 %").arg(values.Volume));
     chkMute->setChecked(values.Muted);
+    chkQuickTurn->setChecked(values.KeepQuickTurn);
     grpKeys->button(static_cast<int>(values.Steering))->setChecked(true);
     ShowChosenKeys();
 }

@@ -44,6 +44,7 @@ private:
     QSlider* sldVolume = nullptr;
     QLabel* lblVolume = nullptr;
     QCheckBox* chkMute = nullptr;
+    QCheckBox* chkQuickTurn = nullptr;
     QButtonGroup* grpKeys = nullptr;
     QLabel* lblChosenKeys = nullptr;
     QLabel* lblGamepad = nullptr;

@@ -22,6 +22,7 @@ TEST(PreferencesText, EveryValueIsWrittenAndReadBack) {
     Preferences values = ChosenIjkl();
     values.Volume = 35;
     values.Muted = true;
+    values.KeepQuickTurn = true;
     const ParsedPreferences parsed = ParsePreferences(FormatPreferences(values));
     EXPECT_EQ(parsed.Fault, "");
     EXPECT_EQ(parsed.Values, values);
@@ -38,6 +39,7 @@ TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
         int volume;
         bool muted;
         SteeringSet steering;
+        bool quickTurn = false;
     };
     const auto cursor = SteeringSet::CursorOnly;
     const Case cases[] = {
@@ -63,6 +65,12 @@ TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
          false, cursor},
         {"[keys]\nsteering=chosen\nup_key=73\ndown_key=75\nleft_key=74\nright_key=76\n", 100, false,
          SteeringSet::Chosen},
+        {"[keys]\nquick_turn=true\n", 100, false, cursor, true},
+        {"[keys]\nsteering=wasd\nquick_turn=true\n", 100, false, SteeringSet::Wasd, true},
+        {"[keys]\nquick_turn=false\n", 100, false, cursor, false},
+        {"[keys]\nquick_turn=yes\n", 100, false, cursor, false},
+        {"[keys]\nquick_turn=1\n", 100, false, cursor, false},
+        {"[sound]\nquick_turn=true\n", 100, false, cursor, false},
         // Sections and keys of a later version are passed over.
         {"[zoom]\nscale=3\n[sound]\nvolume=7\nequaliser=on\n", 7, false, cursor},
     };
@@ -72,6 +80,7 @@ TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
         EXPECT_EQ(parsed.Values.Volume, c.volume) << c.text;
         EXPECT_EQ(parsed.Values.Muted, c.muted) << c.text;
         EXPECT_EQ(parsed.Values.Steering, c.steering) << c.text;
+        EXPECT_EQ(parsed.Values.KeepQuickTurn, c.quickTurn) << c.text;
     }
 }
 

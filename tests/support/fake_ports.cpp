@@ -26,6 +26,7 @@ void RecordingScreen::ClearField() {
 
 std::string RecordingScreen::EnterName(int rank) {
     NameEntryRanks.push_back(rank);
+    GameOverShownAtNameEntry.push_back(GameOverShown);
     if (NamesToType.empty()) return {};
     std::string name = NamesToType.front();
     NamesToType.pop_front();

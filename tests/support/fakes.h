@@ -40,6 +40,12 @@ public:
         if (HoldsCrashes) Holds.emplace_back(x, y);
         return HoldsCrashes;
     }
+    // Holds level ends only when told to; the game then waits for LevelEndShown.
+    bool HoldLevelEnd(int completed) override {
+        if (HoldsLevelEnds) LevelEndHolds.push_back(completed);
+        return HoldsLevelEnds;
+    }
+    void ShowGameOver(bool over) override { GameOverShown = over; }
     void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
     std::string EnterName(int rank) override;
 
@@ -63,6 +69,11 @@ public:
     bool PausedShown = false;
     bool HoldsCrashes = false;
     std::vector<std::pair<int, int>> Holds;
+    bool HoldsLevelEnds = false;
+    std::vector<int> LevelEndHolds;
+    bool GameOverShown = false;
+    // Whether the game over card was up at each name entry.
+    std::vector<bool> GameOverShownAtNameEntry;
 };
 
 class FakeTimer : public GameTimer {

@@ -236,5 +236,46 @@ TEST_F(Commands, ThePreferencesDialogIsHeardAtOnceKeptOnOkAndUndoneOnCancel) {
     EXPECT_TRUE(next.Values().Muted);
 }
 
+TEST_F(Commands, TheSecondQuickTurnIsOffUntilTickedInTheKeysSectionAndReachesTheGame) {
+    QTemporaryDir home;
+    PreferencesStore kept(home.filePath(QStringLiteral("preferences.conf")));
+    window.Preferences().KeepIn(&kept);
+    EXPECT_FALSE(window.TheGame().KeepQuickTurn());
+    struct Case {
+        const char* Name;
+        bool Tick;
+        bool Accept;
+        bool After;
+    };
+    const Case cases[] = {
+        {"ticked, then Cancel", true, false, false},
+        {"ticked, then OK", true, true, true},
+        {"unticked, then OK", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        bool inKeys = false;
+        WhenModal(&window, [&](QDialog& dialog) {
+            auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("chkQuickTurn"));
+            inKeys = box->parent()->objectName() == QStringLiteral("fraKeys");
+            EXPECT_EQ(box->text(), QStringLiteral("Keep a second quick turn for the next step"));
+            box->setChecked(c.Tick);
+            if (c.Accept)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+        EXPECT_TRUE(inKeys);
+        EXPECT_EQ(window.Preferences().Values().KeepQuickTurn, c.After);
+        EXPECT_EQ(window.TheGame().KeepQuickTurn(), c.After);
+        LivePreferences next;
+        next.KeepIn(&kept);
+        EXPECT_EQ(next.Values().KeepQuickTurn, c.After) << "kept for the next start";
+    }
+}
+
 } // namespace
 } // namespace grelk

@@ -1,5 +1,6 @@
 #include "app/game_assembly.h"
 #include "tests/support/fakes.h"
+#include "tests/support/position.h"
 #include "ui/crash_flash.h"
 #include "ui/main_window.h"
 #include "ui/paused_card.h"
@@ -10,6 +11,7 @@
 #include <QApplicationStateChangeEvent>
 #include <QDialog>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -262,6 +264,85 @@ TEST_F(Feel, ACrashIsHeldOnScreenWithKeysIgnoredBeforeTheLevelIsSetUpAgain) {
     EXPECT_EQ(TheGame().Worm().HeadY, 12);
 }
 
+TEST_F(Feel, ALevelEndIsHeldWithItsCardBeforeTheNextLevelIsSetUp) {
+    // Level 1 ends at the warp two cells above the head; level 2 is the crash level.
+    std::vector<std::string> rows(20, "#..................#");
+    rows.front() = rows.back() = std::string(20, '#');
+    rows[12][10] = 'S';
+    rows[10][10] = 'W';
+    folder.Write("01.lev", testing::LevelText(rows));
+    folder.Write("02.lev", CrashLevel());
+    StartMoving();
+    auto* card = Find<PausedCard>("picLevelDone");
+    EXPECT_FALSE(card->isVisible());
+    TheGame().Tick();
+    ASSERT_EQ(TheGame().Phase(), GamePhase::LevelEnded);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->Title(), QStringLiteral("Level 1 complete"));
+    EXPECT_TRUE(card->Hint().contains(QStringLiteral("2")));
+    // Clear of the head's cell, as the Paused card is.
+    EXPECT_FALSE(card->geometry().intersects(QRect(2 + 10 * 20, 2 + 11 * 20, 20, 20)));
+    EXPECT_FALSE(CardShown());
+    // Keys pressed during the hold start and turn nothing.
+    QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Space);
+    QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Left);
+    EXPECT_EQ(TheGame().Phase(), GamePhase::LevelEnded);
+    EXPECT_FALSE(TheGame().KeyLatch());
+    // The hold ends by itself: the next level waits for Space, the card gone.
+    QTRY_COMPARE_WITH_TIMEOUT(TheGame().Phase(), GamePhase::WaitingForSpace, 5000);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(TheGame().CurrentLevel(), 2);
+    EXPECT_EQ(Find<QLineEdit>("txtLevel")->text(), QStringLiteral("2"));
+}
+
+TEST_F(Feel, NewGameDuringALevelEndHoldTakesTheCardAway) {
+    std::vector<std::string> rows(20, "#..................#");
+    rows.front() = rows.back() = std::string(20, '#');
+    rows[12][10] = 'S';
+    rows[10][10] = 'W';
+    folder.Write("01.lev", testing::LevelText(rows));
+    folder.Write("02.lev", CrashLevel());
+    StartMoving();
+    TheGame().Tick();
+    ASSERT_EQ(TheGame().Phase(), GamePhase::LevelEnded);
+    QTest::mouseClick(Button("New Game"), Qt::LeftButton);
+    EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
+    EXPECT_EQ(TheGame().CurrentLevel(), 1);
+    EXPECT_FALSE(Find<PausedCard>("picLevelDone")->isVisible());
+}
+
+TEST_F(Feel, AfterGameOverACardSaysHowToPlayAgainUntilNewGame) {
+    StartMoving();
+    testing::SetUp(TheGame()).Lives(1);
+    auto* card = Find<PausedCard>("picGameOver");
+    TheGame().Tick();
+    ASSERT_EQ(TheGame().Phase(), GamePhase::Crashed);
+    EXPECT_FALSE(card->isVisible()) << "not before the crash has been seen";
+    bool shownDuringEntry = true;
+    {
+        ModalWatch watch([&](QWidget& entry) {
+            shownDuringEntry = card->isVisible();
+            static_cast<QDialog&>(entry).accept();
+        });
+        Find<CrashFlash>("picCrash")->Finish();
+        EXPECT_EQ(watch.Seen, QStringList{QStringLiteral("frmTopScores")});
+    }
+    EXPECT_FALSE(shownDuringEntry) << "the name entry comes first";
+    ASSERT_EQ(TheGame().Phase(), GamePhase::Over);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->Title(), QStringLiteral("Game over"));
+    EXPECT_TRUE(card->Hint().contains(QStringLiteral("New Game")));
+    EXPECT_TRUE(card->Hint().contains(QStringLiteral("Ctrl+N")));
+    EXPECT_TRUE(card->Hint().contains(QStringLiteral("F2")));
+    // Fully inside the field.
+    EXPECT_TRUE(QRect(2, 2, 400, 400).contains(card->geometry()));
+    QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Space);
+    EXPECT_TRUE(card->isVisible());
+    QTest::mouseClick(Button("New Game"), Qt::LeftButton);
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
+}
+
 // Only a shortcut earns a tooltip, asked for as the desktop asks: with a help event.
 TEST_F(Feel, OnlyButtonsWithAShortcutShowATooltip) {
     const struct {
@@ -335,7 +416,7 @@ TEST_F(Feel, NewGameByItsKeysDuringAGameAsksFirst) {
                 noIsDefault = static_cast<QAbstractButton*>(asked->defaultButton()) ==
                               asked->button(QMessageBox::No);
             }
-            pausedBehind = TheGame().Phase() == GamePhase::Paused && !window.Enabled();
+            pausedBehind = TheGame().Phase() == GamePhase::Paused && !assembly.Timer().Enabled();
             c.answer(box);
         });
         QTest::keyClick(&window, c.key, c.modifier);
