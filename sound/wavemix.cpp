@@ -5,6 +5,8 @@ namespace grelk {
 bool WaveMix::MixInit() {
     // A second start would otherwise strand the first session with its waves and the output.
     MixCloseAll();
+    // The working folder is left as it is: the waves are opened by absolute path, and a
+    // changed folder would break paths the player typed on the command line.
     MixWaves.assign(1, 0);
     MIXCONFIG config;
     config.wSize = MixConfigSize;
