@@ -1,7 +1,7 @@
 #pragma once
 
-#include "flow/game.h"
 #include "common/game_numbers.h"
+#include "flow/game.h"
 
 #include <QObject>
 #include <QString>
