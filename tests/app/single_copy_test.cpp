@@ -234,6 +234,27 @@ TEST(SingleCopy, ACrowdOfSilentPeersHoldsFewDescriptorsAndTheRequestIsStillHeard
         ::close(fd);
 }
 
+// How often the event loop wakes in half a second with no file descriptor to be had; -1 when the
+// limit could not be set or restored. The sanitizer's own type check opens files, which the limit
+// forbids, so it is left out of this one function.
+#if defined(__clang__)
+__attribute__((no_sanitize("vptr")))
+#endif
+int WakesInHalfASecondWithNoDescriptors(const rlimit& saved) {
+    const rlimit none{0, saved.rlim_max};
+    if (::setrlimit(RLIMIT_NOFILE, &none) != 0) return -1;
+    int wakes = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakes; });
+    QEventLoop loop;
+    // By name, not by member pointer: the pointer's call is checked in code this function does
+    // not cover.
+    QTimer::singleShot(500, &loop, SLOT(quit()));
+    loop.exec();
+    QObject::disconnect(counting);
+    return ::setrlimit(RLIMIT_NOFILE, &saved) == 0 ? wakes : -1;
+}
+
 // With no descriptor left, accepting fails and the connection stays queued: the running copy
 // must pause listening, not spin its event loop, and hear the request once it can.
 TEST(SingleCopy, AnAcceptThatFailsPausesListeningInsteadOfSpinning) {
@@ -241,16 +262,8 @@ TEST(SingleCopy, AnAcceptThatFailsPausesListeningInsteadOfSpinning) {
     const int asking = Connect(copy.runtime.Path() / "grelk.socket", "come forward\n");
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
-    const rlimit none{0, saved.rlim_max};
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-    int wakes = 0;
-    const QMetaObject::Connection counting = QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakes; });
-    QEventLoop loop;
-    QTimer::singleShot(500, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(counting);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int wakes = WakesInHalfASecondWithNoDescriptors(saved);
+    ASSERT_GE(wakes, 0) << "the descriptor limit could not be set and restored";
 
     // A spinning loop wakes thousands of times in half a second.
     EXPECT_LT(wakes, 100);
