@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -235,24 +237,43 @@ TEST(SingleCopy, ACrowdOfSilentPeersHoldsFewDescriptorsAndTheRequestIsStillHeard
 }
 
 // How often the event loop wakes in half a second with no file descriptor to be had; -1 when the
-// limit could not be set or restored. The sanitizer's own type check opens files, which the limit
-// forbids, so it is left out of this one function.
+// limit could not be set or restored. Every free slot up to the highest open descriptor is
+// filled and the limit set just above it: accepting then fails, while the event loop's own poll
+// (which refuses more descriptors than the limit) still works. The sanitizer's own type check
+// opens files, which the limit forbids, so it is left out of this one function.
 #if defined(__clang__)
 __attribute__((no_sanitize("vptr")))
 #endif
 int WakesInHalfASecondWithNoDescriptors(const rlimit& saved) {
-    const rlimit none{0, saved.rlim_max};
-    if (::setrlimit(RLIMIT_NOFILE, &none) != 0) return -1;
-    int wakes = 0;
-    const QMetaObject::Connection counting = QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakes; });
-    QEventLoop loop;
-    // By name, not by member pointer: the pointer's call is checked in code this function does
-    // not cover.
-    QTimer::singleShot(500, &loop, SLOT(quit()));
-    loop.exec();
-    QObject::disconnect(counting);
-    return ::setrlimit(RLIMIT_NOFILE, &saved) == 0 ? wakes : -1;
+    int highest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    std::vector<int> fillers;
+    for (int fd = ::open("/dev/null", O_RDONLY); fd >= 0; fd = ::open("/dev/null", O_RDONLY)) {
+        if (fd > highest) {
+            ::close(fd);
+            break;
+        }
+        fillers.push_back(fd);
+    }
+    const rlimit none{static_cast<rlim_t>(highest) + 1, saved.rlim_max};
+    int wakes = -1;
+    if (::setrlimit(RLIMIT_NOFILE, &none) == 0) {
+        wakes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                             [&] { ++wakes; });
+        QEventLoop loop;
+        // By name, not by member pointer: the pointer's call is checked in code this function
+        // does not cover.
+        QTimer::singleShot(500, &loop, SLOT(quit()));
+        loop.exec();
+        QObject::disconnect(counting);
+        if (::setrlimit(RLIMIT_NOFILE, &saved) != 0) wakes = -1;
+    }
+    for (int fd : fillers)
+        ::close(fd);
+    return wakes;
 }
 
 // With no descriptor left, accepting fails and the connection stays queued: the running copy
