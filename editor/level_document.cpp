@@ -161,10 +161,7 @@ void LevelDocument::Paint(int x, int y, std::int32_t code) {
     next.Wall.reset(static_cast<std::size_t>(IndexOf(x, y)));
     for (const auto& [dx, dy] : Around)
         Join(next, x + dx, y + dy);
-    if (SameLevel(next, Current())) return;
-    next.OpenedText.reset();
-    State& changed = Change();
-    changed = std::move(next);
+    Commit(std::move(next));
 }
 
 void LevelDocument::PaintWall(int x, int y) {
@@ -176,10 +173,13 @@ void LevelDocument::PaintWall(int x, int y) {
     Join(next, x, y);
     for (const auto& [dx, dy] : Around)
         Join(next, x + dx, y + dy);
+    Commit(std::move(next));
+}
+
+void LevelDocument::Commit(State next) {
     if (SameLevel(next, Current())) return;
     next.OpenedText.reset();
-    State& changed = Change();
-    changed = std::move(next);
+    Change() = std::move(next);
 }
 
 LevelDocument::State& LevelDocument::Change() {

@@ -79,6 +79,8 @@ private:
 
     State& Current() { return history[static_cast<std::size_t>(position)]; }
     const State& Current() const { return history[static_cast<std::size_t>(position)]; }
+    // Takes `next` as the level's new state, one undo step, unless it changes nothing.
+    void Commit(State next);
     // Begins a change: a new step unless a stroke already holds one.
     State& Change();
     void SetCell(State& state, int index, std::int32_t code);
