@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grelk {
@@ -35,6 +36,10 @@ enum class Outcome {
     GameOver,    // the game has ended and been ranked
     LevelFailed, // no level could be set up; the game has stopped
 };
+
+// Told when a practice game ends, in place of the name entry.
+inline constexpr std::string_view PracticeGameOverText =
+    "Practice game: only the game's own levels enter the top-ten table.";
 
 // A key press as the game sees it; the window makes it from its key events.
 enum class KeyCommand { Up, Down, Left, Right, Space, Other };
@@ -136,6 +141,19 @@ public:
 
     const std::filesystem::path& ProgramFolder() const { return programFolder; }
 
+    // Where the levels of the next New Game come from: nothing for the game's own levels in
+    // the program folder, which alone are ranked in the top-ten table. A game from any other
+    // folder is practice: its game over neither reads nor writes the table and asks no name.
+    // A game in play keeps the folder it was started with.
+    void PlayLevelsFrom(std::optional<std::filesystem::path> folder);
+    const std::optional<std::filesystem::path>& ChosenLevelFolder() const { return chosenFolder; }
+    // The folder the game in play (or the last one) takes its levels from.
+    const std::filesystem::path& LevelFolder() const {
+        return practiceFolder ? *practiceFolder : programFolder;
+    }
+    // Whether the game in play (or the last one) is entered in the top-ten table.
+    bool Ranked() const { return !practiceFolder.has_value(); }
+
 private:
     // Tests reach the procedures below through it, to check each rule on its own.
     friend struct testing::GameProcedures;
@@ -180,6 +198,10 @@ private:
     Sounds& sounds;
     Random& random;
     std::filesystem::path programFolder;
+    // The folder chosen for the next game, and the one of the game in play; none for the
+    // game's own levels.
+    std::optional<std::filesystem::path> chosenFolder;
+    std::optional<std::filesystem::path> practiceFolder;
     grelk::Field field;
     ScoreTable scores;
 
@@ -199,6 +221,8 @@ private:
     std::int16_t newRank = 0;
     // The game over in progress enters its row without asking for a name.
     bool enterWithoutDialog = false;
+    // The window is closing: a practice game ending now is not told it was not ranked.
+    bool closing = false;
     // The level files whose faults the player has been told of in this run.
     std::set<std::string> levelFilesTold;
 };

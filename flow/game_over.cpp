@@ -4,13 +4,17 @@
 namespace grelk {
 
 void Game::GameOver() {
-    newRank = scores.Rank(score);
+    // The table belongs to the game's own levels: a practice game leaves it alone.
+    newRank = Ranked() ? scores.Rank(score) : std::int16_t{0};
     playing = false;
     SetPhase(GamePhase::Over);
     screen.SetPausePressed(false);
     screen.SetPauseEnabled(false);
     qCDebug(lcGame) << "game over; score" << score << "rank" << newRank;
+    if (!Ranked()) qCDebug(lcGame) << "practice game: not ranked";
     if (newRank != 0) EnterRow();
+    // Said when the game ends in play; one ended by closing or by a signal asks nothing.
+    if (!Ranked() && !enterWithoutDialog && !closing) screen.ShowMessage(PracticeGameOverText);
     // Said on the field once the name entry is done: it stays until New Game.
     if (phase == GamePhase::Over) screen.ShowGameOver(true);
 }

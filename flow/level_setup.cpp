@@ -17,23 +17,30 @@ bool Present(const std::filesystem::path& path) {
 }
 } // namespace
 
+void Game::PlayLevelsFrom(std::optional<std::filesystem::path> folder) {
+    chosenFolder = std::move(folder);
+    qCDebug(lcGame) << "next games play levels from"
+                    << (chosenFolder ? chosenFolder->c_str() : "the game's own folder");
+}
+
 std::optional<std::filesystem::path> Game::LevelFileFor(std::int32_t level) const {
     // Only an absent file wraps round to the first layouts; a file that is there but cannot be
     // read or played is that level's file, and its fault is told.
-    auto own = programFolder / LevelFileName(level);
+    const std::filesystem::path& folder = LevelFolder();
+    auto own = folder / LevelFileName(level);
     if (Present(own)) return own;
     std::int32_t count = 0;
-    while (count < MaxLevelFiles && Present(programFolder / LevelFileName(count + 1)))
+    while (count < MaxLevelFiles && Present(folder / LevelFileName(count + 1)))
         ++count;
     if (count == 0) return std::nullopt;
     const std::int32_t index = ((level - 1) % count + count) % count;
-    return programFolder / LevelFileName(index + 1);
+    return folder / LevelFileName(index + 1);
 }
 
 Outcome Game::LoadLevel() {
     const auto path = LevelFileFor(currentLevel);
     if (!path)
-        return RefuseLevel(programFolder / LevelFileName(currentLevel),
+        return RefuseLevel(LevelFolder() / LevelFileName(currentLevel),
                            UnreadableProblem({std::nullopt, ReadFailure::Missing, 0}));
     const TextRead read = ReadLevelText(*path);
     if (!read.Text) return RefuseLevel(*path, UnreadableProblem(read));

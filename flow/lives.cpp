@@ -22,7 +22,8 @@ Outcome Game::LoseLives(std::int32_t count) {
 
 void Game::TakeLives(std::int32_t count) {
     sounds.MixPlay(SoundDeath, 0);
-    scores.LoadScores();
+    // Reloaded to rank against the latest table; a practice game is never ranked.
+    if (Ranked()) scores.LoadScores();
     lives = std::max(0, lives - std::max(1, count));
     UpdateLives();
     qCDebug(lcGame) << "died; lives left" << lives;

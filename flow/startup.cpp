@@ -36,6 +36,7 @@ void Game::NewGame() {
     // A crash still held on screen is let through first, so a finished game is ranked.
     LetHoldThrough();
     screen.ShowGameOver(false);
+    practiceFolder = chosenFolder;
     currentLevel = 1;
     if (LoadLevel() != Outcome::LevelWaits) return;
     SetPhase(GamePhase::WaitingForSpace);
@@ -105,6 +106,7 @@ void Game::PauseToggle() {
 
 void Game::Unload() {
     Pause();
+    closing = true;
     // A game still in play ends as if its last life were lost, so it is ranked.
     if (playing) LoseLives(lives);
     sounds.MixCloseAll();
