@@ -1,5 +1,6 @@
 #include "app/preferences.h"
 
+#include <QByteArray>
 #include <QStringDecoder>
 #include <Qt>
 
@@ -81,6 +82,12 @@ void ReadValues(const Settings& settings, Preferences& values) {
     }
     if (const auto quick = Value(settings, "keys/quick_turn")) {
         if (*quick == "true") values.KeepQuickTurn = true;
+    }
+    if (const auto folder = Value(settings, "levels/folder")) {
+        const QByteArray path = QByteArray::fromPercentEncoding(
+            QByteArray(folder->data(), static_cast<qsizetype>(folder->size())));
+        // Only an absolute path names a folder wherever the game is started from.
+        if (path.startsWith('/') && !path.contains('\0')) values.LevelFolder = path.toStdString();
     }
     const auto steering = Value(settings, "keys/steering");
     if (!steering) return;
@@ -179,6 +186,14 @@ std::string FormatPreferences(const Preferences& values) {
             text += name + "_scan=" + std::to_string(values.Chosen[heading].ScanCode) + "\n";
             text += name + "_key=" + std::to_string(values.Chosen[heading].Key) + "\n";
         }
+    }
+    if (!values.LevelFolder.empty()) {
+        // A path may hold any byte but '\0' and '/'-separated names; escaped, it keeps to one
+        // line of UTF-8 whatever it holds.
+        const QByteArray folder =
+            QByteArray(values.LevelFolder.data(), static_cast<qsizetype>(values.LevelFolder.size()))
+                .toPercentEncoding("/!$&'()*+,:;=@");
+        text += "\n[levels]\nfolder=" + folder.toStdString() + "\n";
     }
     return text;
 }

@@ -30,6 +30,9 @@ struct Preferences {
     std::array<ChosenKey, SteeringHeadings> Chosen{};
     // A turn pressed while the step's one turn is taken is kept for the next step.
     bool KeepQuickTurn = false;
+    // The folder New Game takes its levels from, as the system names it (an absolute path);
+    // empty for the game's own levels.
+    std::string LevelFolder;
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

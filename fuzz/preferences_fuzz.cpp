@@ -18,5 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (values.Steering == grelk::SteeringSet::Chosen && again.Values.Chosen != values.Chosen)
         std::abort();
+    // A level folder is an absolute path, and every byte of it survives the file.
+    if (!values.LevelFolder.empty() && values.LevelFolder.front() != '/') std::abort();
+    if (again.Values.LevelFolder != values.LevelFolder) std::abort();
     return 0;
 }

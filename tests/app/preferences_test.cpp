@@ -84,6 +84,24 @@ TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
     }
 }
 
+TEST(PreferencesText, TheLevelFolderKeepsEveryByteOfItsPathOnOneLine) {
+    for (const char* folder : {"/home/ana/levels", "/home/ana/my levels ", "/tmp/a=b;#[x]%20",
+                               "/tmp/line\nbreak\tand\x7f", "/tmp/Niveaux \xC3\xA9t\xC3\xA9",
+                               "/tmp/not utf-8 \xff\xfe"}) {
+        SCOPED_TRACE(folder);
+        Preferences values;
+        values.LevelFolder = folder;
+        const std::string text = FormatPreferences(values);
+        const ParsedPreferences parsed = ParsePreferences(text);
+        EXPECT_EQ(parsed.Fault, "") << text;
+        EXPECT_EQ(parsed.Values.LevelFolder, folder);
+    }
+    // A folder that is not an absolute path reads as the game's own levels.
+    for (const char* text : {"[levels]\nfolder=levels\n", "[levels]\nfolder=\n",
+                             "[levels]\nfolder=%2Ftmp%00x\n", "[levels]\nfolder=~/levels\n"})
+        EXPECT_EQ(ParsePreferences(text).Values.LevelFolder, "") << text;
+}
+
 TEST(PreferencesText, ADamagedTextReadsWhollyAsTheDefaults) {
     const std::string tooLarge = "[sound]\nvolume=5\n" + std::string(MaxPreferencesTextBytes, ';');
     const std::string cases[] = {
