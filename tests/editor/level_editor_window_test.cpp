@@ -201,6 +201,7 @@ TEST_F(LevelEditorWindowTest, EveryCommandHasItsKeys) {
         {"actUndo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {"actRedo",
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}},
+        {"actPlayTest", {QKeySequence(Qt::Key_F5)}},
     };
     for (const auto& command : commands) {
         const auto* action = window.findChild<QAction*>(QString::fromLatin1(command.Action));

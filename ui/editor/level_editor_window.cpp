@@ -1,7 +1,10 @@
 #include "ui/editor/level_editor_window.h"
 
+#include "common/qt_text.h"
+#include "flow/speed_table.h"
 #include "playfield/tiles.h"
 #include "ui/editor/level_canvas.h"
+#include "ui/editor/play_test.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -100,6 +103,15 @@ QIcon WallBrushIcon(const TilePictures& pictures, qreal ratio) {
     return QIcon(cell);
 }
 
+// A play-test with no sounds given plays none.
+class Silence final : public Sounds {
+public:
+    bool MixInit() override { return true; }
+    void MixLoadWave(const std::string&, int) override {}
+    void MixPlay(int, int) override {}
+    void MixCloseAll() override {}
+};
+
 // The first free 01.lev, 02.lev, ... in `folder`.
 QString FreeLevelName(const QString& folder) {
     for (int level = 1;; ++level) {
@@ -132,7 +144,8 @@ EditorQuestions EditorQuestions::Dialogs() {
 }
 
 LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
-    : QMainWindow(parent), ask(std::move(questions)) {
+    : QMainWindow(parent), ask(std::move(questions)), silence(std::make_unique<Silence>()),
+      playTestSounds(silence.get()) {
     setObjectName(QStringLiteral("levelEditor"));
 
     canvas = new LevelCanvas(document, pictures, this);
@@ -156,13 +169,14 @@ LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
     faultColumn->addWidget(faultTitle);
     faultColumn->addWidget(faultList, 1);
 
-    auto* fieldColumn = new QVBoxLayout;
+    fieldColumn = new QVBoxLayout;
     fieldColumn->addWidget(canvas);
     fieldColumn->addStretch(1);
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
-    layout->addWidget(MakePalette());
+    paletteColumn = MakePalette();
+    layout->addWidget(paletteColumn);
     layout->addLayout(fieldColumn);
     layout->addLayout(faultColumn, 1);
     setCentralWidget(central);
@@ -200,6 +214,10 @@ LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
         action(edit, QStringLiteral("&Redo"), QStringLiteral("actRedo"),
                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                &LevelEditorWindow::Redo);
+    QMenu* level = menuBar()->addMenu(tr("&Level"));
+    actPlayTest = action(level, tr("&Play-Test"), QStringLiteral("actPlayTest"),
+                         {QKeySequence(Qt::Key_F5)}, &LevelEditorWindow::TogglePlayTest);
+    actPlayTest->setCheckable(true);
 
     Refresh();
 }
@@ -255,6 +273,18 @@ QWidget* LevelEditorWindow::MakePalette() {
             [this](int i) { document.SetPost(posts->itemData(i).toInt()); });
     column->addWidget(postLabel);
     column->addWidget(posts);
+
+    auto* speedLabel = new QLabel(tr("Play-test speed (F5):"), palette);
+    playSpeed = new QComboBox(palette);
+    playSpeed->setObjectName(QStringLiteral("playTestSpeed"));
+    playSpeed->setAccessibleName(tr("Play-test speed"));
+    for (int position = SlowestSpeed; position <= FastestSpeed; ++position)
+        playSpeed->addItem(ToQString(Speeds[static_cast<std::size_t>(position)].SpeedName),
+                           position);
+    playSpeed->setCurrentIndex(StartSpeedPosition - SlowestSpeed);
+    speedLabel->setBuddy(playSpeed);
+    column->addWidget(speedLabel);
+    column->addWidget(playSpeed);
     column->addStretch(1);
     return palette;
 }
@@ -347,7 +377,50 @@ void LevelEditorWindow::Redo() {
     Refresh();
 }
 
+bool LevelEditorWindow::PlayTesting() const {
+    return playTest != nullptr && playTest->Playing();
+}
+
+void LevelEditorWindow::TogglePlayTest() {
+    if (PlayTesting())
+        EndPlayTest();
+    else
+        StartPlayTest();
+}
+
+void LevelEditorWindow::StartPlayTest() {
+    if (!playTest) {
+        playTest = new PlayTest(pictures, *playTestSounds, this);
+        playTest->EndAsked = [this] { EndPlayTest(); };
+        fieldColumn->insertWidget(1, playTest);
+    }
+    QString error;
+    if (!playTest->Start(document.Text(), playSpeed->currentData().toInt(), &error)) {
+        actPlayTest->setChecked(false);
+        ask.Tell(this, error);
+        return;
+    }
+    canvas->hide();
+    paletteColumn->setEnabled(false);
+    faultList->setEnabled(false);
+    playTest->show();
+    actPlayTest->setChecked(true);
+}
+
+void LevelEditorWindow::EndPlayTest() {
+    if (playTest) {
+        playTest->Stop();
+        playTest->hide();
+    }
+    canvas->show();
+    paletteColumn->setEnabled(true);
+    faultList->setEnabled(true);
+    actPlayTest->setChecked(false);
+    canvas->setFocus();
+}
+
 void LevelEditorWindow::closeEvent(QCloseEvent* event) {
+    if (PlayTesting()) EndPlayTest();
     if (MayLeave())
         event->accept();
     else

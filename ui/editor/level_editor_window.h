@@ -7,16 +7,20 @@
 #include <QMessageBox>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QVBoxLayout;
 
 namespace grelk {
 
 class LevelCanvas;
+class PlayTest;
+class Sounds;
 
 // The questions the editor asks its author, replaceable so tests can answer them.
 struct EditorQuestions {
@@ -46,6 +50,12 @@ public:
 
     const LevelDocument& Document() const { return document; }
     LevelCanvas* Canvas() const { return canvas; }
+    // The play-test's view once one has been started, null before.
+    PlayTest* PlayTestView() const { return playTest; }
+    bool PlayTesting() const;
+    // The sounds a play-test plays through; silent unless given. Given before the first
+    // play-test.
+    void SetPlayTestSounds(Sounds& sounds) { playTestSounds = &sounds; }
 
 public Q_SLOTS:
     // Opens `path` in the editor, after asking about unsaved changes; false when it is not
@@ -57,6 +67,10 @@ public Q_SLOTS:
     bool SaveAs();
     void Undo();
     void Redo();
+    // F5: plays the level as it stands, or ends the play-test and returns to editing.
+    void TogglePlayTest();
+    void StartPlayTest();
+    void EndPlayTest();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +93,13 @@ private:
     QButtonGroup* tools = nullptr;
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
+    QWidget* paletteColumn = nullptr;
+    QVBoxLayout* fieldColumn = nullptr;
+    QComboBox* playSpeed = nullptr;
+    QAction* actPlayTest = nullptr;
+    PlayTest* playTest = nullptr;
+    std::unique_ptr<Sounds> silence;
+    Sounds* playTestSounds = nullptr;
 };
 
 } // namespace grelk
