@@ -1,7 +1,9 @@
 #include "app/run_game.h"
 
+#include "app/command_line.h"
 #include "app/ending_signals.h"
 #include "app/game_assembly.h"
+#include "app/level_commands.h"
 #include "app/live_preferences.h"
 #include "app/preferences_store.h"
 #include "app/program_folder.h"
@@ -22,6 +24,8 @@
 #include "ui/system_report.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +33,33 @@
 namespace grelk {
 
 int RunGame(int argc, char** argv) {
-    // One running copy: a second one asks the first to bring its window forward and leaves,
-    // without opening a window or even reaching for the display.
+    // The command line first: --help, --version and a mistyped option need no display and no
+    // lock, and a mistake leaves before any window.
+    const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv), QDir::currentPath());
+    switch (command.What) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(command.Text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Refused:
+        std::fputs(command.Text.toLocal8Bit().constData(), stderr);
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+    if (!command.EditFile.isEmpty()) {
+        QString why;
+        if (!CreateLevelIfMissing(command.EditFile, &why)) {
+            std::fprintf(stderr, "grelk: --edit: %s cannot be made: %s\n",
+                         QFile::encodeName(command.EditFile).constData(),
+                         why.toLocal8Bit().constData());
+            return 1;
+        }
+    }
+
+    // One running copy: a second one asks the first to bring its window forward (or to open
+    // the level given with --edit) and leaves, without opening a window or even reaching for
+    // the display.
     // A lock that cannot be taken, or a running copy that does not answer, never keeps the
     // player from the game: it starts without the one-copy guarantee, and says so.
     SingleCopy copy(UserRuntimeFolder());
@@ -39,7 +68,13 @@ int RunGame(int argc, char** argv) {
         break;
     case LockOutcome::Running: {
         QCoreApplication messenger(argc, argv);
-        if (copy.AskRunningCopyToComeForward()) return 0;
+        if (command.OtherOptions)
+            std::fputs("Grelk!: the game is already running; the options given apply only to "
+                       "a game that starts\n",
+                       stderr);
+        if (!command.EditFile.isEmpty() ? copy.AskRunningCopyToEdit(command.EditFile)
+                                        : copy.AskRunningCopyToComeForward())
+            return 0;
         std::fputs("Grelk!: another copy holds the lock but does not answer; starting anyway, "
                    "without the one-copy guarantee\n",
                    stderr);
@@ -79,6 +114,8 @@ int RunGame(int argc, char** argv) {
                          mixer.SetMuted(values.Muted);
                      });
     window.Preferences().KeepIn(&preferencesStore);
+    // --levels holds for this run; the remembered choice stays as it is.
+    if (!command.LevelsFolder.isEmpty()) game.Levels().PlayLevelsFrom(command.LevelsFolder, false);
     HoldSoundDeviceWhileMoving(mixer, game.TheGame(), window);
     window.show();
     // Gamepads, looked for once the window is up, like the sound; read only while the window
@@ -99,7 +136,9 @@ int RunGame(int argc, char** argv) {
         pad.Start();
         pad.SetActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
     });
+    copy.EditOnRequest([&game](const QString& path) { game.Levels().EditFile(path); });
     copy.BringForwardOnRequest(&window);
+    if (!command.EditFile.isEmpty()) game.Levels().EditFile(command.EditFile);
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
     EndingSignals endingSignals;
     QObject::connect(&endingSignals, &EndingSignals::Received, &window, &MainWindow::EndBySignal);

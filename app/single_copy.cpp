@@ -1,5 +1,7 @@
 #include "app/single_copy.h"
 
+#include "app/copy_request.h"
+
 #include "common/log.h"
 
 #include <QApplication>
@@ -27,7 +29,6 @@ namespace grelk {
 
 namespace {
 
-const QByteArray ComeForward = QByteArrayLiteral("come forward\n");
 // A peer that says nothing useful is dropped after this long, so it holds nothing open.
 constexpr int PeerPatienceMs = 1000;
 // How long a later copy waits for the running one to take its request: a copy still building
@@ -63,12 +64,13 @@ struct Descriptor {
     }
 };
 
-// One later copy heard by the running one: read until its whole request is in, then dropped.
+// One later copy heard by the running one: read until its request line is in, then dropped.
+// What it sends is not trusted: a line longer than any request is dropped unheard.
 class Peer : public QObject {
 public:
-    Peer(int socket, QObject* parent, std::function<void()> comeForward)
+    Peer(int socket, QObject* parent, std::function<void(const QByteArray&)> request)
         : QObject(parent), fd(socket), notifier(socket, QSocketNotifier::Read, this),
-          onRequest(std::move(comeForward)) {
+          onRequest(std::move(request)) {
         connect(&notifier, &QSocketNotifier::activated, this, [this] { Read(); });
         QTimer::singleShot(PeerPatienceMs, this, [this] { Drop(); });
     }
@@ -79,17 +81,22 @@ public:
 
 private:
     void Read() {
-        char bytes[64];
-        const auto wanted = static_cast<std::size_t>(ComeForward.size() - received.size());
-        const ssize_t got = ::recv(fd, bytes, std::min(sizeof(bytes), wanted), 0);
+        char bytes[512];
+        const auto room = static_cast<std::size_t>(MaxCopyRequestBytes - received.size());
+        const ssize_t got = ::recv(fd, bytes, std::min(sizeof(bytes), room), 0);
         if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
         if (got <= 0) return Drop();
         received.append(bytes, got);
-        if (received.size() < ComeForward.size()) return;
-        // Only the one request is understood; anything different is dropped unheard.
-        const bool asked = received == ComeForward;
+        // A peer that is not saying one of the requests is not heard any further.
+        if (!MayBeCopyRequest(received)) return Drop();
+        const qsizetype end = received.indexOf('\n');
+        if (end < 0) {
+            if (received.size() >= MaxCopyRequestBytes) Drop();
+            return;
+        }
+        const QByteArray line = received.left(end + 1);
         Drop();
-        if (asked) onRequest();
+        onRequest(line);
     }
     void Drop() {
         notifier.setEnabled(false);
@@ -99,7 +106,7 @@ private:
     int fd;
     QSocketNotifier notifier;
     QByteArray received;
-    std::function<void()> onRequest;
+    std::function<void(const QByteArray&)> onRequest;
 };
 
 } // namespace
@@ -186,6 +193,15 @@ LockOutcome SingleCopy::Lock() {
 }
 
 bool SingleCopy::AskRunningCopyToComeForward() const {
+    return Ask(ComeForwardLine());
+}
+
+bool SingleCopy::AskRunningCopyToEdit(const QString& absolutePath) const {
+    const QByteArray request = EditLine(absolutePath);
+    return !request.isEmpty() && Ask(request);
+}
+
+bool SingleCopy::Ask(const QByteArray& request) const {
     sockaddr_un address;
     if (socketPath.isEmpty() || !AddressOf(socketPath, address)) return false;
     const Descriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
@@ -196,8 +212,8 @@ bool SingleCopy::AskRunningCopyToComeForward() const {
     ::setsockopt(socket.fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
     if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         return false;
-    if (::send(socket.fd, ComeForward.constData(), static_cast<std::size_t>(ComeForward.size()),
-               MSG_NOSIGNAL) != ComeForward.size())
+    if (::send(socket.fd, request.constData(), static_cast<std::size_t>(request.size()),
+               MSG_NOSIGNAL) != request.size())
         return false;
     // The running copy hangs up once it has the request: leaving earlier could lose it. One
     // that never hangs up (stuck, or not the game) is no running copy to rely on.
@@ -206,6 +222,28 @@ bool SingleCopy::AskRunningCopyToComeForward() const {
         const ssize_t got = ::recv(socket.fd, &answer, 1, 0);
         if (got == 0) return true;
         if (got < 0 && errno != EINTR) return false;
+    }
+}
+
+void SingleCopy::EditOnRequest(std::function<void(const QString&)> edit) {
+    editRequested = std::move(edit);
+}
+
+void SingleCopy::Handle(const QByteArray& line) {
+    const CopyRequest request = ReadCopyRequest(line);
+    switch (request.What) {
+    case CopyRequest::Kind::ComeForward:
+        if (!mainWindow) return;
+        qCDebug(lcGame) << "a second copy asked for the window";
+        BringWindowForward(mainWindow);
+        return;
+    case CopyRequest::Kind::Edit:
+        qCDebug(lcGame) << "a second copy asked to edit" << request.Path;
+        if (editRequested) editRequested(request.Path);
+        return;
+    case CopyRequest::Kind::None:
+        qCDebug(lcGame) << "a second copy's request was not understood";
+        return;
     }
 }
 
@@ -268,11 +306,8 @@ void SingleCopy::Serve() {
             delete peers.front();
             peers.pop_front();
         }
-        peers.emplace_back(new Peer(peer, this, [this] {
-            if (!mainWindow) return;
-            qCDebug(lcGame) << "a second copy asked for the window";
-            BringWindowForward(mainWindow);
-        }));
+        peers.emplace_back(
+            new Peer(peer, this, [this](const QByteArray& request) { Handle(request); }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -40,14 +41,22 @@ public:
     // A later copy: asks the running copy to bring its window forward. True when the running
     // copy took the request; false, after a short wait at most, when no running copy answers.
     bool AskRunningCopyToComeForward() const;
+    // A later copy: hands the running copy a level file to open in its editor, by its absolute
+    // path. True when the running copy took the request.
+    bool AskRunningCopyToEdit(const QString& absolutePath) const;
     // The running copy: from now on a later copy brings `window` forward.
     void BringForwardOnRequest(QWidget* window);
+    // The running copy: a later copy's edit request calls `edit` with an absolute path, which
+    // came from outside and is to be opened through the editor's own reader only.
+    void EditOnRequest(std::function<void(const QString&)> edit);
     // Gives up the lock and the socket, for a program that leaves without unwinding.
     void Release();
 
 private:
     void Listen();
     void Serve();
+    bool Ask(const QByteArray& request) const;
+    void Handle(const QByteArray& request);
 
     QString failure;
     QString socketPath;
@@ -57,6 +66,7 @@ private:
     int listener = -1;
     QSocketNotifier* incoming = nullptr;
     QPointer<QWidget> mainWindow;
+    std::function<void(const QString&)> editRequested;
     // The later copies being heard, oldest first.
     std::deque<QPointer<QObject>> peers;
 };

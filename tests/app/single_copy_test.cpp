@@ -181,6 +181,36 @@ TEST(SingleCopy, OnlyTheOneRequestIsHeard) {
         ::close(fd);
 }
 
+// A later copy's --edit hands the running copy an absolute path, whatever bytes it holds; the
+// running copy takes nothing else for one: a relative path, a NUL, a line that never ends.
+TEST(SingleCopy, AnEditRequestHandsOverAnAbsolutePathAndNothingElse) {
+    RunningCopy copy;
+    std::vector<QString> asked;
+    copy.first.EditOnRequest([&](const QString& path) { asked.push_back(path); });
+    const auto socket = copy.runtime.Path() / "grelk.socket";
+
+    const int relative = Connect(socket, "edit levels/01.lev\n");
+    const int nul = Connect(socket, "edit /tmp/a%00b.lev\n");
+    const int endless = Connect(socket, "edit /" + std::string(5 + 3 * 4096, 'x'));
+    char byte;
+    for (int fd : {relative, nul, endless})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0; }));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(copy.window.isMinimized()) << "an edit request is no request for the window";
+
+    const QString path = QStringLiteral("/tmp/my levels/100% new\nlevel é.lev");
+    std::future<bool> answer = std::async(
+        std::launch::async, [&] { return SingleCopy(copy.folder).AskRunningCopyToEdit(path); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ready(answer); }, 10000));
+    EXPECT_TRUE(answer.get());
+    EXPECT_EQ(asked, std::vector<QString>{path});
+    // A later copy never sends a relative path.
+    EXPECT_FALSE(SingleCopy(copy.folder).AskRunningCopyToEdit(QStringLiteral("new.lev")));
+    for (int fd : {relative, nul, endless})
+        ::close(fd);
+}
+
 // The socket is the user's own: no other account may connect to it.
 TEST(SingleCopy, TheSocketIsPrivateToTheUser) {
     testing::TempFolder runtime;

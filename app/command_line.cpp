@@ -1,0 +1,133 @@
+#include "app/command_line.h"
+
+#include "common/qt_text.h"
+#include "common/version.h"
+#include "editor/level_document.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace grelk {
+
+namespace {
+
+// Qt's own options, taken by the application: with a value, then without one.
+constexpr const char* QtValueOptions[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "session",
+                                          "display",
+                                          "geometry",
+                                          "name",
+                                          "title",
+                                          "visual",
+                                          "style",
+                                          "stylesheet",
+                                          "qmljsdebugger"};
+constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "nograb",
+                                         "dograb",  "sync",        "testability"};
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+} // namespace
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& workingFolder) {
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform, -style); ours are read the same either way.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        Translated("A snake game: steer a hungry worm around walls and hazards."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  Translated("Show these options and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     Translated("Show the game's version and end."));
+    const QCommandLineOption levels(
+        QStringLiteral("levels"),
+        Translated("Play the levels 01.lev, 02.lev, ... of FOLDER in this run (practice games, "
+                   "not entered in the top-ten table). The remembered choice is unchanged."),
+        Translated("FOLDER"));
+    const QCommandLineOption edit(
+        QStringLiteral("edit"),
+        Translated("Open FILE in the level editor, making a new level there if there is none. "
+                   "With the game already running, its editor opens FILE."),
+        Translated("FILE"));
+    parser.addOptions({help, version, levels, edit});
+    for (const char* name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    // Without an application object the parser cannot know the program's name.
+    const auto usage = [&parser] {
+        return parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                         QStringLiteral("grelk"));
+    };
+    CommandLine result;
+    const auto refuse = [&](const QString& why) {
+        result.What = CommandLine::Action::Refused;
+        result.Text = QStringLiteral("grelk: %1\n\n%2").arg(why, usage());
+        return result;
+    };
+    if (!parser.parse(arguments)) return refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(
+            Translated("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(help)) {
+        result.What = CommandLine::Action::Help;
+        result.Text = usage();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.What = CommandLine::Action::Version;
+        result.Text = QStringLiteral("%1 %2\n").arg(ToQString(GameTitle), ToQString(GameVersion));
+        return result;
+    }
+    const QDir base(workingFolder);
+    if (parser.isSet(levels)) {
+        const QFileInfo folder(base.absoluteFilePath(parser.value(levels)));
+        if (!folder.isDir())
+            return refuse(Translated("--levels: %1 is not a folder.")
+                              .arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
+        result.LevelsFolder = folder.absoluteFilePath();
+    }
+    if (parser.isSet(edit)) {
+        if (parser.value(edit).isEmpty()) return refuse(Translated("--edit needs a file name."));
+        result.EditFile = QDir::cleanPath(base.absoluteFilePath(parser.value(edit)));
+    }
+    for (const QString& name : parser.optionNames())
+        if (name != edit.names().constFirst()) result.OtherOptions = true;
+    return result;
+}
+
+bool CreateLevelIfMissing(const QString& path, QString* error) {
+    const QFileInfo file(path);
+    // Anything already there, a dangling link too, is the editor's to open and judge.
+    if (file.exists() || file.isSymLink()) return true;
+    LevelDocument level;
+    level.New();
+    return level.SaveAs(path, error);
+}
+
+} // namespace grelk

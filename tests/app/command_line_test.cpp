@@ -1,0 +1,205 @@
+#include "app/command_line.h"
+#include "levels/level_check.h"
+#include "tests/support/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace grelk {
+namespace {
+
+using Action = CommandLine::Action;
+
+QString Text(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+TEST(CommandLine, EachOptionIsReadAndQtOptionsPassThrough) {
+    testing::TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "mine");
+    const QString work = Text(folder.Path());
+    const QString mine = Text(folder.Path() / "mine");
+    const struct Case {
+        QStringList arguments;
+        Action what;
+        QString levels;
+        QString edit;
+        bool otherOptions;
+    } cases[] = {
+        {{}, Action::Play, {}, {}, false},
+        {{"--help"}, Action::Help, {}, {}, true},
+        {{"-h"}, Action::Help, {}, {}, true},
+        {{"--version"}, Action::Version, {}, {}, true},
+        {{"--levels", mine}, Action::Play, mine, {}, true},
+        {{"--levels=mine"}, Action::Play, mine, {}, true},
+        {{"--edit", "new.lev"}, Action::Play, {}, work + "/new.lev", false},
+        {{"--edit", "mine/../a.lev", "--levels", "mine"},
+         Action::Play,
+         mine,
+         work + "/a.lev",
+         true},
+        // Qt's own options, in the forms Qt takes them, are left to the application.
+        {{"-platform", "offscreen", "-style=fusion", "-session", "id1", "-reverse"},
+         Action::Play,
+         {},
+         {},
+         true},
+        {{"--platform", "xcb", "-display", ":1", "-qwindowgeometry", "600x400"},
+         Action::Play,
+         {},
+         {},
+         true},
+        // Mistakes: an unknown option, a missing value, a stray argument, no such folder.
+        {{"--bogus"}, Action::Refused, {}, {}, false},
+        {{"--levels"}, Action::Refused, {}, {}, false},
+        {{"--edit"}, Action::Refused, {}, {}, false},
+        {{"extra"}, Action::Refused, {}, {}, false},
+        {{"--levels", "nowhere"}, Action::Refused, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CommandLine line = ParseCommandLine(QStringList{"grelk"} + c.arguments, work);
+        EXPECT_EQ(line.What, c.what);
+        if (c.what == Action::Refused) {
+            // The reason, then the usage, which names the program.
+            EXPECT_TRUE(line.Text.startsWith(QStringLiteral("grelk: "))) << line.Text.toStdString();
+            EXPECT_TRUE(line.Text.contains(QStringLiteral("Usage: grelk [options]")));
+            continue;
+        }
+        EXPECT_EQ(line.LevelsFolder, c.levels);
+        EXPECT_EQ(line.EditFile, c.edit);
+        if (c.what == Action::Play) EXPECT_EQ(line.OtherOptions, c.otherOptions);
+    }
+}
+
+TEST(CommandLine, TheHelpListsTheGameOptionsOnly) {
+    const CommandLine line = ParseCommandLine({"grelk", "--help"}, QDir::currentPath());
+    for (const char* shown : {"--help", "--version", "--levels <FOLDER>", "--edit <FILE>"})
+        EXPECT_TRUE(line.Text.contains(QLatin1String(shown))) << shown;
+    for (const char* hidden : {"platform", "session", "style"})
+        EXPECT_FALSE(line.Text.contains(QLatin1String(hidden))) << hidden;
+}
+
+TEST(CommandLine, EditMakesANewLevelOnlyWhereThereIsNone) {
+    testing::TempFolder folder;
+    const QString fresh = Text(folder.Path() / "fresh.lev");
+    QString error;
+    ASSERT_TRUE(CreateLevelIfMissing(fresh, &error)) << error.toStdString();
+    // The new level is a whole one: a closed border and a start, no fault at all.
+    EXPECT_TRUE(CheckLevelFile(folder.Path() / "fresh.lev").empty());
+
+    folder.Write("kept.lev", "not touched");
+    EXPECT_TRUE(CreateLevelIfMissing(Text(folder.Path() / "kept.lev"), &error));
+    QFile kept(Text(folder.Path() / "kept.lev"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "not touched");
+
+    EXPECT_FALSE(CreateLevelIfMissing(Text(folder.Path() / "no/such/folder.lev"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// The game itself, run with a private home and runtime folder and no display: only an option
+// that passes through to Qt can give it a screen.
+struct GameProcess {
+    GameProcess() {
+        std::filesystem::permissions(home.Path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        for (const char* name :
+             {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env.insert(QString::fromLatin1(name), Folder());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("grelk.game.debug=true"));
+    }
+    QString Folder() const { return Text(home.Path()); }
+    // Runs a copy to its end.
+    void Run(QProcess& process, const QStringList& arguments) {
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(GRELK_EXECUTABLE), arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    }
+    testing::TempFolder home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+};
+
+TEST(CommandLine, HelpVersionAndMistakesNeedNoDisplay) {
+    GameProcess game;
+    QProcess help, version, wrong;
+    game.Run(help, {QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().contains("--edit <FILE>"));
+
+    game.Run(version, {QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode(), 0);
+    EXPECT_TRUE(version.readAllStandardOutput().startsWith("Grelk! "));
+
+    game.Run(wrong, {QStringLiteral("--bogus")});
+    EXPECT_EQ(wrong.exitCode(), 2);
+    const QByteArray said = wrong.readAllStandardError();
+    EXPECT_TRUE(said.contains("Unknown option 'bogus'")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Usage: grelk [options]"));
+    EXPECT_TRUE(wrong.readAllStandardOutput().isEmpty());
+}
+
+TEST(CommandLine, ASecondCopyHandsItsEditToTheRunningOneAndAnswersHelpItself) {
+    GameProcess game;
+    QProcess first;
+    first.setProcessEnvironment(game.env);
+    // Without -platform passing through, this copy would find no display and end.
+    first.start(QStringLiteral(GRELK_EXECUTABLE),
+                {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"),
+                 QStringLiteral("fusion")});
+    ASSERT_TRUE(first.waitForStarted(30000));
+    QByteArray log;
+    const auto firstSays = [&](const QByteArray& words) {
+        return QTest::qWaitFor(
+                   [&] {
+                       log += first.readAllStandardError();
+                       return log.contains(words) || first.state() == QProcess::NotRunning;
+                   },
+                   30000) &&
+               log.contains(words);
+    };
+    const QString socket = QDir(game.Folder()).filePath(QStringLiteral("grelk.socket"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 30000))
+        << first.readAllStandardError().toStdString();
+    ASSERT_TRUE(firstSays("started; program folder"));
+
+    // --help while a copy runs is answered by the asker alone.
+    QProcess help;
+    game.Run(help, {QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().contains("--levels <FOLDER>"));
+
+    // --edit on a new file, relative to the asker's folder: made there, opened by the first.
+    QProcess second;
+    second.setWorkingDirectory(game.Folder());
+    game.Run(second, {QStringLiteral("--edit"), QStringLiteral("made here.lev")});
+    EXPECT_EQ(second.exitCode(), 0);
+    const QString made = QDir(game.Folder()).filePath(QStringLiteral("made here.lev"));
+    EXPECT_TRUE(QFile::exists(made));
+    EXPECT_TRUE(firstSays("editing \"" + made.toUtf8() + "\""));
+
+    // Any other option cannot reach a running game: the asker says so.
+    QProcess third;
+    game.Run(third, {QStringLiteral("--levels"), game.Folder()});
+    EXPECT_EQ(third.exitCode(), 0);
+    EXPECT_TRUE(third.readAllStandardError().contains("already running"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    if (!first.waitForFinished(10000)) first.kill();
+}
+
+} // namespace
+} // namespace grelk
