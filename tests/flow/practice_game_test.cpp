@@ -17,13 +17,13 @@ using testing::LevelText;
 using testing::Play;
 using testing::TempFolder;
 
-// A closed box with the start at (10, 12) and `ahead` in the cell above the head, so one step
-// after Space meets it.
+// A closed box with the start at (10, 12) and `ahead` two cells above the head, so the second
+// step after Space meets it.
 std::string BoxWith(char ahead) {
     std::vector<std::string> rows(20, "#..................#");
     rows.front() = rows.back() = std::string(20, '#');
     rows[12][10] = 'S';
-    rows[11][10] = ahead;
+    rows[10][10] = ahead;
     return LevelText(rows);
 }
 
@@ -38,7 +38,7 @@ struct PracticeGame : ::testing::Test {
     void CrashOnLastLife() {
         rig.TheGame.NewGame();
         testing::SetUp(rig.TheGame).Lives(1).Score(5000);
-        Play(rig.TheGame, "S .");
+        Play(rig.TheGame, "S . .");
     }
     GameRig rig;
     TempFolder own;
@@ -78,7 +78,7 @@ TEST_F(PracticeGame, ACrashWithLivesLeftDoesNotReloadTheTable) {
     rig.TheGame.PlayLevelsFrom(own.Path());
     rig.TheGame.NewGame();
     const auto storeCallsBefore = rig.Store.Calls;
-    Play(rig.TheGame, "S .");
+    Play(rig.TheGame, "S . .");
 
     EXPECT_EQ(rig.TheGame.Lives(), StartLives - 1);
     EXPECT_EQ(rig.TheGame.Phase(), GamePhase::WaitingForSpace);
@@ -94,7 +94,7 @@ TEST_F(PracticeGame, EndingByClosingOrSignalAsksAndTellsNothing) {
         game.TheGame.PlayLevelsFrom(folder.Path());
         game.TheGame.NewGame();
         testing::SetUp(game.TheGame).Score(5000);
-        Play(game.TheGame, "S .");
+        Play(game.TheGame, "S . .");
         const auto storeCallsBefore = game.Store.Calls;
         if (bySignal)
             game.TheGame.EndBySignal();
@@ -114,13 +114,13 @@ TEST_F(PracticeGame, TheChosenFolderTakesEffectAtTheNextNewGame) {
     // The game in play goes on from the game's own folder, ranked.
     EXPECT_TRUE(rig.TheGame.Ranked());
     EXPECT_EQ(rig.TheGame.LevelFolder().string(), rig.Folder.Path().string());
-    Play(rig.TheGame, "S .");
+    Play(rig.TheGame, "S . .");
     EXPECT_EQ(rig.TheGame.Lives(), StartLives);
 
     rig.TheGame.NewGame();
     EXPECT_FALSE(rig.TheGame.Ranked());
     EXPECT_EQ(rig.TheGame.LevelFolder().string(), own.Path().string());
-    EXPECT_EQ(rig.TheGame.Board().At(10, 11), 34) << "the player's level is laid out";
+    EXPECT_EQ(rig.TheGame.Board().At(10, 10), 34) << "the player's level is laid out";
 }
 
 TEST_F(PracticeGame, LevelsAboveTheFolderLastWrapWithinIt) {
@@ -132,7 +132,7 @@ TEST_F(PracticeGame, LevelsAboveTheFolderLastWrapWithinIt) {
         SCOPED_TRACE(level);
         testing::SetUp(rig.TheGame).Level(level);
         ASSERT_EQ(testing::Procedures(rig.TheGame).LoadLevel(), Outcome::LevelWaits);
-        EXPECT_EQ(rig.TheGame.Board().At(10, 11), ahead);
+        EXPECT_EQ(rig.TheGame.Board().At(10, 10), ahead);
         EXPECT_EQ(rig.Screen.Level, std::to_string(level));
     }
 }
