@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace grelk {
 
@@ -79,10 +80,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
         parser.addOption(option);
     }
 
-    // Without an application object the parser cannot know the program's name.
+    // Read before any application object, the parser does not know the program's name: the
+    // usage names the command as the player types it.
     const auto usage = [&parser] {
-        return parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                         QStringLiteral("grelk"));
+        return parser.helpText().replace(QRegularExpression(QStringLiteral("^(\\S+: )\\S+")),
+                                         QStringLiteral("\\1grelk"));
     };
     CommandLine result;
     const auto refuse = [&](const QString& why) {

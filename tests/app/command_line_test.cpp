@@ -75,7 +75,9 @@ TEST(CommandLine, EachOptionIsReadAndQtOptionsPassThrough) {
         }
         EXPECT_EQ(line.LevelsFolder, c.levels);
         EXPECT_EQ(line.EditFile, c.edit);
-        if (c.what == Action::Play) EXPECT_EQ(line.OtherOptions, c.otherOptions);
+        if (c.what == Action::Play) {
+            EXPECT_EQ(line.OtherOptions, c.otherOptions);
+        }
     }
 }
 
