@@ -3,6 +3,7 @@
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "editor/level_document.h"
+#include "playfield/level_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -111,6 +112,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
         const QFileInfo folder(base.absoluteFilePath(parser.value(levels)));
         if (!folder.isDir())
             return refuse(Translated("--levels: %1 is not a folder.")
+                              .arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
+        if (!QFileInfo::exists(
+                QDir(folder.absoluteFilePath()).filePath(QString::fromStdString(LevelFileName(1)))))
+            return refuse(Translated("--levels: %1 holds no 01.lev.")
                               .arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
         result.LevelsFolder = folder.absoluteFilePath();
     }

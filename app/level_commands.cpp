@@ -4,6 +4,7 @@
 #include "app/single_copy.h"
 #include "common/log.h"
 #include "flow/game.h"
+#include "playfield/level_file.h"
 #include "ui/editor/level_editor_window.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
@@ -56,6 +57,9 @@ LevelCommands::LevelCommands(MainWindow& mainWindow, Game& theGame, Sounds& soun
     PickFolder = [](QWidget* parent, const QString& start) {
         return QFileDialog::getExistingDirectory(parent, tr("Play Levels From"), start);
     };
+    Tell = [](QWidget* parent, const QString& text) {
+        QMessageBox::warning(parent, parent->windowTitle(), text);
+    };
     FurtherCommands& menu = window.Commands();
     menu.AddSeparator();
     actEditor = menu.Add(tr("Level Editor…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
@@ -64,7 +68,16 @@ LevelCommands::LevelCommands(MainWindow& mainWindow, Game& theGame, Sounds& soun
         const QString start = game.ChosenLevelFolder() ? FolderText(*game.ChosenLevelFolder())
                                                        : LevelEditorWindow::PlayerLevelFolder();
         const QString folder = PickFolder(&window, start);
-        if (!folder.isEmpty()) PlayLevelsFrom(folder, true);
+        if (folder.isEmpty()) {
+            // Cancelled: nothing changes.
+        } else if (!QFileInfo::exists(
+                       QDir(folder).filePath(QString::fromStdString(LevelFileName(1))))) {
+            Tell(&window, tr("%1 holds no 01.lev, so it has no levels to play. The levels in use "
+                             "stay as they are.")
+                              .arg(QDir::toNativeSeparators(folder)));
+        } else {
+            PlayLevelsFrom(folder, true);
+        }
         ShowChoice();
     });
     actGameLevels = menu.Add(tr("Play the Game's Levels"), {}, [this] { PlayGameLevels(); });

@@ -44,6 +44,8 @@ public:
 
     // Asks for a folder of levels, starting in `start`; empty when the player cancels.
     std::function<QString(QWidget* parent, const QString& start)> PickFolder;
+    // Tells the player why a choice was not taken or not kept.
+    std::function<void(QWidget* parent, const QString& text)> Tell;
 
 private:
     void ShowChoice();

@@ -24,6 +24,8 @@ QString Text(const std::filesystem::path& path) {
 TEST(CommandLine, EachOptionIsReadAndQtOptionsPassThrough) {
     testing::TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "mine");
+    std::filesystem::create_directory(folder.Path() / "empty");
+    folder.Write("mine/01.lev", testing::OpenLevelText());
     const QString work = Text(folder.Path());
     const QString mine = Text(folder.Path() / "mine");
     const struct Case {
@@ -62,6 +64,7 @@ TEST(CommandLine, EachOptionIsReadAndQtOptionsPassThrough) {
         {{"--edit"}, Action::Refused, {}, {}, false},
         {{"extra"}, Action::Refused, {}, {}, false},
         {{"--levels", "nowhere"}, Action::Refused, {}, {}, false},
+        {{"--levels", "empty"}, Action::Refused, {}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -194,7 +197,7 @@ TEST(CommandLine, ASecondCopyHandsItsEditToTheRunningOneAndAnswersHelpItself) {
 
     // Any other option cannot reach a running game: the asker says so.
     QProcess third;
-    game.Run(third, {QStringLiteral("--levels"), game.Folder()});
+    game.Run(third, {QStringLiteral("-style"), QStringLiteral("fusion")});
     EXPECT_EQ(third.exitCode(), 0);
     EXPECT_TRUE(third.readAllStandardError().contains("already running"));
     EXPECT_EQ(first.state(), QProcess::Running);

@@ -99,11 +99,18 @@ TEST_F(LevelCommandsTest, AnotherFolderMakesTheNextGamesPracticeAndIsRemembered)
     EXPECT_FALSE(TheGame().Ranked());
     EXPECT_EQ(TheGame().LevelFolder().string(), own.Path().string());
 
-    // A cancelled choice changes nothing.
-    levels.PickFolder = [](QWidget*, const QString&) { return QString(); };
-    Entry(QStringLiteral("Play Levels From…"))->trigger();
-    EXPECT_TRUE(Entry(QStringLiteral("Play Levels From…"))->isChecked());
-    EXPECT_EQ(TheGame().ChosenLevelFolder().value_or("").string(), own.Path().string());
+    // A cancelled choice, or a folder without levels, changes nothing; the latter says why.
+    testing::TempFolder empty;
+    QStringList told;
+    levels.Tell = [&](QWidget*, const QString& text) { told << text; };
+    for (const QString& picked : {QString(), Text(empty.Path())}) {
+        levels.PickFolder = [&](QWidget*, const QString&) { return picked; };
+        Entry(QStringLiteral("Play Levels From…"))->trigger();
+        EXPECT_TRUE(Entry(QStringLiteral("Play Levels From…"))->isChecked());
+        EXPECT_EQ(TheGame().ChosenLevelFolder().value_or("").string(), own.Path().string());
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("holds no 01.lev"))) << told[0].toStdString();
 
     Entry(QStringLiteral("Play the Game's Levels"))->trigger();
     EXPECT_TRUE(Entry(QStringLiteral("Play the Game's Levels"))->isChecked());
