@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t number = 0;
     std::memcpy(&number, data, std::min(size, sizeof number));
     const std::int32_t kept = std::clamp(number, std::int32_t{0}, grelk::MaxStoredScore);
-    const std::optional<std::int64_t> expected =
-        kept == 0 ? std::nullopt : std::optional<std::int64_t>(kept);
-    if (grelk::ScoreFromStoredText(grelk::StoredScoreText(number)) != expected) std::abort();
+    const std::optional<std::int64_t> back =
+        grelk::ScoreFromStoredText(grelk::StoredScoreText(number));
+    if (kept == 0 ? back.has_value() : back != std::int64_t{kept}) std::abort();
     return 0;
 }
