@@ -9,6 +9,7 @@
 #include "app/program_folder.h"
 #include "app/single_copy.h"
 #include "app/sound_device_hold.h"
+#include "app/system_report.h"
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "flow/random_generator.h"
@@ -21,7 +22,7 @@
 #include "sound/wavemix.h"
 #include "ui/after_first_paint.h"
 #include "ui/pad_keys.h"
-#include "ui/system_report.h"
+#include "ui/system_info_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,7 +94,7 @@ int RunGame(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
 
     SdlMixerLibrary mixer;
-    SetAudioFacts(DescribeAudio);
+    SystemInfoWindow::SetReport([] { return SystemReport(DescribeAudio()); });
     WaveMix mix(mixer);
     // The audio output opens once the window is on the screen, not before it.
     DeferredSounds sounds(mix);

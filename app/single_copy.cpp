@@ -56,14 +56,6 @@ bool AddressOf(const QString& path, sockaddr_un& address) {
     return true;
 }
 
-// Closes the descriptor on every path out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // One later copy heard by the running one: read until its request line is in, then dropped.
 // What it sends is not trusted: a line longer than any request is dropped unheard.
 class Peer : public QObject {
@@ -74,16 +66,13 @@ public:
         connect(&notifier, &QSocketNotifier::activated, this, [this] { Read(); });
         QTimer::singleShot(PeerPatienceMs, this, [this] { Drop(); });
     }
-    ~Peer() override {
-        notifier.setEnabled(false);
-        ::close(fd);
-    }
+    ~Peer() override { notifier.setEnabled(false); }
 
 private:
     void Read() {
         char bytes[512];
         const auto room = static_cast<std::size_t>(MaxCopyRequestBytes - received.size());
-        const ssize_t got = ::recv(fd, bytes, std::min(sizeof(bytes), room), 0);
+        const ssize_t got = ::recv(fd.Get(), bytes, std::min(sizeof(bytes), room), 0);
         if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
         if (got <= 0) return Drop();
         received.append(bytes, got);
@@ -103,7 +92,7 @@ private:
         deleteLater();
     }
 
-    int fd;
+    FileDescriptor fd;
     QSocketNotifier notifier;
     QByteArray received;
     std::function<void(const QByteArray&)> onRequest;
@@ -161,11 +150,10 @@ SingleCopy::~SingleCopy() {
 }
 
 void SingleCopy::Release() {
-    if (listener >= 0) {
+    if (listener.Valid()) {
         delete incoming;
         incoming = nullptr;
-        ::close(listener);
-        listener = -1;
+        listener.Reset();
         QFile::remove(socketPath);
     }
     peers.clear();
@@ -204,22 +192,22 @@ bool SingleCopy::AskRunningCopyToEdit(const QString& absolutePath) const {
 bool SingleCopy::Ask(const QByteArray& request) const {
     sockaddr_un address;
     if (socketPath.isEmpty() || !AddressOf(socketPath, address)) return false;
-    const Descriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
-    if (socket.fd < 0) return false;
+    const FileDescriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    if (!socket.Valid()) return false;
     // Every wait below, the connect included, gives up after the patience.
     const timeval patience{AskPatienceMs / 1000, (AskPatienceMs % 1000) * 1000};
-    ::setsockopt(socket.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
-    ::setsockopt(socket.fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
-    if (::connect(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+    ::setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+    ::setsockopt(socket.Get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+    if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
         return false;
-    if (::send(socket.fd, request.constData(), static_cast<std::size_t>(request.size()),
+    if (::send(socket.Get(), request.constData(), static_cast<std::size_t>(request.size()),
                MSG_NOSIGNAL) != request.size())
         return false;
     // The running copy hangs up once it has the request: leaving earlier could lose it. One
     // that never hangs up (stuck, or not the game) is no running copy to rely on.
     char answer;
     for (;;) {
-        const ssize_t got = ::recv(socket.fd, &answer, 1, 0);
+        const ssize_t got = ::recv(socket.Get(), &answer, 1, 0);
         if (got == 0) return true;
         if (got < 0 && errno != EINTR) return false;
     }
@@ -249,39 +237,40 @@ void SingleCopy::Handle(const QByteArray& line) {
 
 void SingleCopy::BringForwardOnRequest(QWidget* window) {
     mainWindow = window;
-    if (listener < 0 || incoming) return;
-    incoming = new QSocketNotifier(listener, QSocketNotifier::Read, this);
+    if (!listener.Valid() || incoming) return;
+    incoming = new QSocketNotifier(listener.Get(), QSocketNotifier::Read, this);
     connect(incoming, &QSocketNotifier::activated, this, &SingleCopy::Serve);
 }
 
 void SingleCopy::Listen() {
     sockaddr_un address;
-    if (socketPath.isEmpty() || listener >= 0 || !lock->isLocked()) return;
+    if (socketPath.isEmpty() || listener.Valid() || !lock->isLocked()) return;
     if (!AddressOf(socketPath, address)) {
         qCDebug(lcGame) << "cannot listen for later copies: the runtime folder's path is too long";
         return;
     }
-    Descriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
+    FileDescriptor socket{::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)};
     // We hold the lock, so a socket file left there is one a crashed copy left behind.
     ::unlink(address.sun_path);
     // Only the user may connect: the socket is made private before anyone can reach it.
     const mode_t oldMask = ::umask(0077);
     const bool bound =
-        socket.fd >= 0 &&
-        ::bind(socket.fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+        socket.Valid() &&
+        ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     ::umask(oldMask);
-    if (!bound || ::listen(socket.fd, Backlog) != 0) {
+    if (!bound || ::listen(socket.Get(), Backlog) != 0) {
         qCDebug(lcGame) << "cannot listen for later copies:" << std::strerror(errno);
         if (bound) ::unlink(address.sun_path);
         return;
     }
-    listener = std::exchange(socket.fd, -1);
+    listener = std::move(socket);
 }
 
 void SingleCopy::Serve() {
     for (;;) {
-        const int peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (peer < 0) {
+        FileDescriptor peer{
+            ::accept4(listener.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)};
+        if (!peer.Valid()) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 qCDebug(lcGame) << "later copies unheard for a moment:" << std::strerror(errno);
@@ -296,18 +285,16 @@ void SingleCopy::Serve() {
         // somehow does is turned away all the same.
         ucred credentials{};
         socklen_t length = sizeof(credentials);
-        if (::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
-            credentials.uid != ::geteuid()) {
-            ::close(peer);
+        if (::getsockopt(peer.Get(), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+            credentials.uid != ::geteuid())
             continue;
-        }
         std::erase_if(peers, [](const QPointer<QObject>& heard) { return heard.isNull(); });
         if (peers.size() >= MaxPeers) {
             delete peers.front();
             peers.pop_front();
         }
         peers.emplace_back(
-            new Peer(peer, this, [this](const QByteArray& request) { Handle(request); }));
+            new Peer(peer.Release(), this, [this](const QByteArray& request) { Handle(request); }));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/file_descriptor.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QPointer>
@@ -63,7 +65,7 @@ private:
     std::unique_ptr<QLockFile> lock;
     // The listening socket: a plain Unix socket, as Qt's own would cost every start-up the
     // loading of its whole network library.
-    int listener = -1;
+    FileDescriptor listener;
     QSocketNotifier* incoming = nullptr;
     QPointer<QWidget> mainWindow;
     std::function<void(const QString&)> editRequested;

@@ -91,17 +91,23 @@ public:
     // Play (flow/step.cpp, flow/keys.cpp).
     void Tick();
     void KeyDown(KeyCommand key);
-    // The screen has held a crash long enough: the level is set up again, or the game ends.
-    // Any other command given during the hold lets it through first.
+    // The screen has held a crash long enough: the level is set up again, or the game ends;
+    // while a dialog covers the window, once it has closed. Any other command given during the
+    // hold lets it through first.
     void CrashShown();
     // With `keep`, a cursor key pressed while the step's one turn is taken is kept (the latest
     // one) and taken at the next step as if pressed then; off, such a key only plays its sound
     // as ever. Off at the start.
     void SetKeepQuickTurn(bool keep);
     bool KeepQuickTurn() const { return keepQuickTurn; }
-    // The screen has held a level end long enough: the next level is set up. Any other
-    // command given during the hold lets it through first.
+    // The screen has held a level end long enough: the next level is set up; while a dialog
+    // covers the window, once it has closed. Any other command given during the hold lets it
+    // through first.
     void LevelEndShown();
+    // A modal dialog has come to cover the window, or the last one has closed. A hold seen
+    // meanwhile ends as it closes: the level set up next, or the name entry, never comes up
+    // behind a dialog the player is reading.
+    void SetCoveredByDialog(bool covered);
 
     // Speed (flow/speed.cpp): the slider position, 1 to 3, picks the points of a zimble at
     // once; ApplySpeed makes its interval the timer's.
@@ -187,6 +193,9 @@ private:
     // Lets a crash or a level end held on screen through, before a command that needs the
     // game to have moved on.
     void LetHoldThrough();
+    // What a crash or a level end held on screen leads to, once let through.
+    void EndCrashHold();
+    void EndLevelEndHold();
     // Stops play when a level cannot be set up, and says why; a caller in a game ends it.
     Outcome RefuseLevel(const std::filesystem::path& file, const LevelProblem& problem);
     // Tells the player of a level file's faults, the first time in a run it is set up.
@@ -213,6 +222,10 @@ private:
     // The turn kept for the next step, while keepQuickTurn is on.
     std::optional<KeyCommand> keptTurn;
     bool levelPanelShown = false;
+    // A dialog covers the window.
+    bool coveredByDialog = false;
+    // The screen has shown the hold in progress; it ends once no dialog covers the window.
+    bool holdSeen = false;
     std::int32_t lives = 0;
     std::int32_t currentLevel = 0;
     std::int32_t growCount = 0;

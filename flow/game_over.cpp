@@ -20,7 +20,7 @@ void Game::GameOver() {
 }
 
 void Game::EnterRow() {
-    scores.Enter(newRank, ScoreText());
+    scores.Enter(newRank, score);
     // The timer is off, so no movement step runs while the name is typed.
     if (enterWithoutDialog) {
         scores.SetName(newRank, scores.LastTypedName());

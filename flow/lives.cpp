@@ -47,19 +47,49 @@ Outcome Game::LevelOrGameOver() {
 
 void Game::CrashShown() {
     if (phase != GamePhase::Crashed) return;
-    qCDebug(lcGame) << "crash seen";
-    AfterCrash();
+    holdSeen = true;
+    if (coveredByDialog) {
+        qCDebug(lcGame) << "crash seen; the level waits for the dialog to close";
+        return;
+    }
+    EndCrashHold();
 }
 
 void Game::LevelEndShown() {
     if (phase != GamePhase::LevelEnded) return;
-    qCDebug(lcGame) << "level end seen";
-    LevelOrGameOver();
+    holdSeen = true;
+    if (coveredByDialog) {
+        qCDebug(lcGame) << "level end seen; the next level waits for the dialog to close";
+        return;
+    }
+    EndLevelEndHold();
+}
+
+void Game::SetCoveredByDialog(bool covered) {
+    coveredByDialog = covered;
+    if (covered || !holdSeen) return;
+    EndCrashHold();
+    EndLevelEndHold();
 }
 
 void Game::LetHoldThrough() {
-    CrashShown();
-    LevelEndShown();
+    EndCrashHold();
+    EndLevelEndHold();
+}
+
+void Game::EndCrashHold() {
+    if (phase != GamePhase::Crashed) return;
+    // Seen or not, this hold is over: a dialog the way on opens cannot end it again.
+    holdSeen = false;
+    qCDebug(lcGame) << "crash seen";
+    AfterCrash();
+}
+
+void Game::EndLevelEndHold() {
+    if (phase != GamePhase::LevelEnded) return;
+    holdSeen = false;
+    qCDebug(lcGame) << "level end seen";
+    LevelOrGameOver();
 }
 
 Outcome Game::EndLevel() {

@@ -49,6 +49,8 @@ void Game::NewGame() {
 
 void Game::SetPhase(GamePhase next) {
     phase = next;
+    // A hold starts unseen; any other phase has none.
+    holdSeen = false;
     timer.SetEnabled(phase == GamePhase::WaitingForSpace || phase == GamePhase::Running);
     screen.ShowPaused(phase == GamePhase::Paused);
     if (phase != GamePhase::Over) screen.ShowGameOver(false);

@@ -1,21 +1,20 @@
-// Stored score texts of any bytes: loading one gives an empty score or digits, and every score
-// comes back from its stored form as it went in (clamped to what the form can hold; 0, stored
-// as a lone check digit, comes back as the empty score).
+// Stored score texts of any bytes: loading one gives no score or one a game can make, and every
+// score comes back from its stored form as it went in (clamped to what the form can hold; 0,
+// stored as a lone check digit, comes back as no score).
 #include "scores/score_codec.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view stored(reinterpret_cast<const char*>(data), size);
 
-    const std::string score = grelk::ScoreFromStoredText(stored);
-    if (!std::all_of(score.begin(), score.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        std::abort();
-    if (!stored.empty() && score.size() >= stored.size()) std::abort();
+    const std::optional<std::int64_t> score = grelk::ScoreFromStoredText(stored);
+    if (score && (*score < 0 || stored.size() < 2)) std::abort();
 
     const std::string plain = grelk::UnscrambleScore(stored);
     if (!plain.empty() && grelk::ScrambleScore(plain) != stored) std::abort();
@@ -23,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int32_t number = 0;
     std::memcpy(&number, data, std::min(size, sizeof number));
     const std::int32_t kept = std::clamp(number, std::int32_t{0}, grelk::MaxStoredScore);
-    const std::string expected = kept == 0 ? std::string() : std::to_string(kept);
-    if (grelk::ScoreFromStoredText(grelk::StoredScoreText(number)) != expected) std::abort();
+    const std::optional<std::int64_t> back =
+        grelk::ScoreFromStoredText(grelk::StoredScoreText(number));
+    if (kept == 0 ? back.has_value() : back != std::int64_t{kept}) std::abort();
     return 0;
 }

@@ -1,12 +1,11 @@
 // A settings file of any bytes, loaded as the top-ten table: the game must not crash, and every
-// score it loads is empty or digits.
+// score it loads is empty or a score a game can make.
 #include "fuzz/fuzz_ports.h"
 #include "scores/score_table.h"
 #include "scores/settings_store.h"
 
 #include <QString>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grelk::ScoreTable table(store);
     table.LoadScores();
     for (const grelk::ScoreRow& row : table.Rows())
-        if (!std::all_of(row.Score.begin(), row.Score.end(),
-                         [](char c) { return c >= '0' && c <= '9'; }))
-            std::abort();
+        if (row.Score && *row.Score < 0) std::abort();
     return 0;
 }

@@ -1,7 +1,6 @@
 // A settings file of any bytes, loaded as the top-ten table, saved and loaded again as the game
 // does: whatever the first load found, the game's own save must read back whole, as the same
 // table. A file that never heals would be told as damaged, and copied aside, at every start.
-#include "common/text_value.h"
 #include "fuzz/fuzz_ports.h"
 #include "scores/score_codec.h"
 #include "scores/score_table.h"
@@ -10,10 +9,10 @@
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -28,9 +27,9 @@ struct Run {
     int Messages = 0;
 };
 
-// A score as the save stores it: whole, and no larger than its stored form holds.
-double Saved(const std::string& score) {
-    return std::min(std::nearbyint(grelk::NumericValue(score)), double{grelk::MaxStoredScore});
+// A score as the save stores it: an empty row as 0, and no larger than its stored form holds.
+std::int64_t Saved(const std::optional<std::int64_t>& score) {
+    return std::min(score.value_or(0), std::int64_t{grelk::MaxStoredScore});
 }
 
 } // namespace

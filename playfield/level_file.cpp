@@ -1,5 +1,6 @@
 #include "playfield/level_file.h"
 
+#include "common/file_descriptor.h"
 #include "playfield/tiles.h"
 
 #include <array>
@@ -44,21 +45,6 @@ std::optional<std::int32_t> WholeNumber(std::string_view token) {
         value = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value);
 }
-
-// Closes a file descriptor on every way out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd; }
-
-private:
-    int fd;
-};
 
 TextRead Failed(ReadFailure why, int error = 0) {
     return {std::nullopt, why, error};

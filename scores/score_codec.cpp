@@ -1,6 +1,7 @@
 #include "scores/score_codec.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace grelk {
 
@@ -44,13 +45,18 @@ bool AllDigits(std::string_view text) {
 }
 } // namespace
 
-std::string ScoreFromStoredText(std::string_view stored) {
-    std::string score = UnscrambleScore(stored);
-    if (score.empty()) return score;
-    score.pop_back();
+std::optional<std::int64_t> ScoreFromStoredText(std::string_view stored) {
+    const std::string plain = UnscrambleScore(stored);
+    if (plain.empty()) return std::nullopt;
+    const std::string_view digits = std::string_view(plain).substr(0, plain.size() - 1);
     // A hand-edited or damaged entry must not put letters into the table, where they would
     // rank as 0 and be saved back as 0 anyway.
-    if (!AllDigits(score)) return {};
+    if (digits.empty() || !AllDigits(digits)) return std::nullopt;
+    std::int64_t score = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), score);
+    (void)end;
+    // Beyond any score: it still ranks above every other, and saves as the largest stored one.
+    if (error == std::errc::result_out_of_range) return std::numeric_limits<std::int64_t>::max();
     return score;
 }
 

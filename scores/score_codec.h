@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,11 +46,11 @@ std::int32_t AddCheckDigit(std::int32_t score);
 std::string ScrambleScore(std::string_view text);
 std::string UnscrambleScore(std::string_view text);
 
-// The stored text of a score, and the score field's text back from a stored text: the last
-// character (the check digit) is dropped unread; anything but digits before it gives an empty
-// score.
+// The stored text of a score, and the score back from a stored text: the last character (the
+// check digit) is dropped unread; no digits before it (a stored 0) or anything but digits gives
+// no score. Digits beyond the range of a score give the largest score.
 std::string StoredScoreText(std::int32_t score);
-std::string ScoreFromStoredText(std::string_view stored);
+std::optional<std::int64_t> ScoreFromStoredText(std::string_view stored);
 // Whether a stored text is a score's stored form, or empty (no score stored). Any other text is
 // damage that loads as an empty score.
 bool StoredScoreReadable(std::string_view stored);

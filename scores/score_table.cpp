@@ -1,12 +1,10 @@
 #include "scores/score_table.h"
 
 #include "common/log.h"
-#include "common/text_value.h"
 #include "scores/score_codec.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 namespace grelk {
 
@@ -24,11 +22,16 @@ std::string RowKey(int row) {
     return " " + std::to_string(row);
 }
 
-// The numeric value of a score field as a whole score; beyond the stored form's range it is
-// kept at the nearer end rather than wrapping.
-std::int32_t WholeScore(std::string_view text) {
-    const double value = std::nearbyint(NumericValue(text));
-    return static_cast<std::int32_t>(std::clamp(value, 0.0, double{MaxStoredScore}));
+// What a row ranks by: an empty row counts as 0.
+std::int64_t RankValue(const ScoreRow& row) {
+    return row.Score.value_or(0);
+}
+
+// A row's score as the stored form holds it; beyond its range it is kept at the nearer end
+// rather than wrapping.
+std::int32_t StoredScore(const ScoreRow& row) {
+    return static_cast<std::int32_t>(
+        std::clamp(RankValue(row), std::int64_t{0}, std::int64_t{MaxStoredScore}));
 }
 
 // Names rows 1 to 10, then scores rows 1 to 10, then the last typed name.
@@ -76,7 +79,7 @@ void ScoreTable::LoadScores() {
     std::array<bool, TopScoreRows + 1> mine{};
     for (int row = 1; row <= TopScoreRows; ++row)
         mine[static_cast<std::size_t>(row)] =
-            !rowsRead && !own[static_cast<std::size_t>(row)].Score.empty();
+            !rowsRead && own[static_cast<std::size_t>(row)].Score.has_value();
     const std::string ownLastName = lastTypedName;
     const bool join = !rowsRead;
     TakeStoredRows(std::move(contents));
@@ -107,7 +110,7 @@ void ScoreTable::TakeStoredRows(StoreContents contents) {
     // rows must be in order; a damaged row read as empty would otherwise let a low score push
     // a good entry out.
     std::stable_sort(rows.begin() + 1, rows.end(), [](const ScoreRow& a, const ScoreRow& b) {
-        return NumericValue(a.Score) > NumericValue(b.Score);
+        return RankValue(a) > RankValue(b);
     });
 }
 
@@ -116,13 +119,12 @@ void ScoreTable::JoinOwnRows(const TopScoreTable& own,
     for (int row = TopScoreRows; row >= 1; --row) {
         if (!mine[static_cast<std::size_t>(row)]) continue;
         const ScoreRow& entry = own[static_cast<std::size_t>(row)];
-        const double value = NumericValue(entry.Score);
+        const std::int64_t value = RankValue(entry);
         int rank = 1;
-        while (rank <= TopScoreRows &&
-               NumericValue(rows[static_cast<std::size_t>(rank)].Score) > value)
+        while (rank <= TopScoreRows && RankValue(rows[static_cast<std::size_t>(rank)]) > value)
             ++rank;
         if (rank > TopScoreRows) continue;
-        Enter(rank, entry.Score);
+        Enter(rank, value);
         SetName(rank, entry.Name);
     }
 }
@@ -188,7 +190,7 @@ bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell)
             {std::string(NamesSection), RowKey(row), rows[static_cast<std::size_t>(row)].Name});
     for (int row = 1; row <= TopScoreRows; ++row)
         values.push_back({std::string(ScoresSection), RowKey(row),
-                          StoredScoreText(WholeScore(rows[static_cast<std::size_t>(row)].Score))});
+                          StoredScoreText(StoredScore(rows[static_cast<std::size_t>(row)]))});
     values.push_back({std::string(PlayerSection), std::string(LastNameKey), lastTypedName});
 
     const std::string failure = store.WriteAll(values);
@@ -208,20 +210,19 @@ bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell)
 
 std::int16_t ScoreTable::Rank(std::int64_t score) const {
     // The new score goes above every entry it equals; an empty row counts as 0.
-    const double value = static_cast<double>(score);
     for (int row = 1; row <= TopScoreRows; ++row)
-        if (NumericValue(rows[static_cast<std::size_t>(row)].Score) <= value)
+        if (RankValue(rows[static_cast<std::size_t>(row)]) <= score)
             return static_cast<std::int16_t>(row);
     return 0;
 }
 
-void ScoreTable::Enter(int rank, std::string scoreText) {
+void ScoreTable::Enter(int rank, std::int64_t score) {
     const auto at = static_cast<std::size_t>(rank);
     for (std::size_t row = TopScoreRows; row > at; --row) {
         rows[row] = rows[row - 1];
         ownRows[row] = ownRows[row - 1];
     }
-    rows[at].Score = std::move(scoreText);
+    rows[at].Score = score;
     rows[at].Name.clear();
     ownRows[at] = true;
 }

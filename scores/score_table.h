@@ -6,15 +6,19 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace grelk {
 
-// One row of the top-ten table: a name and a score as decimal text (empty when none).
+// One row of the top-ten table: a name and a score. A row without a score shows an empty
+// field and ranks as 0; a stored 0 loads as none, while a game's 0 entered shows "0".
 struct ScoreRow {
     std::string Name;
-    std::string Score;
+    std::optional<std::int64_t> Score;
+    // The score as the table shows it: decimal, empty when there is none.
+    std::string ScoreText() const { return Score ? std::to_string(*Score) : std::string(); }
     bool operator==(const ScoreRow&) const = default;
 };
 // Rows 1 to 10; index 0 is unused.
@@ -39,7 +43,7 @@ public:
     // it takes none.
     std::int16_t Rank(std::int64_t score) const;
     // Moves the rows from `rank` down by one and puts the score there, its name empty.
-    void Enter(int rank, std::string scoreText);
+    void Enter(int rank, std::int64_t score);
     void SetName(int rank, std::string name);
 
     const TopScoreTable& Rows() const { return rows; }

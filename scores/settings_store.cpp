@@ -1,6 +1,8 @@
 #include "scores/settings_store.h"
 
+#include "common/file_descriptor.h"
 #include "common/log.h"
+#include "common/qt_text.h"
 #include "common/version.h"
 #include "scores/store_text.h"
 
@@ -32,10 +34,6 @@ namespace grelk {
 
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString SettingsPath(const std::string& section, const std::string& key) {
     return ToQString(section) + QLatin1Char('/') + ToQString(key);
 }
@@ -57,14 +55,6 @@ QString SystemWords(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Closes the descriptor on every path out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // The store file's bytes as they are on disk.
 struct FileBytes {
     bool Exists = false;
@@ -77,8 +67,9 @@ FileBytes ReadFileBytes(const QString& fileName) {
     FileBytes result;
     const QByteArray path = QFile::encodeName(fileName);
     // Without O_NONBLOCK, opening a named pipe would wait for a writer that never comes.
-    const Descriptor file{::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (file.fd < 0) {
+    const FileDescriptor file{
+        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.Get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) return result;
         result.Exists = true;
@@ -88,7 +79,7 @@ FileBytes ReadFileBytes(const QString& fileName) {
     result.Exists = true;
     // Judge what was opened, not what the name pointed to a moment before.
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) {
+    if (::fstat(file.Get(), &info) != 0) {
         result.Failure = SystemWords(errno);
         return result;
     }
@@ -101,7 +92,7 @@ FileBytes ReadFileBytes(const QString& fileName) {
     const auto limit = static_cast<qsizetype>(MaxStoreTextBytes) + 1;
     std::array<char, 16 * 1024> chunk;
     while (result.Bytes.size() < limit) {
-        const ssize_t got = ::read(file.fd, chunk.data(), chunk.size());
+        const ssize_t got = ::read(file.Get(), chunk.data(), chunk.size());
         if (got < 0) {
             if (errno == EINTR) continue;
             result.Failure = SystemWords(errno);

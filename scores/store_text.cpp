@@ -1,38 +1,29 @@
 #include "scores/store_text.h"
 
+#include <QByteArrayView>
+#include <QStringDecoder>
+
+#include <algorithm>
+
 namespace grelk {
 
 namespace {
 
-// Length of the UTF-8 sequence starting at text[at], or 0 when it is not a whole, shortest-form
-// sequence of a code point other than a surrogate.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    char32_t point = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        point = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (text.size() - at < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0u) != 0x80u) return 0;
-        point = (point << 6) | (byte(at + i) & 0x3Fu);
-    }
-    const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
-    const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
-    if (overlong || surrogate || point > 0x10FFFF) return 0;
-    return length;
+// Whether the bytes are whole UTF-8 text: shortest forms only, no surrogates, no sequence cut
+// off at the end.
+bool IsUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    // The decoding is lazy: only the conversion to a QString reads the bytes.
+    QString decoded =
+        decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // A sequence cut off at the end waits for more bytes; a plain one that follows shows it.
+    decoded = decoder.decode(QByteArrayView("\n", 1));
+    return !decoder.hasError();
+}
+
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && c != '\t' && c != '\r';
 }
 
 std::string_view Trimmed(std::string_view line) {
@@ -48,6 +39,26 @@ std::string AtLine(std::size_t line, std::string_view what) {
     return "line " + std::to_string(line) + " " + std::string(what);
 }
 
+// What is wrong with one line, or empty. The first fault from the line's start is the one
+// told: bytes that are not UTF-8 before a control character are named as such.
+std::string LineFault(std::size_t lineNumber, std::string_view raw) {
+    const auto control = std::find_if(raw.begin(), raw.end(), IsControl);
+    if (!IsUtf8(raw.substr(0, static_cast<std::size_t>(control - raw.begin()))))
+        return AtLine(lineNumber, "is not UTF-8 text");
+    if (control != raw.end()) return AtLine(lineNumber, "holds a control character");
+    const std::string_view line = Trimmed(raw);
+    if (line.empty() || line.front() == ';') return {};
+    if (line.front() == '[') {
+        if (line.back() != ']') return AtLine(lineNumber, "opens a section without closing it");
+        return {};
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return AtLine(lineNumber, "is not a setting (no '=')");
+    if (Trimmed(line.substr(0, equals)).empty())
+        return AtLine(lineNumber, "has a value without a key");
+    return {};
+}
+
 } // namespace
 
 std::string StoreTextFault(std::string_view text) {
@@ -57,34 +68,13 @@ std::string StoreTextFault(std::string_view text) {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::size_t lineNumber = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t at = 0; at <= text.size();) {
-        if (at == text.size() || text[at] == '\n') {
-            const std::string_view line = Trimmed(text.substr(lineStart, at - lineStart));
-            if (!line.empty() && line.front() != ';') {
-                if (line.front() == '[') {
-                    if (line.back() != ']')
-                        return AtLine(lineNumber, "opens a section without closing it");
-                } else {
-                    const std::size_t equals = line.find('=');
-                    if (equals == std::string_view::npos)
-                        return AtLine(lineNumber, "is not a setting (no '=')");
-                    if (Trimmed(line.substr(0, equals)).empty())
-                        return AtLine(lineNumber, "has a value without a key");
-                }
-            }
-            ++lineNumber;
-            lineStart = ++at;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte < 0x20 && byte != '\t' && byte != '\r')
-            return AtLine(lineNumber, "holds a control character");
-        const std::size_t length = Utf8Length(text, at);
-        if (length == 0) return AtLine(lineNumber, "is not UTF-8 text");
-        at += length;
+    for (std::size_t lineStart = 0;; ++lineNumber) {
+        const std::size_t end = std::min(text.find('\n', lineStart), text.size());
+        std::string fault = LineFault(lineNumber, text.substr(lineStart, end - lineStart));
+        if (!fault.empty()) return fault;
+        if (end == text.size()) return {};
+        lineStart = end + 1;
     }
-    return {};
 }
 
 } // namespace grelk

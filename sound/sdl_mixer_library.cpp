@@ -1,4 +1,6 @@
 #include "sound/sdl_mixer_library.h"
+
+#include "common/file_descriptor.h"
 #include "sound/quiet_alsa.h"
 #include "sound/sound_log.h"
 
@@ -36,20 +38,12 @@ constexpr int HighestChannel = INT16_MAX;
 // The game's sounds are a few seconds long; a file far larger is no sound of ours.
 constexpr std::size_t MaxWaveBytes = 16 * 1024 * 1024;
 
-// Closes the descriptor on every path out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // The bytes of a sound file, read the way level files are: a named pipe, a device or a folder
 // is refused on what was opened (never waited on), and the size is bounded whatever the file
 // system reports. Empty, with `why` set, when the file cannot be used.
 std::optional<std::string> ReadWaveFile(const std::string& path, std::string& why) {
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    const int fd = file.fd;
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    const int fd = file.Get();
     if (fd < 0) {
         why = std::strerror(errno);
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include "common/game_numbers.h"
+#include "common/qt_text.h"
 #include "common/version.h"
 #include "playfield/tiles.h"
 #include "ui/web_link.h"
@@ -114,7 +115,7 @@ ScreenReaderNews::ScreenReaderNews(QWidget& window) : QObject(&window) {
         }();
         Q_UNUSED(installed);
         client->setProperty(LivesAsOneProperty, true);
-        Name(client, QString::fromUtf8(GameTitle.data(), static_cast<qsizetype>(GameTitle.size())));
+        Name(client, ToQString(GameTitle));
     }
     LivesShown();
     Describe();

@@ -79,7 +79,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     levelEndHold = new QTimer(this);
     levelEndHold->setSingleShot(true);
     levelEndHold->setInterval(CrashFlash::HoldMs);
-    connect(levelEndHold, &QTimer::timeout, this, [this] { AfterLevelEndHold(); });
+    connect(levelEndHold, &QTimer::timeout, this, [this] { game->LevelEndShown(); });
     leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
     preferences = new LivePreferences(this);
     news = new ScreenReaderNews(*this);
@@ -353,17 +353,8 @@ void MainWindow::OnWindowLeft() {
 
 bool MainWindow::HoldCrash(int x, int y) {
     if (Crashed) Crashed();
-    picCrash->Start(x, y, [this] { AfterCrashHold(); });
+    picCrash->Start(x, y, [this] { game->CrashShown(); });
     return true;
-}
-
-void MainWindow::AfterCrashHold() {
-    // A dialog opened meanwhile is not to be covered by the level or the name entry.
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(CrashFlash::FlashMs, this, [this] { AfterCrashHold(); });
-        return;
-    }
-    game->CrashShown();
 }
 
 bool MainWindow::HoldLevelEnd(int completed) {
@@ -372,15 +363,6 @@ bool MainWindow::HoldLevelEnd(int completed) {
                            game->Worm().HeadY);
     levelEndHold->start();
     return true;
-}
-
-void MainWindow::AfterLevelEndHold() {
-    // A dialog opened meanwhile is not to be covered by the next level.
-    if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(CrashFlash::FlashMs, this, [this] { AfterLevelEndHold(); });
-        return;
-    }
-    game->LevelEndShown();
 }
 
 void MainWindow::ShowGameOver(bool over) {
@@ -448,6 +430,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::event(QEvent* event) {
+    // Qt tells a window when a modal dialog blocks it and when the last one has closed.
+    if (game && event->type() == QEvent::WindowBlocked) game->SetCoveredByDialog(true);
+    // What waited for the dialog goes on once the closing is done, not inside it: it may open a
+    // dialog of its own.
+    if (game && event->type() == QEvent::WindowUnblocked)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!QApplication::activeModalWidget()) game->SetCoveredByDialog(false);
+            },
+            Qt::QueuedConnection);
+    return QMainWindow::event(event);
 }
 
 void MainWindow::PaintTile(int image, int x, int y) {

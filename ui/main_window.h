@@ -81,6 +81,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tells the game when a modal dialog comes to cover the window and when it has gone.
+    bool event(QEvent* event) override;
 
 private:
     void BuildToolbar();
@@ -98,10 +100,6 @@ private:
     void OnExit();
     // Leaving the window pauses a moving game, as the Pause button does.
     void OnWindowLeft();
-    // What a crash held on screen lets through once it has been seen.
-    void AfterCrashHold();
-    // What a level end held on screen lets through once it has been seen.
-    void AfterLevelEndHold();
     // The cards over the field follow the game: Paused, level complete, game over.
     void ShowPausedCard();
     // The menu of further commands and the keys of every command (main_window_commands.cpp).

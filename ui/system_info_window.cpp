@@ -4,7 +4,6 @@
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
 #include "ui/fonts.h"
-#include "ui/system_report.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,12 +16,25 @@
 
 namespace grelk {
 
+namespace {
+
+std::function<QString()>& Report() {
+    static std::function<QString()> report;
+    return report;
+}
+
+} // namespace
+
+void SystemInfoWindow::SetReport(std::function<QString()> report) {
+    Report() = std::move(report);
+}
+
 SystemInfoWindow::SystemInfoWindow(QWidget* owner) : QDialog(owner, ToolDialogFlags) {
     setObjectName(QStringLiteral("frmSystemInfo"));
     setWindowTitle(QStringLiteral("System Information"));
     setFont(StandardFont());
 
-    txtFacts = new QPlainTextEdit(SystemReport(), this);
+    txtFacts = new QPlainTextEdit(Report() ? Report()() : QString(), this);
     txtFacts->setObjectName(QStringLiteral("txtFacts"));
     txtFacts->setReadOnly(true);
     txtFacts->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -1,5 +1,6 @@
 #include "ui/top_scores_dialog.h"
 
+#include "common/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
@@ -22,10 +23,6 @@ constexpr int NameLength = 20;
 constexpr QSize OuterSize(297, 313);
 // The inside never gets so small that a tall frame cuts the OK button.
 constexpr QSize LeastInside(293, 309);
-
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 int RowTop(int row) {
     return 32 + 24 * (row - 1);
@@ -162,7 +159,7 @@ void TopScoresDialog::ShowTable() {
     for (int row = 1; row <= TopScoreRows; ++row) {
         const auto index = static_cast<std::size_t>(row);
         txtScoreBoard[index]->setText(ToQString(game.TopScores()[index].Name));
-        txtScores[index]->setText(ToQString(game.TopScores()[index].Score));
+        txtScores[index]->setText(ToQString(game.TopScores()[index].ScoreText()));
     }
 }
 

@@ -91,6 +91,28 @@ TEST_F(CrashHold, WhenTheCrashHasBeenSeenTheLevelIsSetUpAgainAndWaits) {
     EXPECT_EQ(game.Worm().HeadY, 11);
 }
 
+TEST_F(CrashHold, ADialogCoveringTheWindowHoldsTheLevelUntilItCloses) {
+    // A dialog that closes before the crash has been seen lets nothing through.
+    game.SetCoveredByDialog(true);
+    game.SetCoveredByDialog(false);
+    EXPECT_EQ(game.Phase(), GamePhase::Crashed);
+
+    game.SetCoveredByDialog(true);
+    game.CrashShown();
+    EXPECT_EQ(game.Phase(), GamePhase::Crashed);
+    EXPECT_FALSE(rig.Timer.On);
+    game.SetCoveredByDialog(false);
+    EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);
+    EXPECT_EQ(Joined(BoardPicture(game)), Joined(fresh));
+    // The hold is over: later dialogs leave the level as it is.
+    const std::vector<std::string> waiting = BoardPicture(game);
+    game.SetCoveredByDialog(true);
+    game.SetCoveredByDialog(false);
+    EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);
+    EXPECT_EQ(Joined(BoardPicture(game)), Joined(waiting));
+    EXPECT_EQ(rig.Sound.Played(), std::vector<int>{SoundDeath});
+}
+
 TEST_F(CrashHold, ANewGameDuringTheHoldStartsFresh) {
     rig.Rand.PushPlainZimble(3, 3);
     game.NewGame();
@@ -112,6 +134,19 @@ TEST_F(LastLifeHold, TheNameEntryWaitsForTheHold) {
     EXPECT_EQ(game.Phase(), GamePhase::Over);
     EXPECT_FALSE(game.Playing());
     EXPECT_EQ(game.Board().At(10, 10), TileHeadUp);
+}
+
+TEST_F(LastLifeHold, TheNameEntryWaitsForADialogCoveringTheWindow) {
+    game.SetCoveredByDialog(true);
+    game.CrashShown();
+    EXPECT_TRUE(rig.Screen.NameEntryRanks.empty());
+    EXPECT_EQ(game.Phase(), GamePhase::Crashed);
+    game.SetCoveredByDialog(false);
+    EXPECT_EQ(rig.Screen.NameEntryRanks, std::vector<int>{1});
+    EXPECT_EQ(game.Phase(), GamePhase::Over);
+    game.SetCoveredByDialog(true);
+    game.SetCoveredByDialog(false);
+    EXPECT_EQ(rig.Screen.NameEntryRanks, std::vector<int>{1});
 }
 
 TEST_F(LastLifeHold, ClosingDuringTheHoldRanksTheGameOnce) {

@@ -73,6 +73,17 @@ TEST_F(LevelEndHold, KeysTicksAndThePauseButtonDoNothingDuringTheHold) {
     EXPECT_EQ(Joined(BoardPicture(game)), Joined(held));
 }
 
+TEST_F(LevelEndHold, ADialogCoveringTheWindowHoldsTheNextLevelUntilItCloses) {
+    game.SetCoveredByDialog(true);
+    game.LevelEndShown();
+    EXPECT_EQ(game.Phase(), GamePhase::LevelEnded);
+    EXPECT_EQ(rig.Screen.Level, "1");
+    game.SetCoveredByDialog(false);
+    EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);
+    EXPECT_EQ(rig.Screen.Level, "2");
+    EXPECT_EQ(rig.Sound.Played(), std::vector<int>{SoundLevel});
+}
+
 TEST_F(LevelEndHold, WhenTheLevelEndHasBeenSeenTheNextLevelIsSetUpAndWaits) {
     game.LevelEndShown();
     EXPECT_EQ(game.Phase(), GamePhase::WaitingForSpace);

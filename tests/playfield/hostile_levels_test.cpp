@@ -265,7 +265,7 @@ TEST(HostileLevels, ALevelThatCannotBeSetUpMidGameEndsInARankedGameOver) {
         EXPECT_EQ(game.ScoreText(), "10");
         EXPECT_EQ(rig.Screen.NameEntryRanks, std::vector<int>{1});
         EXPECT_EQ(rig.Store.Values.at({"Names", " 1"}), "Ada");
-        EXPECT_EQ(ScoreFromStoredText(rig.Store.Values.at({"Scores", " 1"})), "10");
+        EXPECT_EQ(ScoreFromStoredText(rig.Store.Values.at({"Scores", " 1"})), 10);
     }
 }
 

@@ -47,7 +47,7 @@ struct GameOverTest : ::testing::Test {
         std::vector<std::pair<std::string, std::string>> rows;
         for (int row = 1; row <= TopScoreRows; ++row) {
             const ScoreRow& entry = game.TopScores().at(static_cast<std::size_t>(row));
-            rows.emplace_back(entry.Name, entry.Score);
+            rows.emplace_back(entry.Name, entry.ScoreText());
         }
         return rows;
     }
@@ -131,8 +131,8 @@ TEST_F(GameOverTest, AScoreBelowAFullTableRanksNowhereAndSavesNothing) {
 TEST_F(GameOverTest, RanksAgainstTheStoredTableNotWhatMemoryHeld) {
     StoreTable({{"Ann", "500"}});
     // Died reloads the table first, so these never count.
-    testing::SetUp(game).TopScore(1, "Ghost", "9000");
-    testing::SetUp(game).TopScore(2, "Ghost", "8000");
+    testing::SetUp(game).TopScore(1, "Ghost", 9000);
+    testing::SetUp(game).TopScore(2, "Ghost", 8000);
     screen.NamesToType = {"Eve"};
     EndWithScore(600);
     EXPECT_EQ(game.NewRank(), 1);

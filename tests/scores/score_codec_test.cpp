@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace grelk {
@@ -51,10 +52,10 @@ TEST(StoredScoreText, LoadsBackAsTheDecimalScoreAndZeroAsEmpty) {
         SCOPED_TRACE(score);
         const std::string stored = StoredScoreText(score);
         EXPECT_EQ(stored.size(), std::to_string(score).size() + 1);
-        EXPECT_EQ(ScoreFromStoredText(stored), std::to_string(score));
+        EXPECT_EQ(ScoreFromStoredText(stored), score);
     }
     EXPECT_EQ(StoredScoreText(0).size(), 1u);
-    EXPECT_EQ(ScoreFromStoredText(StoredScoreText(0)), "");
+    EXPECT_EQ(ScoreFromStoredText(StoredScoreText(0)), std::nullopt);
 }
 
 TEST(AddCheckDigit, ClampsScoresThatTheStoredFormCannotHold) {
@@ -69,19 +70,35 @@ TEST(AddCheckDigit, ClampsScoresThatTheStoredFormCannotHold) {
               AddCheckDigit(MaxStoredScore));
     EXPECT_EQ(AddCheckDigit(-5), AddCheckDigit(0));
     EXPECT_EQ(ScoreFromStoredText(StoredScoreText(std::numeric_limits<std::int32_t>::max())),
-              std::to_string(MaxStoredScore));
+              MaxStoredScore);
 }
 
 TEST(ScoreFromStoredText, DropsTheLastCharacterUnread) {
     const std::string right = StoredScoreText(1234);
     std::string wrong = right;
     wrong.back() = static_cast<char>(wrong.back() == 'g' ? 'h' : 'g');
-    EXPECT_EQ(ScoreFromStoredText(wrong), "1234");
+    EXPECT_EQ(ScoreFromStoredText(wrong), 1234);
     // Even a last character that is no digit at all.
     wrong.back() = '~';
-    EXPECT_EQ(ScoreFromStoredText(wrong), "1234");
+    EXPECT_EQ(ScoreFromStoredText(wrong), 1234);
     // One character is the check digit alone.
-    EXPECT_EQ(ScoreFromStoredText(right.substr(0, 1)), "");
+    EXPECT_EQ(ScoreFromStoredText(right.substr(0, 1)), std::nullopt);
+}
+
+// Hand-made stored forms the game never writes: the table holds the number they name.
+TEST(ScoreFromStoredText, ReadsHandMadeDigitsAsTheirNumber) {
+    const struct {
+        const char* digits; // before the check digit
+        std::optional<std::int64_t> score;
+    } cases[] = {
+        {"000123", 123},
+        {"0", 0}, // a 0 written out, unlike the game's own lone check digit
+        {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+        {"99999999999999999999999", std::numeric_limits<std::int64_t>::max()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScoreFromStoredText(ScrambleScore(std::string(c.digits) + "7")), c.score)
+            << c.digits;
 }
 
 TEST(ScoreFromStoredText, LoadsDamagedTextsAsAnEmptyScore) {
@@ -98,7 +115,7 @@ TEST(ScoreFromStoredText, LoadsDamagedTextsAsAnEmptyScore) {
         {"a space", "b nEg"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ScoreFromStoredText(c.stored), "") << c.why;
+        EXPECT_EQ(ScoreFromStoredText(c.stored), std::nullopt) << c.why;
         // Damage, not an empty row: the store is kept aside before it is overwritten.
         EXPECT_FALSE(StoredScoreReadable(c.stored)) << c.why;
     }

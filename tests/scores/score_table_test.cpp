@@ -23,11 +23,11 @@ const ScoreRow& Row(const Game& game, int row) {
 TEST(LoadScores, AnEmptyStoreEmptiesEveryField) {
     GameRig rig;
     for (int row = 1; row <= TopScoreRows; ++row)
-        testing::SetUp(rig.TheGame).TopScore(row, "stale", "99");
+        testing::SetUp(rig.TheGame).TopScore(row, "stale", 99);
     testing::Procedures(rig.TheGame).LoadScores();
     for (int row = 1; row <= TopScoreRows; ++row) {
         EXPECT_EQ(Row(rig.TheGame, row).Name, "") << row;
-        EXPECT_EQ(Row(rig.TheGame, row).Score, "") << row;
+        EXPECT_EQ(Row(rig.TheGame, row).ScoreText(), "") << row;
     }
     EXPECT_EQ(rig.Store.Writes, 0);
 }
@@ -49,20 +49,20 @@ TEST(LoadScores, ReadsEachRowUnderItsSpacedKey) {
 
     testing::Procedures(rig.TheGame).LoadScores();
     EXPECT_EQ(Row(rig.TheGame, 1).Name, "Ada");
-    EXPECT_EQ(Row(rig.TheGame, 1).Score, "1234");
+    EXPECT_EQ(Row(rig.TheGame, 1).ScoreText(), "1234");
     EXPECT_EQ(Row(rig.TheGame, 2).Name, "Second");
-    EXPECT_EQ(Row(rig.TheGame, 2).Score, "5");
+    EXPECT_EQ(Row(rig.TheGame, 2).ScoreText(), "5");
     EXPECT_EQ(Row(rig.TheGame, 3).Name, "Damaged");
-    EXPECT_EQ(Row(rig.TheGame, 3).Score, "");
+    EXPECT_EQ(Row(rig.TheGame, 3).ScoreText(), "");
     EXPECT_EQ(Row(rig.TheGame, 4).Name, "");
-    EXPECT_EQ(Row(rig.TheGame, 4).Score, "");
+    EXPECT_EQ(Row(rig.TheGame, 4).ScoreText(), "");
     EXPECT_EQ(Row(rig.TheGame, 10).Name, "Tenth");
-    EXPECT_EQ(Row(rig.TheGame, 10).Score, "");
+    EXPECT_EQ(Row(rig.TheGame, 10).ScoreText(), "");
 }
 
 TEST(SaveScores, WritesAllTwentyValuesEmptyRowsIncluded) {
     GameRig rig;
-    testing::SetUp(rig.TheGame).TopScore(2, "Bo", "7");
+    testing::SetUp(rig.TheGame).TopScore(2, "Bo", 7);
     testing::Procedures(rig.TheGame).SaveScores();
 
     // One write, never one per value: a kill part-way must not leave a mix of two tables.
@@ -83,20 +83,21 @@ TEST(SaveScores, WritesAllTwentyValuesEmptyRowsIncluded) {
 TEST(SaveScores, ThenLoadScoresGivesBackNamesAndWholeScores) {
     const struct {
         const char* name;
-        const char* score;
+        std::optional<std::int64_t> score;
         const char* loaded;
     } rows[] = {
         // In ranking order, as loading puts them.
-        {"Huge", "99999999999", ""}, // filled in below: the largest storable score
-        {"Ada Lovelace", "123456", "123456"},
-        {"Trailing", "300 points", "300"},
-        {"Rounded", "41.6", "42"},
-        {"Twenty characters!!!", "10", "10"},
-        {"", "7", "7"},
-        {"  spaced  name  ", "007", "7"},
-        {"Grüße, \"quoted\"; semi", "1", "1"},
-        {"Zero", "0", ""},
-        {"Empty", "", ""},
+        {"Huge", 99999999999, ""}, // filled in below: the largest storable score
+        {"Ada Lovelace", 123456, "123456"},
+        {"Three hundred", 300, "300"},
+        {"Forty-two", 42, "42"},
+        {"Twenty characters!!!", 10, "10"},
+        {"", 7, "7"},
+        {"  spaced  name  ", 7, "7"},
+        {"Grüße, \"quoted\"; semi", 1, "1"},
+        // A game's 0 is stored, and loads as an empty field.
+        {"Zero", 0, ""},
+        {"Empty", std::nullopt, ""},
     };
     GameRig rig;
     for (int row = 1; row <= TopScoreRows; ++row)
@@ -112,7 +113,7 @@ TEST(SaveScores, ThenLoadScoresGivesBackNamesAndWholeScores) {
         const std::string expected =
             row == 1 ? std::to_string(MaxStoredScore) : rows[row - 1].loaded;
         EXPECT_EQ(Row(rig.TheGame, row).Name, rows[row - 1].name);
-        EXPECT_EQ(Row(rig.TheGame, row).Score, expected);
+        EXPECT_EQ(Row(rig.TheGame, row).ScoreText(), expected);
     }
 }
 
@@ -128,22 +129,23 @@ TEST(LoadScores, RowsOutOfOrderArePutInOrderKeepingEveryEntryAsStored) {
     put(3, "Zed", StoredScoreText(0));
     put(4, "Ann", StoredScoreText(900));
     put(5, "Cat", StoredScoreText(300));
-    put(6, "Lead", ScrambleScore("00427")); // a hand-made form with leading zeros
+    // A hand-made form with leading zeros: the score it holds, shown as the game writes it.
+    put(6, "Lead", ScrambleScore("00427"));
     testing::Procedures(rig.TheGame).LoadScores();
 
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Ann", "900"}, {"Bob", "300"}, {"Cat", "300"}, {"Lead", "0042"}, {"Kim", ""},
-        {"Zed", ""},    {"", ""},       {"", ""},       {"", ""},         {"", ""},
+        {"Ann", "900"}, {"Bob", "300"}, {"Cat", "300"}, {"Lead", "42"}, {"Kim", ""},
+        {"Zed", ""},    {"", ""},       {"", ""},       {"", ""},       {"", ""},
     };
     for (int row = 1; row <= TopScoreRows; ++row) {
         EXPECT_EQ(Row(rig.TheGame, row).Name, expected[row - 1].first) << row;
-        EXPECT_EQ(Row(rig.TheGame, row).Score, expected[row - 1].second) << row;
+        EXPECT_EQ(Row(rig.TheGame, row).ScoreText(), expected[row - 1].second) << row;
     }
 }
 
 TEST(SaveScores, AFailedSaveIsToldAndItsTableKeptUntilASaveWorks) {
     GameRig rig;
-    testing::SetUp(rig.TheGame).TopScore(1, "Ada", "500");
+    testing::SetUp(rig.TheGame).TopScore(1, "Ada", 500);
     rig.Store.WriteFailure = "/home/ada/.config/Grelk!.conf could not be written (Disk full)";
     EXPECT_FALSE(testing::Procedures(rig.TheGame).SaveScores());
     ASSERT_EQ(rig.Screen.Messages.size(), 1u);
@@ -339,6 +341,113 @@ TEST(SaveScores, TwoCopiesSharingAStoreKeepEachOthersEntries) {
     EXPECT_EQ(rig.Store.HeldCalls, 4);
     EXPECT_TRUE(rig.Screen.Messages.empty());
     EXPECT_TRUE(otherScreen.Messages.empty());
+}
+
+// The table on its own, over a store in memory: what it must tell comes back through the
+// callback, which notes it among the store's calls so their order shows.
+struct TableAlone {
+    TableAlone() {
+        put(1, "Ann", StoredScoreText(900));
+        put(2, "Bob", StoredScoreText(300));
+        put(3, "Cat", StoredScoreText(300));
+        put(4, "Zed", StoredScoreText(0));
+    }
+    void put(int row, const std::string& name, const std::string& stored) {
+        store.Values[{"Names", Key(row)}] = name;
+        store.Values[{"Scores", Key(row)}] = stored;
+    }
+    bool Save() {
+        return table.SaveScores([this](const std::string& text) {
+            store.Calls.emplace_back("tell");
+            told.push_back(text);
+        });
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> shown;
+        for (int row = 1; row <= TopScoreRows; ++row)
+            shown.push_back(table.Rows()[static_cast<std::size_t>(row)].Name + " " +
+                            table.Rows()[static_cast<std::size_t>(row)].ScoreText());
+        return shown;
+    }
+    testing::MemoryScoreStore store;
+    ScoreTable table{store};
+    std::vector<std::string> told;
+};
+
+TEST(ScoreTableAlone, RanksAScoreAboveTheEntriesItEqualsAnEmptyRowCountingAsZero) {
+    TableAlone rig;
+    rig.table.LoadScores();
+    const struct {
+        std::int64_t score;
+        int rank;
+    } cases[] = {{901, 1}, {900, 1}, {301, 2}, {300, 2}, {299, 4}, {0, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rig.table.Rank(c.score), c.rank) << c.score;
+    for (int row = 4; row <= TopScoreRows; ++row)
+        rig.put(row, "Full", StoredScoreText(10));
+    rig.table.LoadScores();
+    EXPECT_EQ(rig.table.Rank(10), 4);
+    EXPECT_EQ(rig.table.Rank(0), 0) << "a full table takes no 0";
+}
+
+TEST(ScoreTableAlone, AnEnteredZeroShowsAsZeroAndLoadsBackAsAnEmptyField) {
+    TableAlone rig;
+    rig.table.LoadScores();
+    ASSERT_EQ(rig.table.Rank(0), 4);
+    rig.table.Enter(4, 0);
+    rig.table.SetName(4, "Dee");
+    EXPECT_EQ(rig.Shown(), (std::vector<std::string>{"Ann 900", "Bob 300", "Cat 300", "Dee 0",
+                                                     "Zed ", " ", " ", " ", " ", " "}));
+    ASSERT_TRUE(rig.Save());
+    EXPECT_TRUE(rig.told.empty());
+    EXPECT_EQ(rig.store.Values.at({"Scores", Key(4)}), StoredScoreText(0));
+    EXPECT_EQ(rig.store.Values.at({"Scores", Key(6)}), StoredScoreText(0)) << "empty rows too";
+
+    ScoreTable again(rig.store);
+    again.LoadScores();
+    EXPECT_EQ(again.Rows()[4].Name, "Dee");
+    EXPECT_EQ(again.Rows()[4].ScoreText(), "");
+    EXPECT_EQ(again.Rows()[3].ScoreText(), "300");
+}
+
+TEST(ScoreTableAlone, ADamagedStoreIsCopiedAsideAndToldBeforeTheWrite) {
+    TableAlone rig;
+    rig.store.Fault = "line 9 is not UTF-8 text";
+    rig.table.LoadScores();
+    rig.table.Enter(1, 1000);
+    ASSERT_TRUE(rig.Save());
+    EXPECT_EQ(rig.store.Calls, (std::vector<std::string>{"read", "read", "copy", "tell", "write"}));
+    EXPECT_EQ(rig.told,
+              (std::vector<std::string>{
+                  "The file of the top-ten table could not be read whole: line 9 is "
+                  "not UTF-8 text.\n\nA copy of it as it was is kept at\nmemory copy 1"}));
+    EXPECT_EQ(rig.store.Values.at({"Scores", Key(1)}), StoredScoreText(1000));
+}
+
+TEST(ScoreTableAlone, AFailedSaveIsToldInWordsAndItsTableOutlivesLoadsUntilASaveWorks) {
+    TableAlone rig;
+    rig.table.LoadScores();
+    rig.table.Enter(1, 1000);
+    rig.table.SetName(1, "Eve");
+    rig.store.WriteFailure = "disk full";
+    EXPECT_FALSE(rig.Save());
+    EXPECT_EQ(rig.told, (std::vector<std::string>{
+                            "The top-ten table could not be saved.\n\nDisk full.\n\nThe game "
+                            "keeps the table and tries again at the next save."}));
+    // Another copy of the game saves meanwhile; a load keeps the table that waits for a save.
+    const std::vector<std::string> unsaved = rig.Shown();
+    rig.put(4, "Other", StoredScoreText(50));
+    rig.table.LoadScores();
+    EXPECT_EQ(rig.Shown(), unsaved);
+
+    rig.store.WriteFailure.clear();
+    EXPECT_TRUE(rig.Save());
+    EXPECT_EQ(rig.told.size(), 1u);
+    EXPECT_EQ(rig.Shown(), (std::vector<std::string>{"Eve 1000", "Ann 900", "Bob 300", "Cat 300",
+                                                     "Other 50", " ", " ", " ", " ", " "}));
+    EXPECT_EQ(rig.store.Values.at({"Names", Key(1)}), "Eve");
+    EXPECT_EQ(rig.store.Values.at({"Scores", Key(1)}), StoredScoreText(1000));
+    EXPECT_EQ(rig.store.Values.at({"Names", Key(5)}), "Other");
 }
 
 } // namespace

@@ -98,17 +98,17 @@ TEST_F(SettingsStoreTest, KeepsTextsUnderSpacedKeysAcrossRuns) {
 TEST_F(SettingsStoreTest, CarriesTheTableFromOneGameToTheNext) {
     {
         Run first(folder.Path());
-        testing::SetUp(first.game).TopScore(1, "Ada", "1234");
-        testing::SetUp(first.game).TopScore(2, "", "7");
+        testing::SetUp(first.game).TopScore(1, "Ada", 1234);
+        testing::SetUp(first.game).TopScore(2, "", 7);
         testing::Procedures(first.game).SaveScores();
     }
     Run next(folder.Path());
     next.game.Init();
     EXPECT_EQ(next.game.TopScores().at(1).Name, "Ada");
-    EXPECT_EQ(next.game.TopScores().at(1).Score, "1234");
+    EXPECT_EQ(next.game.TopScores().at(1).ScoreText(), "1234");
     EXPECT_EQ(next.game.TopScores().at(2).Name, "");
-    EXPECT_EQ(next.game.TopScores().at(2).Score, "7");
-    EXPECT_EQ(next.game.TopScores().at(10).Score, "");
+    EXPECT_EQ(next.game.TopScores().at(2).ScoreText(), "7");
+    EXPECT_EQ(next.game.TopScores().at(10).ScoreText(), "");
 }
 
 TEST_F(SettingsStoreTest, FilesWrittenBeforeLoadTheSameAndAreRewrittenInTheSameForm) {
@@ -133,7 +133,7 @@ TEST_F(SettingsStoreTest, FilesWrittenBeforeLoadTheSameAndAreRewrittenInTheSameF
         EXPECT_EQ(run.game.TopScores().at(static_cast<std::size_t>(row)).Name,
                   expected[row - 1].first)
             << row;
-        EXPECT_EQ(run.game.TopScores().at(static_cast<std::size_t>(row)).Score,
+        EXPECT_EQ(run.game.TopScores().at(static_cast<std::size_t>(row)).ScoreText(),
                   expected[row - 1].second)
             << row;
     }
@@ -168,7 +168,7 @@ TEST_F(SettingsStoreTest, AGameWhoseSaveFailsIsToldWhyAndKeepsItsTable) {
     UseFolder(folder.Path() / "blocker");
     Run run(folder.Path());
     run.game.Init();
-    testing::SetUp(run.game).TopScore(1, "Ada", "500");
+    testing::SetUp(run.game).TopScore(1, "Ada", 500);
     EXPECT_FALSE(testing::Procedures(run.game).SaveScores());
     ASSERT_EQ(run.screen.Messages.size(), 1u);
     EXPECT_NE(run.screen.Messages[0].find("The top-ten table could not be saved"),
@@ -200,6 +200,14 @@ TEST_F(SettingsStoreTest, TellsWhatInAFileCannotBeRead) {
         {"not UTF-8", rows + "%202=B\xFF\n", "line 5 is not UTF-8 text"},
         {"an overlong UTF-8 form", rows + "%202=\xC0\xAF\n", "line 5 is not UTF-8 text"},
         {"a UTF-8 surrogate", rows + "%202=\xED\xA0\x80\n", "line 5 is not UTF-8 text"},
+        {"a UTF-8 form past the last code point", rows + "%202=\xF4\x90\x80\x80\n",
+         "line 5 is not UTF-8 text"},
+        {"a UTF-8 sequence cut off by the line end", rows + "%202=B\xC3\n%203=C\n",
+         "line 5 is not UTF-8 text"},
+        {"a bad byte before a control character", rows + "%202=\xFF\x01\n",
+         "line 5 is not UTF-8 text"},
+        {"a control character before a bad byte", rows + "%202=\x01\xFF\n",
+         "line 5 holds a control character"},
         {"a name read as a list", "[Names]\n%201=Ada, Bob\n",
          "the value of \" 1\" under [Names] is not a text"},
         {"a score of another type", "[Scores]\n%201=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n",
@@ -245,7 +253,7 @@ TEST_F(SettingsStoreTest, ADamagedFileIsCopiedAsideBeforeTheFirstSaveAndThePlaye
     EXPECT_EQ(run.game.TopScores().at(1).Name, "Ada");
     EXPECT_EQ(FileText(StoreFile()), damaged);
 
-    testing::SetUp(run.game).TopScore(2, "Bob", "5");
+    testing::SetUp(run.game).TopScore(2, "Bob", 5);
     ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
     std::vector<std::filesystem::path> copies;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
@@ -358,7 +366,7 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsNeitherReadNorReplacedAndTheGameIsToldWh
         EXPECT_NE(read.Fault.find(c.words), std::string::npos) << read.Fault;
 
         // The save is refused in words, and what was there stays as it was.
-        testing::SetUp(run.game).TopScore(1, "Ada", "500");
+        testing::SetUp(run.game).TopScore(1, "Ada", 500);
         EXPECT_FALSE(testing::Procedures(run.game).SaveScores());
         ASSERT_FALSE(run.screen.Messages.empty());
         EXPECT_NE(run.screen.Messages.back().find(c.words), std::string::npos)
@@ -394,7 +402,7 @@ TEST_F(SettingsStoreTest, ADamagedFileKeptAsideHealsAtTheNextSave) {
             Run run(folder.Path());
             run.game.Init();
             EXPECT_EQ(run.game.TopScores().at(1).Name, "Ada");
-            score = run.game.TopScores().at(1).Score;
+            score = run.game.TopScores().at(1).ScoreText();
             EXPECT_NE(score, "");
             ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
             EXPECT_EQ(run.screen.Messages.size(), 1u);
@@ -408,7 +416,7 @@ TEST_F(SettingsStoreTest, ADamagedFileKeptAsideHealsAtTheNextSave) {
         Run next(folder.Path());
         next.game.Init();
         EXPECT_EQ(next.game.TopScores().at(1).Name, "Ada");
-        EXPECT_EQ(next.game.TopScores().at(1).Score, score);
+        EXPECT_EQ(next.game.TopScores().at(1).ScoreText(), score);
         ASSERT_TRUE(testing::Procedures(next.game).SaveScores());
         EXPECT_TRUE(next.screen.Messages.empty());
         int copies = 0;
@@ -434,14 +442,14 @@ TEST_F(SettingsStoreTest, WhatTheGameSavesItLoadsWhole) {
         {
             Run run(folder.Path());
             run.game.Init();
-            testing::SetUp(run.game).TopScore(1, name, "42");
+            testing::SetUp(run.game).TopScore(1, name, 42);
             ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
         }
         EXPECT_EQ(SettingsStore().ReadAll(RowKeys()).Fault, "");
         Run next(folder.Path());
         next.game.Init();
         EXPECT_EQ(next.game.TopScores().at(1).Name, name);
-        EXPECT_EQ(next.game.TopScores().at(1).Score, "42");
+        EXPECT_EQ(next.game.TopScores().at(1).ScoreText(), "42");
     }
 }
 

@@ -117,7 +117,7 @@ TEST(SettingsStoreFullDisk, ASaveOnAFullDiskFailsInWordsAndTheOldTableStaysWhole
     };
     {
         Run first(levels.Path());
-        testing::SetUp(first.game).TopScore(1, "Ada", "900");
+        testing::SetUp(first.game).TopScore(1, "Ada", 900);
         ASSERT_TRUE(testing::Procedures(first.game).SaveScores());
     }
     const std::string old = FileText(file);
@@ -145,7 +145,7 @@ TEST(SettingsStoreFullDisk, ASaveOnAFullDiskFailsInWordsAndTheOldTableStaysWhole
 
     // The table stays in memory, and once there is room the next save writes it.
     testing::Procedures(run.game).LoadScores();
-    EXPECT_EQ(run.game.TopScores().at(10).Score, "790");
+    EXPECT_EQ(run.game.TopScores().at(10).ScoreText(), "790");
     disk.Free();
     ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
     EXPECT_TRUE(log.Says("scores saved"));

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace grelk::testing {
 
@@ -76,9 +79,21 @@ public:
         position.NewRank = rank;
         return *this;
     }
-    SetUp& TopScore(int rank, std::string name, std::string score) {
-        position.TopScores.at(static_cast<std::size_t>(rank)) = {std::move(name), std::move(score)};
+    SetUp& TopScore(int rank, std::string name, std::optional<std::int64_t> score) {
+        position.TopScores.at(static_cast<std::size_t>(rank)) = {std::move(name), score};
         return *this;
+    }
+    // A row as the table shows it: an empty score text is a row without a score.
+    SetUp& TopScore(int rank, std::string name, std::string_view shown) {
+        std::optional<std::int64_t> score;
+        if (!shown.empty()) {
+            std::int64_t value = 0;
+            const auto [end, error] =
+                std::from_chars(shown.data(), shown.data() + shown.size(), value);
+            EXPECT_TRUE(error == std::errc() && end == shown.data() + shown.size()) << shown;
+            score = value;
+        }
+        return TopScore(rank, std::move(name), score);
     }
     SetUp& TopScoreName(int rank, std::string name) {
         position.TopScores.at(static_cast<std::size_t>(rank)).Name = std::move(name);

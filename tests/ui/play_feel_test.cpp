@@ -264,6 +264,21 @@ TEST_F(Feel, ACrashIsHeldOnScreenWithKeysIgnoredBeforeTheLevelIsSetUpAgain) {
     EXPECT_EQ(TheGame().Worm().HeadY, 12);
 }
 
+TEST_F(Feel, AModalDialogOverTheWindowKeepsTheHeldCrashUntilItCloses) {
+    StartMoving();
+    TheGame().Tick();
+    ASSERT_EQ(TheGame().Phase(), GamePhase::Crashed);
+    QDialog dialog(&window);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    Find<CrashFlash>("picCrash")->Finish();
+    EXPECT_EQ(TheGame().Phase(), GamePhase::Crashed);
+    dialog.reject();
+    QTRY_COMPARE_WITH_TIMEOUT(TheGame().Phase(), GamePhase::WaitingForSpace, 5000);
+    EXPECT_EQ(TheGame().Worm().HeadY, 12);
+}
+
 TEST_F(Feel, ALevelEndIsHeldWithItsCardBeforeTheNextLevelIsSetUp) {
     // Level 1 ends at the warp two cells above the head; level 2 is the crash level.
     std::vector<std::string> rows(20, "#..................#");

@@ -74,7 +74,7 @@ struct TopScores : ::testing::Test {
     // The name entry of a game that reached `rank`, as game over runs it.
     std::string EnterName(int rank, const std::function<void()>& whileOpen) {
         testing::SetUp(game).NewRank(static_cast<std::int16_t>(rank));
-        testing::SetUp(game).TopScore(rank, "", "777");
+        testing::SetUp(game).TopScore(rank, "", 777);
         std::string name;
         WhileOpen(dialog, whileOpen, [&] { name = dialog.EnterName(rank); });
         return name;
@@ -166,7 +166,7 @@ TEST_F(TopScores, OpensCentredOverItsOwnerShowingTheTableOfTheMoment) {
         EXPECT_EQ(Score(3)->text(), QStringLiteral("800"));
     });
     // Each opening shows what the table holds then.
-    testing::SetUp(game).TopScore(3, "Changed", "");
+    testing::SetUp(game).TopScore(3, "Changed", std::nullopt);
     OpenReadOnly([&] {
         EXPECT_EQ(Name(3)->text(), QStringLiteral("Changed"));
         EXPECT_EQ(Score(3)->text(), QStringLiteral(""));
@@ -305,7 +305,7 @@ TEST(TopScoresInTheMainWindow, ToolbarShowsTheTableAndGameOverAsksForTheName) {
     auto* button = window.findChild<QToolButton*>(QStringLiteral("Top Scores"));
     ASSERT_NE(button, nullptr);
 
-    testing::SetUp(game).TopScore(1, "Ann", "500");
+    testing::SetUp(game).TopScore(1, "Ann", 500);
     testing::Procedures(game).SaveScores();
     WhileOpen(
         *dialog,

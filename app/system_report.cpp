@@ -1,4 +1,6 @@
-#include "ui/system_report.h"
+#include "app/system_report.h"
+
+#include "common/qt_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,11 +15,6 @@
 namespace grelk {
 
 namespace {
-
-std::function<FactLines()>& AudioSource() {
-    static std::function<FactLines()> describe;
-    return describe;
-}
 
 QString ProcessorText() {
     QFile file(QStringLiteral("/proc/cpuinfo"));
@@ -51,10 +48,6 @@ QString ScreenText(const QScreen& screen) {
 
 } // namespace
 
-void SetAudioFacts(std::function<FactLines()> describe) {
-    AudioSource() = std::move(describe);
-}
-
 QString CpuModelFrom(const QString& cpuInfo) {
     // x86 names it "model name"; ARM's kernels name the core in "Processor" or "cpu model".
     for (const QString& line : cpuInfo.split(QLatin1Char('\n'))) {
@@ -70,7 +63,7 @@ QString CpuModelFrom(const QString& cpuInfo) {
     return {};
 }
 
-QString SystemReport() {
+QString SystemReport(const FactLines& audio) {
     QStringList lines;
     const auto add = [&lines](const QString& name, const QString& value) {
         lines << name + QStringLiteral(": ") + value;
@@ -85,12 +78,9 @@ QString SystemReport() {
     add(QStringLiteral("Memory"), MemoryText());
     add(QStringLiteral("Qt"),
         QStringLiteral("%1 (%2)").arg(QLatin1String(qVersion()), QGuiApplication::platformName()));
-    if (AudioSource()) {
-        for (const auto& [name, value] : AudioSource()())
-            add(QString::fromStdString(name), QString::fromStdString(value));
-    } else {
-        add(QStringLiteral("Audio"), QStringLiteral("no audio output"));
-    }
+    for (const auto& [name, value] : audio)
+        add(ToQString(name), ToQString(value));
+    if (audio.empty()) add(QStringLiteral("Audio"), QStringLiteral("no audio output"));
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (qsizetype index = 0; index < screens.size(); ++index)
         add(QStringLiteral("Screen %1").arg(index + 1), ScreenText(*screens[index]));
