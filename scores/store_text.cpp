@@ -1,5 +1,7 @@
 #include "scores/store_text.h"
 
+#include <QCoreApplication>
+
 namespace grelk {
 
 namespace {
@@ -44,15 +46,20 @@ std::string_view Trimmed(std::string_view line) {
     return line;
 }
 
-std::string AtLine(std::size_t line, std::string_view what) {
-    return "line " + std::to_string(line) + " " + std::string(what);
+// The reason as a whole sentence per fault, so a translation may put the line number anywhere.
+std::string AtLine(std::size_t line, const char* what) {
+    return QCoreApplication::translate("StoreText", what)
+        .arg(static_cast<qulonglong>(line))
+        .toStdString();
 }
 
 } // namespace
 
 std::string StoreTextFault(std::string_view text) {
     if (text.size() > MaxStoreTextBytes)
-        return "it is larger than " + std::to_string(MaxStoreTextBytes / 1024) + " KB";
+        return QCoreApplication::translate("StoreText", "it is larger than %1 KB")
+            .arg(static_cast<qulonglong>(MaxStoreTextBytes / 1024))
+            .toStdString();
     // The reader skips a byte-order mark, so some editors' files read whole.
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
@@ -64,13 +71,20 @@ std::string StoreTextFault(std::string_view text) {
             if (!line.empty() && line.front() != ';') {
                 if (line.front() == '[') {
                     if (line.back() != ']')
-                        return AtLine(lineNumber, "opens a section without closing it");
+                        return AtLine(
+                            lineNumber,
+                            QT_TRANSLATE_NOOP("StoreText",
+                                              "line %1 opens a section without closing it"));
                 } else {
                     const std::size_t equals = line.find('=');
                     if (equals == std::string_view::npos)
-                        return AtLine(lineNumber, "is not a setting (no '=')");
+                        return AtLine(
+                            lineNumber,
+                            QT_TRANSLATE_NOOP("StoreText", "line %1 is not a setting (no '=')"));
                     if (Trimmed(line.substr(0, equals)).empty())
-                        return AtLine(lineNumber, "has a value without a key");
+                        return AtLine(
+                            lineNumber,
+                            QT_TRANSLATE_NOOP("StoreText", "line %1 has a value without a key"));
                 }
             }
             ++lineNumber;
@@ -79,9 +93,11 @@ std::string StoreTextFault(std::string_view text) {
         }
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte < 0x20 && byte != '\t' && byte != '\r')
-            return AtLine(lineNumber, "holds a control character");
+            return AtLine(lineNumber,
+                          QT_TRANSLATE_NOOP("StoreText", "line %1 holds a control character"));
         const std::size_t length = Utf8Length(text, at);
-        if (length == 0) return AtLine(lineNumber, "is not UTF-8 text");
+        if (length == 0)
+            return AtLine(lineNumber, QT_TRANSLATE_NOOP("StoreText", "line %1 is not UTF-8 text"));
         at += length;
     }
     return {};

@@ -23,24 +23,24 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     : QDialog(owner), live(livePreferences), takenKeys(std::move(taken)),
       shown(livePreferences.Values()), before(livePreferences.Values()) {
     setObjectName(QStringLiteral("frmPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* fraSound = new QGroupBox(QStringLiteral("Sound"), this);
+    auto* fraSound = new QGroupBox(tr("Sound"), this);
     fraSound->setObjectName(QStringLiteral("fraSound"));
     auto* soundLayout = new QHBoxLayout(fraSound);
-    auto* volumeCaption = new QLabel(QStringLiteral("&Volume"), fraSound);
+    auto* volumeCaption = new QLabel(tr("&Volume"), fraSound);
     sldVolume = new QSlider(Qt::Horizontal, fraSound);
     sldVolume->setObjectName(QStringLiteral("sldVolume"));
     sldVolume->setRange(0, Preferences::MaxVolume);
     sldVolume->setSingleStep(5);
     sldVolume->setPageStep(10);
-    sldVolume->setAccessibleName(QStringLiteral("Volume"));
+    sldVolume->setAccessibleName(tr("Volume"));
     volumeCaption->setBuddy(sldVolume);
     lblVolume = new QLabel(fraSound);
     lblVolume->setObjectName(QStringLiteral("lblVolume"));
     lblVolume->setMinimumWidth(lblVolume->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
-    chkMute = new QCheckBox(QStringLiteral("&Mute"), fraSound);
+    chkMute = new QCheckBox(tr("&Mute"), fraSound);
     chkMute->setObjectName(QStringLiteral("chkMute"));
     soundLayout->addWidget(volumeCaption);
     soundLayout->addWidget(sldVolume, 1);
@@ -48,18 +48,18 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     soundLayout->addWidget(chkMute);
     layout->addWidget(fraSound);
 
-    auto* fraKeys = new QGroupBox(QStringLiteral("Keys"), this);
+    auto* fraKeys = new QGroupBox(tr("Keys"), this);
     fraKeys->setObjectName(QStringLiteral("fraKeys"));
     auto* keysLayout = new QVBoxLayout(fraKeys);
     grpKeys = new QButtonGroup(this);
     const std::pair<SteeringSet, const char*> sets[] = {
-        {SteeringSet::CursorOnly, "Cursor keys only"},
-        {SteeringSet::Wasd, "Also W A S D"},
-        {SteeringSet::Hjkl, "Also H J K L"},
-        {SteeringSet::Chosen, "Choose…"},
+        {SteeringSet::CursorOnly, QT_TR_NOOP("Cursor keys only")},
+        {SteeringSet::Wasd, QT_TR_NOOP("Also W A S D")},
+        {SteeringSet::Hjkl, QT_TR_NOOP("Also H J K L")},
+        {SteeringSet::Chosen, QT_TR_NOOP("Choose…")},
     };
     for (const auto& [set, caption] : sets) {
-        auto* option = new QRadioButton(QString::fromUtf8(caption), fraKeys);
+        auto* option = new QRadioButton(tr(caption), fraKeys);
         option->setObjectName(QStringLiteral("optKeys%1").arg(static_cast<int>(set)));
         grpKeys->addButton(option, static_cast<int>(set));
         keysLayout->addWidget(option);
@@ -68,17 +68,16 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     lblChosenKeys->setObjectName(QStringLiteral("lblChosenKeys"));
     lblChosenKeys->setIndent(20);
     keysLayout->addWidget(lblChosenKeys);
-    chkQuickTurn =
-        new QCheckBox(QStringLiteral("Keep a second quick turn for the next step"), fraKeys);
+    chkQuickTurn = new QCheckBox(tr("Keep a second quick turn for the next step"), fraKeys);
     chkQuickTurn->setObjectName(QStringLiteral("chkQuickTurn"));
     keysLayout->addWidget(chkQuickTurn);
     layout->addWidget(fraKeys);
 
-    auto* fraGamepad = new QGroupBox(QStringLiteral("Gamepad"), this);
+    auto* fraGamepad = new QGroupBox(tr("Gamepad"), this);
     fraGamepad->setObjectName(QStringLiteral("fraGamepad"));
     auto* padLayout = new QVBoxLayout(fraGamepad);
     const QString name = padName ? padName() : QString();
-    lblGamepad = new QLabel(name.isEmpty() ? QStringLiteral("No gamepad") : name, fraGamepad);
+    lblGamepad = new QLabel(name.isEmpty() ? tr("No gamepad") : name, fraGamepad);
     lblGamepad->setObjectName(QStringLiteral("lblGamepad"));
     padLayout->addWidget(lblGamepad);
     layout->addWidget(fraGamepad);
@@ -120,7 +119,7 @@ void PreferencesDialog::ShowChosenKeys() {
     const bool chosen = shown.Steering == SteeringSet::Chosen;
     lblChosenKeys->setVisible(chosen);
     if (!chosen) return;
-    lblChosenKeys->setText(QStringLiteral("Up %1, Down %2, Left %3, Right %4")
+    lblChosenKeys->setText(tr("Up %1, Down %2, Left %3, Right %4")
                                .arg(KeyLabel(shown.Chosen[0].Key), KeyLabel(shown.Chosen[1].Key),
                                     KeyLabel(shown.Chosen[2].Key), KeyLabel(shown.Chosen[3].Key)));
 }
@@ -149,8 +148,8 @@ void PreferencesDialog::accept() {
     const QString failure = live.Set(shown);
     if (!failure.isEmpty())
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The preferences are in force but could not be kept "
-                                            "for the next start: %1.")
+                             tr("The preferences are in force but could not be kept for the next "
+                                "start: %1.")
                                  .arg(failure));
     QDialog::accept();
 }
