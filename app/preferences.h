@@ -30,6 +30,9 @@ struct Preferences {
     std::array<ChosenKey, SteeringHeadings> Chosen{};
     // A turn pressed while the step's one turn is taken is kept for the next step.
     bool KeepQuickTurn = false;
+    // The language's code ("de", "pt_BR"), in force from the next start; empty follows the
+    // system's language.
+    std::string Language;
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

@@ -5,83 +5,83 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 Dorvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Dorvane. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>Accessibility</name>
     <message>
         <source>Grelk! icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelk!-Symbol</translation>
     </message>
     <message>
         <source>The game&apos;s icon: a pink worm&apos;s head with two eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Symbol des Spiels: ein rosa Wurmkopf mit zwei Augen.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>From slower on the left to faster on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Links langsamer, rechts schneller</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>Zimble: a blue-violet grinning face</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble: ein blauviolettes grinsendes Gesicht</translation>
     </message>
     <message>
         <source>Hazard: an orange shaded square</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindernis: ein orange schattiertes Quadrat</translation>
     </message>
     <message>
         <source>Level warp: an orange disc with a blue W</source>
-        <translation type="unfinished"></translation>
+        <translation>Levelsprung: eine orange Scheibe mit blauem W</translation>
     </message>
     <message>
         <source>Extra life: a red heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraleben: ein rotes Herz</translation>
     </message>
     <message>
         <source>Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Name %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte %1</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1</translation>
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei dieses Levels hat einen Fehler; das Level wird so gespielt, wie die Datei es angibt.</translation>
     </message>
     <message>
         <source>Level %1 cannot be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 kann nicht aufgebaut werden.</translation>
     </message>
     <message>
         <source>Died!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot!</translation>
     </message>
     <message numerus="yes">
         <source>(%n more in the same file.)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n weiterer in derselben Datei.)</numerusform>
+            <numerusform>(%n weitere in derselben Datei.)</numerusform>
         </translation>
     </message>
 </context>
@@ -89,286 +89,286 @@
     <name>InstructionsDialog</name>
     <message>
         <source>Guide your worm around the playing field using the cursor keys, collecting zimbles on the way. You will then get points added to your score for each zimble your worm eats, but it will also grow longer. If you crash into yourself or into any obstacles, you lose a life. When you lose all of your lives, you are dead.<byte value="xd"/><byte value="xd"/>When your worm reaches a certain length, you will progress to the next level, holding more hazards than before.<byte value="xd"/><byte value="xd"/>From time to time, bonuses will appear to help you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuere deinen Wurm mit den Pfeiltasten über das Spielfeld und sammle unterwegs Zimbles. Für jeden Zimble, den dein Wurm frisst, bekommst du Punkte, aber er wird auch länger. Stößt du gegen dich selbst oder gegen ein Hindernis, verlierst du ein Leben. Hast du alle Leben verloren, ist das Spiel aus.<byte value="xd"/><byte value="xd"/>Hat dein Wurm eine bestimmte Länge erreicht, kommst du ins nächste Level, mit mehr Hindernissen als zuvor.<byte value="xd"/><byte value="xd"/>Von Zeit zu Zeit erscheinen Boni, die dir helfen.</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Hazards</source>
-        <translation type="unfinished"></translation>
+        <translation>Hindernisse</translation>
     </message>
     <message>
         <source>Extra Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraleben</translation>
     </message>
     <message>
         <source>Level Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Levelsprung</translation>
     </message>
 </context>
 <context>
     <name>KeyChooser</name>
     <message>
         <source>Press the key that turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke die Taste, die den Wurm nach oben lenkt.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke die Taste, die den Wurm nach unten lenkt.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke die Taste, die den Wurm nach links lenkt.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke die Taste, die den Wurm nach rechts lenkt.</translation>
     </message>
     <message>
         <source>%1 already turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lenkt den Wurm schon nach oben.</translation>
     </message>
     <message>
         <source>%1 already turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lenkt den Wurm schon nach unten.</translation>
     </message>
     <message>
         <source>%1 already turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lenkt den Wurm schon nach links.</translation>
     </message>
     <message>
         <source>%1 already turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lenkt den Wurm schon nach rechts.</translation>
     </message>
     <message>
         <source>Space starts each level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leertaste startet jedes Level.</translation>
     </message>
     <message>
         <source>The cursor keys always steer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten lenken immer.</translation>
     </message>
     <message>
         <source>%1 only changes other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verändert nur andere Tasten.</translation>
     </message>
     <message>
         <source>Tab moves between controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab wechselt zwischen den Bedienelementen.</translation>
     </message>
     <message>
         <source>This key has no name the game can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Taste hat keinen Namen, den das Spiel sich merken kann.</translation>
     </message>
     <message>
         <source>%1 is the key of a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist die Taste eines Befehls.</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>the border has a gap; every cell on the edge of the field must be a hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>der Rand hat eine Lücke; jedes Feld am Rand muss ein Hindernis sein</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalten %2 bis %3</translation>
     </message>
     <message>
         <source>rows %1 to %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen %1 bis %2, Spalte %3</translation>
     </message>
     <message>
         <source>the start is too low: the worm lies from here down to row %1, and all five cells must be inside the border; start in row %2 or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>der Start liegt zu tief: der Wurm liegt von hier bis Zeile %1, und alle fünf Felder müssen innerhalb des Rands liegen; starte in Zeile %2 oder höher</translation>
     </message>
     <message>
         <source>the worm&apos;s body is laid over %1, which is gone once the tail has passed; leave the four cells below the start empty</source>
-        <translation type="unfinished"></translation>
+        <translation>der Körper des Wurms liegt über %1, das verschwindet, sobald der Schwanz darüber ist; lass die vier Felder unter dem Start leer</translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells straight above the start; the worm sets off upwards and needs at least %1 before it must turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nur %n freies Feld direkt über dem Start; der Wurm startet nach oben und braucht mindestens %1, bevor er abbiegen muss</numerusform>
+            <numerusform>nur %n freie Felder direkt über dem Start; der Wurm startet nach oben und braucht mindestens %1, bevor er abbiegen muss</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n free cells from here cannot be reached from the start, and food placed there could never be eaten; open a way in or fill them with hazards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n freies Feld hier ist vom Start aus nicht erreichbar, und Futter dort könnte nie gefressen werden; öffne einen Weg hinein oder fülle es mit Hindernissen</numerusform>
+            <numerusform>%n freie Felder ab hier sind vom Start aus nicht erreichbar, und Futter dort könnte nie gefressen werden; öffne einen Weg hinein oder fülle sie mit Hindernissen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a dead end of %n cells, one cell wide: the worm can go in but not turn round and come out; widen it to two cells, join it up or fill it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>eine Sackgasse aus %n Feld, ein Feld breit: der Wurm kommt hinein, kann aber nicht wenden und heraus; verbreitere sie auf zwei Felder, verbinde sie oder fülle sie</numerusform>
+            <numerusform>eine Sackgasse aus %n Feldern, ein Feld breit: der Wurm kommt hinein, kann aber nicht wenden und heraus; verbreitere sie auf zwei Felder, verbinde sie oder fülle sie</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells can be reached from the start; the worm grows to %1 cells and needs at least %2 to move and turn in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nur %n freies Feld ist vom Start aus erreichbar; der Wurm wächst auf %1 Felder und braucht mindestens %2 zum Fahren und Wenden</numerusform>
+            <numerusform>nur %n freie Felder sind vom Start aus erreichbar; der Wurm wächst auf %1 Felder und braucht mindestens %2 zum Fahren und Wenden</numerusform>
         </translation>
     </message>
     <message>
         <source>the start is on the border; the worm&apos;s head and the four cells below it must lie inside the border</source>
-        <translation type="unfinished"></translation>
+        <translation>der Start liegt auf dem Rand; der Kopf des Wurms und die vier Felder darunter müssen innerhalb des Rands liegen</translation>
     </message>
 </context>
 <context>
     <name>LevelEditor</name>
     <message>
         <source>the level has no file yet</source>
-        <translation type="unfinished"></translation>
+        <translation>das Level hat noch keine Datei</translation>
     </message>
     <message>
         <source>Grelk! Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelk! Level-Editor</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Start (the worm&apos;s head; one a level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start (der Kopf des Wurms; einer je Level)</translation>
     </message>
     <message>
         <source>Wall edge, lit along the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerkante, oben beleuchtet</translation>
     </message>
     <message>
         <source>Wall edge, lit along the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerkante, unten beleuchtet</translation>
     </message>
     <message>
         <source>Wall edge, lit along the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerkante, links beleuchtet</translation>
     </message>
     <message>
         <source>Wall edge, lit along the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerkante, rechts beleuchtet</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerecke, oben und links beleuchtet</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerecke, oben und rechts beleuchtet</translation>
     </message>
     <message>
         <source>Wall corner, lit along the left and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerecke, links und unten beleuchtet</translation>
     </message>
     <message>
         <source>Wall corner, lit along the right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerecke, rechts und unten beleuchtet</translation>
     </message>
     <message>
         <source>Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mine</translation>
     </message>
     <message>
         <source>Red hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotes Hindernis</translation>
     </message>
     <message>
         <source>Orange hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranges Hindernis</translation>
     </message>
     <message>
         <source>Yellow hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbes Hindernis</translation>
     </message>
     <message>
         <source>Green hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünes Hindernis</translation>
     </message>
     <message>
         <source>Blue hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaues Hindernis</translation>
     </message>
     <message>
         <source>Magenta hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta Hindernis</translation>
     </message>
     <message>
         <source>Grey hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Graues Hindernis</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprung</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Open Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level öffnen</translation>
     </message>
     <message>
         <source>Levels (*.lev);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels (*.lev);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save Level As</source>
-        <translation type="unfinished"></translation>
+        <translation>Level speichern unter</translation>
     </message>
     <message>
         <source>Levels (*.lev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels (*.lev)</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message numerus="yes">
         <source>%n faults:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehler:</numerusform>
+            <numerusform>%n Fehler:</numerusform>
         </translation>
     </message>
 </context>
@@ -376,62 +376,62 @@
     <name>LevelFaults</name>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number; use -1 (start), 0 (empty) or a tile code 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine ganze Zahl; verwende -1 (Start), 0 (leer) oder einen Feldcode von 1 bis 34</translation>
     </message>
     <message>
         <source>%1 is not a tile code; use -1 (start), 0 (empty) or 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Feldcode; verwende -1 (Start), 0 (leer) oder 1 bis 34</translation>
     </message>
     <message>
         <source>the file ends after %1 of 400 numbers; a level is 20 rows of 20 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet nach %1 von 400 Zahlen; ein Level sind 20 Zeilen mit je 20 Zahlen</translation>
     </message>
     <message>
         <source>no start marker; put -1 in the cell where the worm&apos;s head starts</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Startmarke; setze -1 in das Feld, in dem der Kopf des Wurms startet</translation>
     </message>
     <message>
         <source>another start marker; the worm starts at the last one (%1) and this one stays as a hazard; a level has exactly one -1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine weitere Startmarke; der Wurm startet an der letzten (%1), und diese bleibt ein Hindernis; ein Level hat genau eine -1</translation>
     </message>
     <message>
         <source>the cell straight above the start is not free; the worm sets off upwards and would crash on its first step</source>
-        <translation type="unfinished"></translation>
+        <translation>das Feld direkt über dem Start ist nicht frei; der Wurm startet nach oben und würde beim ersten Schritt verunglücken</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Datei gibt es nicht</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine normale Datei</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, far more than 400 numbers need</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 Bytes, weit mehr, als 400 Zahlen brauchen</translation>
     </message>
 </context>
 <context>
     <name>PreferencesStore</name>
     <message>
         <source>the folder of %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner von %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>
@@ -442,619 +442,640 @@
 %1.
 
 The game keeps the table and tries again at the next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste konnte nicht gespeichert werden.
+
+%1.
+
+Das Spiel behält die Liste und versucht es beim nächsten Speichern erneut.</translation>
     </message>
     <message>
         <source>the score of row %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Punktzahl in Zeile %1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the file of the table could not be read, and saving over it would lose the entries in it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei der Liste konnte nicht gelesen werden, und sie zu überschreiben würde ihre Einträge löschen: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read just now: %1.
 
 The table read before is kept, with your new entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Bestenliste konnte gerade nicht gelesen werden: %1.
+
+Die zuvor gelesene Liste bleibt erhalten, mit deinem neuen Eintrag.</translation>
     </message>
     <message>
         <source>the damaged file it replaces could not be kept aside first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die beschädigte Datei, die sie ersetzt, konnte vorher nicht beiseitegelegt werden: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read whole: %1.
 
 A copy of it as it was is kept at
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Bestenliste konnte nicht vollständig gelesen werden: %1.
+
+Eine Kopie in ihrem alten Zustand liegt unter
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>something other than a file</source>
-        <translation type="unfinished"></translation>
+        <translation>etwas anderes als eine Datei</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1, keine Datei</translation>
     </message>
     <message>
         <source>it is a link to %1, %2, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Verknüpfung auf %1, %2, keine Datei</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie konnte nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist nicht im Format der Einstellungen</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; under [%2] is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert von „%1“ unter [%2] ist kein Text</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>no temporary file could be made (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine temporäre Datei konnte angelegt werden (%1)</translation>
     </message>
     <message>
         <source>no temporary file could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>keine temporäre Datei konnte geschrieben werden</translation>
     </message>
     <message>
         <source>no temporary file could be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine temporäre Datei konnte gelesen werden (%1)</translation>
     </message>
     <message>
         <source>%1 could not be copied (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht kopiert werden (%2)</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 kopiert werden (%3)</translation>
     </message>
 </context>
 <context>
     <name>SpeedTable</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
 </context>
 <context>
     <name>StoreText</name>
     <message>
         <source>it is larger than %1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 KB</translation>
     </message>
     <message>
         <source>line %1 opens a section without closing it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 öffnet einen Abschnitt, ohne ihn zu schließen</translation>
     </message>
     <message>
         <source>line %1 is not a setting (no &apos;=&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist keine Einstellung (kein „=“)</translation>
     </message>
     <message>
         <source>line %1 has a value without a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 hat einen Wert ohne Schlüssel</translation>
     </message>
     <message>
         <source>line %1 holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält ein Steuerzeichen</translation>
     </message>
     <message>
         <source>line %1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist kein UTF-8-Text</translation>
     </message>
 </context>
 <context>
     <name>SystemReport</name>
     <message>
         <source>no audio output</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Tonausgabe</translation>
     </message>
     <message>
         <source>default device</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardgerät</translation>
     </message>
     <message>
         <source>%1, %2, %3 Hz, %4 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 Hz, %4 Kanäle</translation>
     </message>
     <message>
         <source>unknown driver</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Treiber</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>%1, %2 logical processors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 logische Prozessoren</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1, %2 × %3, scale %4 (%5 × %6 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, Skalierung %4 (%5 × %6 Pixel)</translation>
     </message>
     <message>
         <source>unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Namen</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessor</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher</translation>
     </message>
     <message>
         <source>Screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm %1</translation>
     </message>
 </context>
 <context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeminfo...</translation>
     </message>
 </context>
 <context>
     <name>grelk::FurtherCommands</name>
     <message>
         <source>Further commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Befehle</translation>
     </message>
     <message>
         <source>Further Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Befehle</translation>
     </message>
 </context>
 <context>
     <name>grelk::InstructionsDialog</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>grelk::KeyChooser</name>
     <message>
         <source>Choose Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten wählen</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelCanvas</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelEditorWindow</name>
     <message>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Wall brush: joins wall pieces as you draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerpinsel: verbindet Mauerteile beim Zeichnen</translation>
     </message>
     <message>
         <source>Wall posts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerpfosten:</translation>
     </message>
     <message>
         <source>Wall posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauerpfosten</translation>
     </message>
     <message>
         <source>the new level</source>
-        <translation type="unfinished"></translation>
+        <translation>das neue Level</translation>
     </message>
     <message>
         <source>The level could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Level konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>No faults: the level passes every check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fehler: das Level besteht jede Prüfung.</translation>
     </message>
     <message>
         <source>New level</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Level</translation>
     </message>
     <message>
         <source>Not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gespeichert</translation>
     </message>
     <message>
         <source> — unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation> — ungespeicherte Änderungen</translation>
     </message>
 </context>
 <context>
     <name>grelk::MainWindow</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Press SPACE to begin...</source>
-        <translation type="unfinished"></translation>
+        <translation>LEERTASTE drücken...</translation>
     </message>
     <message>
         <source>Visit the Grelk world top 10 list at</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Grelk-Weltbestenliste unter</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Leben</translation>
     </message>
     <message>
         <source>End this game and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel beenden und ein neues beginnen?</translation>
     </message>
     <message>
         <source>Level %1 complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 geschafft</translation>
     </message>
     <message>
         <source>Level %1 comes next</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes: Level %1</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei</translation>
     </message>
     <message>
         <source>New Game (Ctrl+N or F2) plays again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel mit Strg+N oder F2</translation>
     </message>
     <message>
         <source>SPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>LEERTASTE</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsamer</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>grelk::PausedCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Press %1 to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mit %1</translation>
     </message>
 </context>
 <context>
     <name>grelk::PreferencesDialog</name>
     <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lautstärke</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stumm</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Cursor keys only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Pfeiltasten</translation>
     </message>
     <message>
         <source>Also W A S D</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch W A S D</translation>
     </message>
     <message>
         <source>Also H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch H J K L</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen…</translation>
     </message>
     <message>
         <source>Keep a second quick turn for the next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zweite schnelle Drehung für den nächsten Schritt merken</translation>
     </message>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>No gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gamepad</translation>
     </message>
     <message>
         <source>Up %1, Down %2, Left %3, Right %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch %1, Runter %2, Links %3, Rechts %4</translation>
     </message>
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen gelten, konnten aber nicht für den nächsten Start gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>The title picture: the name Grelk! glowing green, and beneath it a pink worm winding after a zimble. Choose New Game to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Titelbild: der Name Grelk! in grünem Leuchten, darunter ein rosa Wurm, der sich zu einem Zimble schlängelt. Wähle „Neu“, um zu spielen.</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
     <message>
         <source>Level panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Level-Tafel</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>The publisher&apos;s logo: the word Dorvane glowing green above a pink worm. Opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logo des Herausgebers: das Wort Dorvane in grünem Leuchten über einem rosa Wurm. Öffnet die Grelk-Weltbestenliste im Webbrowser.</translation>
     </message>
     <message>
         <source>Link: opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: öffnet die Grelk-Weltbestenliste im Webbrowser.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Leben</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leben: %1</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortgesetzt</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1, Wurmlänge %2, %3.</translation>
     </message>
     <message>
         <source> Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pausiert.</translation>
     </message>
     <message>
         <source> Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation> Spiel vorbei.</translation>
     </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>grelk::TopScoresDialog</name>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Well done! Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut gemacht! Bitte gib deinen Namen ein:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

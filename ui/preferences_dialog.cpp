@@ -1,11 +1,13 @@
 #include "ui/preferences_dialog.h"
 
+#include "app/language.h"
 #include "app/live_preferences.h"
 #include "ui/key_chooser.h"
 #include "ui/steering_keys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace grelk {
 
@@ -82,6 +86,23 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     padLayout->addWidget(lblGamepad);
     layout->addWidget(fraGamepad);
 
+    auto* fraLanguage = new QGroupBox(tr("Language"), this);
+    fraLanguage->setObjectName(QStringLiteral("fraLanguage"));
+    auto* languageLayout = new QVBoxLayout(fraLanguage);
+    cboLanguage = new QComboBox(fraLanguage);
+    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage->setAccessibleName(tr("Language"));
+    // Each language by its own name, so a player who cannot read the one in force finds theirs.
+    cboLanguage->addItem(tr("System language"), QString());
+    cboLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const GameLanguage& language : GameLanguages())
+        cboLanguage->addItem(language.OwnName, language.Code);
+    auto* languageNote = new QLabel(tr("A new language is used from the next start."), fraLanguage);
+    languageNote->setObjectName(QStringLiteral("lblLanguageNote"));
+    languageLayout->addWidget(cboLanguage);
+    languageLayout->addWidget(languageNote);
+    layout->addWidget(fraLanguage);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
@@ -102,15 +123,22 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     connect(grpKeys, &QButtonGroup::idClicked, this, &PreferencesDialog::KeysClicked);
     connect(chkQuickTurn, &QCheckBox::toggled, this,
             [this](bool keep) { shown.KeepQuickTurn = keep; });
+    connect(cboLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
+        shown.Language = cboLanguage->itemData(index).toString().toStdString();
+    });
 }
 
 void PreferencesDialog::Show(const Preferences& values) {
     const QSignalBlocker quietSlider(sldVolume);
     const QSignalBlocker quietMute(chkMute);
+    const QSignalBlocker quietLanguage(cboLanguage);
     sldVolume->setValue(values.Volume);
     lblVolume->setText(QStringLiteral("%1 %").arg(values.Volume));
     chkMute->setChecked(values.Muted);
     chkQuickTurn->setChecked(values.KeepQuickTurn);
+    // A language whose translation this copy of the game lacks reads as the system's.
+    cboLanguage->setCurrentIndex(
+        std::max(0, cboLanguage->findData(QString::fromStdString(values.Language))));
     grpKeys->button(static_cast<int>(values.Steering))->setChecked(true);
     ShowChosenKeys();
 }
