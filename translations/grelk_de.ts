@@ -60,6 +60,40 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>GenericName</extracomment>
+        <translation>Schlangenspiel</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards through 99 levels</source>
+        <extracomment>Comment</extracomment>
+        <translation>Lenke einen hungrigen Wurm durch 99 Level voller Mauern und Hindernisse</translation>
+    </message>
+    <message>
+        <source>snake;worm;arcade;levels;</source>
+        <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
+        <translation>Schlange;Wurm;Arcade;Level;snake;</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards</source>
+        <translation>Lenke einen hungrigen Wurm um Mauern und Hindernisse</translation>
+    </message>
+    <message>
+        <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
+        <translation>Grelk! ist ein Schlangenspiel für einen Spieler. Lenke deinen Wurm mit den Pfeiltasten über ein Feld von 20 mal 20 Feldern, friss Zimbles, um Punkte zu sammeln und zu wachsen, und stoße nicht gegen Mauern, Hindernisse oder deinen eigenen Schwanz.</translation>
+    </message>
+    <message>
+        <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
+        <translation>Wachse auf zwanzig Felder oder finde einen Levelsprung, und du kommst ins nächste von 99 Leveln, jedes mit mehr Hindernissen als das vorige. Herzen geben ein verlorenes Leben zurück. Wähle einen langsamen, mittleren oder schnellen Wurm: Je schneller er ist, desto mehr ist jeder Zimble wert. Die zehn besten Ergebnisse stehen in einer Bestenliste.</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <translation>Ein Level im Spiel</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Level %1</source>

@@ -60,6 +60,40 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>GenericName</extracomment>
+        <translation>Jeu du serpent</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards through 99 levels</source>
+        <extracomment>Comment</extracomment>
+        <translation>Guidez un ver affamé entre murs et obstacles à travers 99 niveaux</translation>
+    </message>
+    <message>
+        <source>snake;worm;arcade;levels;</source>
+        <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
+        <translation>serpent;ver;arcade;niveaux;snake;</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards</source>
+        <translation>Guidez un ver affamé entre murs et obstacles</translation>
+    </message>
+    <message>
+        <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
+        <translation>Grelk! est un jeu du serpent pour un joueur. Guidez votre ver sur un terrain de 20 cases sur 20 avec les touches fléchées, mangez des zimbles pour marquer des points et grandir, et ne heurtez ni les murs, ni les obstacles, ni votre propre queue.</translation>
+    </message>
+    <message>
+        <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
+        <translation>Atteignez vingt cases ou trouvez un saut de niveau, et vous passez au suivant des 99 niveaux, chacun avec plus d’obstacles que le précédent. Les cœurs rendent une vie perdue. Choisissez un ver lent, moyen ou rapide : plus il va vite, plus chaque zimble rapporte. Les dix meilleurs scores sont gardés dans un tableau.</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <translation>Un niveau en cours de partie</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
