@@ -75,8 +75,6 @@ void Translations::Remove() {
 
 Translations::~Translations() {
     Remove();
-    // English is the game's own text: chosen, it needs no translation, whatever the system's.
-    if (code == QLatin1String("en")) return;
 }
 
 QString Translations::Language() const {
