@@ -26,6 +26,9 @@ std::vector<GameLanguage> GameLanguages(const QString& folder) {
     for (const QString& file : files) {
         const QString code = file.mid(int(sizeof FilePrefix) - 1).chopped(3);
         if (!IsLanguageCode(code)) continue;
+        // A language whose translation is still empty is not offered.
+        QTranslator translation;
+        if (!translation.load(file, folder) || translation.isEmpty()) continue;
         const QLocale locale(code);
         QString name = locale.nativeLanguageName();
         // Brazilian Portuguese is told from the Portuguese of Portugal by its country.

@@ -701,7 +701,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Infos &amp;système...</translation>
+        <translation>&amp;Système...</translation>
     </message>
 </context>
 <context>
@@ -922,7 +922,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation>&amp;Nouvelle partie</translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 
 namespace grelk::testing {
@@ -119,7 +121,8 @@ std::vector<ShownText> ShownTexts(QWidget& window) {
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.prepend(&window);
     for (QWidget* widget : widgets) {
-        if (widget != &window && widget->isWindow() && !qobject_cast<QMenu*>(widget)) continue;
+        // Each dialog is looked at on its own; a menu belongs to the window that opens it.
+        if (widget->window() != &window && !qobject_cast<QMenu*>(widget)) continue;
         add(widget, widget->toolTip());
         add(widget, widget->accessibleName());
         add(widget, widget->accessibleDescription());

@@ -95,7 +95,8 @@ QString Cut(QWidget& widget) {
     QStringList cut;
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (!widget->isVisibleTo(&window) || widget->isWindow()) continue;
+        // Each dialog is looked at on its own.
+        if (!widget->isVisibleTo(&window) || widget->window() != &window) continue;
         const QString why = Cut(*widget);
         if (!why.isEmpty()) cut << widget->objectName() + QStringLiteral(": ") + why;
     }
@@ -138,16 +139,18 @@ TEST_P(InLanguage, TheMainWindowKeepsItsLayout) {
     EXPECT_EQ(main.size(), QSize(603, 475));
     const auto* toolbar = main.findChild<QToolBar*>(QStringLiteral("tbrMenu"));
     ASSERT_NE(toolbar, nullptr);
-    for (const QToolButton* button : toolbar->findChildren<QToolButton*>())
-        if (button->defaultAction())
+    for (const QToolButton* button : toolbar->findChildren<QToolButton*>()) {
+        if (button->defaultAction()) {
             EXPECT_EQ(button->size(), QSize(62, 52)) << button->text().toStdString();
+        }
+    }
     for (const char* name : {"lblScore", "lblLevel", "lblLives"})
         EXPECT_EQ(main.findChild<QLabel*>(QLatin1String(name))->width(), 65) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(Languages()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.toStdString();
+                         [](const ::testing::TestParamInfo<QString>& language) {
+                             return language.param.toStdString();
                          });
 
 } // namespace

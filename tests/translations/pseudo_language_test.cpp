@@ -52,14 +52,19 @@ struct PseudoLanguage : ::testing::Test {
 // What is left of a text once its translated parts are taken out, less the names, numbers and
 // key names no language translates.
 QString Untranslated(QString text) {
-    static const QRegularExpression translated(QStringLiteral("⟦[^⟧]*⟧"));
+    // Innermost first: a translated text may hold another ("… (row 3, column 7) …"); one cut
+    // short at its end (the name before a description's colon) counts as well.
+    static const QRegularExpression translated(QStringLiteral("⟦[^⟦⟧]*(⟧|$)"));
     static const QRegularExpression names(QStringLiteral(
         "Grelk!?|Dorvane|English|https?://\\S+|grelk\\.example\\S*|"
         // Key names, which Qt names in the player's language itself.
         "\\b(Ctrl|Shift|Alt|Meta|Space|Esc|Pause|Tab)\\b|\\bF\\d{1,2}\\b|\\b[A-Z]\\b|"
         // Paths, versions and the machine's own facts in the System Information window.
         "/\\S*|\\S+\\.(lev|conf)\\b"));
-    text.remove(translated);
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(translated);
+    }
     text.remove(names);
     // The languages of the Preferences dialog, each by its own name.
     for (const GameLanguage& language : GameLanguages())
