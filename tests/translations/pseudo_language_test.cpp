@@ -55,12 +55,12 @@ QString Untranslated(QString text) {
     // Innermost first: a translated text may hold another ("… (row 3, column 7) …"); one cut
     // short at its end (the name before a description's colon) counts as well.
     static const QRegularExpression translated(QStringLiteral("⟦[^⟦⟧]*(⟧|$)"));
-    static const QRegularExpression names(QStringLiteral(
-        "Grelk!?|Dorvane|English|https?://\\S+|grelk\\.example\\S*|"
-        // Key names, which Qt names in the player's language itself.
-        "\\b(Ctrl|Shift|Alt|Meta|Space|Esc|Pause|Tab)\\b|\\bF\\d{1,2}\\b|\\b[A-Z]\\b|"
-        // Paths, versions and the machine's own facts in the System Information window.
-        "/\\S*|\\S+\\.(lev|conf)\\b"));
+    static const QRegularExpression names(
+        QStringLiteral("Grelk!?|Dorvane|English|https?://\\S+|grelk\\.example\\S*|"
+                       // The keys a tooltip names after its caption, which Qt words itself.
+                       "\\s\\([^()⟦⟧]*\\)$|"
+                       // File names in the level editor's title.
+                       "\\S+\\.lev\\b"));
     for (qsizetype before = -1; before != text.size();) {
         before = text.size();
         text.remove(translated);
