@@ -50,7 +50,7 @@ struct About : ::testing::Test {
     QStringList Opened;
 };
 
-TEST_F(About, ShowsTheTitleTheVersionAndTheLegalNotice()) {
+TEST_F(About, ShowsTheTitleTheVersionAndTheLegalNotice) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Grelk!"));
     EXPECT_EQ(Find<QLabel>("lblTitle")->text(), QStringLiteral("Grelk!"));
     EXPECT_EQ(Find<QLabel>("lblVersion")->text(), QStringLiteral("Version 1.2.5"));
