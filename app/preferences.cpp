@@ -66,6 +66,19 @@ bool MayChoose(const ChosenKey& key) {
     }
 }
 
+// A language code as the translations' file names carry it ("de", "pt_BR"): the code becomes part
+// of a file name, so nothing else is taken.
+bool IsLanguage(std::string_view code) {
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const std::size_t language =
+        code.find('_') == std::string_view::npos ? code.size() : code.find('_');
+    if (language < 2 || language > 3 || !std::all_of(code.begin(), code.begin() + language, lower))
+        return false;
+    if (language == code.size()) return true;
+    return code.size() == language + 3 && upper(code[language + 1]) && upper(code[language + 2]);
+}
+
 using Settings = std::map<std::string, std::string, std::less<>>;
 
 std::optional<std::string_view> Value(const Settings& settings, std::string_view name) {
@@ -89,6 +102,8 @@ void ReadValues(const Settings& settings, Preferences& values) {
         // Only an absolute path names a folder wherever the game is started from.
         if (path.startsWith('/') && !path.contains('\0')) values.LevelFolder = path.toStdString();
     }
+    if (const auto language = Value(settings, "language/code"); language && IsLanguage(*language))
+        values.Language = std::string(*language);
     const auto steering = Value(settings, "keys/steering");
     if (!steering) return;
     for (const auto& [set, name] : SteeringNames)
@@ -195,6 +210,8 @@ std::string FormatPreferences(const Preferences& values) {
                 .toPercentEncoding("/!$&'()*+,:;=@");
         text += "\n[levels]\nfolder=" + folder.toStdString() + "\n";
     }
+    // Written only once chosen, so the file of a player who never chose stays as it was.
+    if (!values.Language.empty()) text += "\n[language]\ncode=" + values.Language + "\n";
     return text;
 }
 

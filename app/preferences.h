@@ -33,6 +33,9 @@ struct Preferences {
     // The folder New Game takes its levels from, as the system names it (an absolute path);
     // empty for the game's own levels.
     std::string LevelFolder;
+    // The language's code ("de", "pt_BR"), in force from the next start; empty follows the
+    // system's language.
+    std::string Language;
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "app/preferences_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -45,11 +46,13 @@ PreferencesStore::Loaded PreferencesStore::Load() const {
 
 QString PreferencesStore::Save(const Preferences& values) const {
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        return QStringLiteral("the folder of %1 could not be made").arg(fileName);
+        return QCoreApplication::translate("PreferencesStore", "the folder of %1 could not be made")
+            .arg(fileName);
     QSaveFile file(fileName);
     const QByteArray text = QByteArray::fromStdString(FormatPreferences(values));
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return QStringLiteral("%1 could not be written (%2)").arg(fileName, file.errorString());
+        return QCoreApplication::translate("PreferencesStore", "%1 could not be written (%2)")
+            .arg(fileName, file.errorString());
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/ending_signals.h"
 #include "app/game_assembly.h"
+#include "app/language.h"
 #include "app/level_commands.h"
 #include "app/live_preferences.h"
 #include "app/preferences_store.h"
@@ -93,6 +94,13 @@ int RunGame(int argc, char** argv) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
 
+    // The player's preferences, read before any window: the language they choose is the run's,
+    // so a change in the Preferences dialog counts from the next start.
+    PreferencesStore preferencesStore;
+    const PreferencesStore::Loaded preferencesLoaded = preferencesStore.Load();
+    Translations translations;
+    translations.Install(QString::fromStdString(preferencesLoaded.Values.Language));
+
     SdlMixerLibrary mixer;
     SystemInfoWindow::SetReport([] { return SystemReport(DescribeAudio()); });
     WaveMix mix(mixer);
@@ -108,13 +116,12 @@ int RunGame(int argc, char** argv) {
     MainWindow& window = game.Window();
     window.Load();
     // The player's volume, mute and steering keys, from their own file.
-    PreferencesStore preferencesStore;
     QObject::connect(&window.Preferences(), &LivePreferences::Changed, &window,
                      [&mixer](const Preferences& values) {
                          mixer.SetVolume(values.Volume);
                          mixer.SetMuted(values.Muted);
                      });
-    window.Preferences().KeepIn(&preferencesStore);
+    window.Preferences().KeepIn(&preferencesStore, preferencesLoaded);
     // --levels holds for this run; the remembered choice stays as it is.
     if (!command.LevelsFolder.isEmpty()) game.Levels().PlayLevelsFrom(command.LevelsFolder, false);
     HoldSoundDeviceWhileMoving(mixer, game.TheGame(), window);

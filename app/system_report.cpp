@@ -23,22 +23,27 @@ QString ProcessorText() {
     if (file.open(QIODevice::ReadOnly))
         model = CpuModelFrom(QString::fromUtf8(file.read(64 * 1024)));
     if (model.isEmpty()) model = QSysInfo::currentCpuArchitecture();
-    return QStringLiteral("%1, %2 logical processors").arg(model).arg(QThread::idealThreadCount());
+    return QCoreApplication::translate("SystemReport", "%1, %2 logical processors")
+        .arg(model)
+        .arg(QThread::idealThreadCount());
 }
 
 QString MemoryText() {
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0) return QStringLiteral("unknown");
+    if (pages <= 0 || pageSize <= 0) return QCoreApplication::translate("SystemReport", "unknown");
     const double bytes = static_cast<double>(pages) * static_cast<double>(pageSize);
-    return QStringLiteral("%1 GB").arg(bytes / (1024.0 * 1024.0 * 1024.0), 0, 'f', 1);
+    return QCoreApplication::translate("SystemReport", "%1 GB")
+        .arg(bytes / (1024.0 * 1024.0 * 1024.0), 0, 'f', 1);
 }
 
 QString ScreenText(const QScreen& screen) {
     const QSize size = screen.size();
     const qreal scale = screen.devicePixelRatio();
-    return QStringLiteral("%1, %2 \u00D7 %3, scale %4 (%5 \u00D7 %6 pixels)")
-        .arg(screen.name().isEmpty() ? QStringLiteral("unnamed") : screen.name())
+    return QCoreApplication::translate("SystemReport",
+                                       "%1, %2 \u00D7 %3, scale %4 (%5 \u00D7 %6 pixels)")
+        .arg(screen.name().isEmpty() ? QCoreApplication::translate("SystemReport", "unnamed")
+                                     : screen.name())
         .arg(size.width())
         .arg(size.height())
         .arg(scale)
@@ -69,21 +74,25 @@ QString SystemReport(const FactLines& audio) {
         lines << name + QStringLiteral(": ") + value;
     };
     const QString version = QCoreApplication::applicationVersion();
-    add(QStringLiteral("Game"),
+    add(QCoreApplication::translate("SystemReport", "Game"),
         QStringLiteral("Grelk!") + (version.isEmpty() ? QString() : QLatin1Char(' ') + version));
-    add(QStringLiteral("Operating system"), QSysInfo::prettyProductName());
-    add(QStringLiteral("Kernel"),
+    add(QCoreApplication::translate("SystemReport", "Operating system"),
+        QSysInfo::prettyProductName());
+    add(QCoreApplication::translate("SystemReport", "Kernel"),
         QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion());
-    add(QStringLiteral("Processor"), ProcessorText());
-    add(QStringLiteral("Memory"), MemoryText());
+    add(QCoreApplication::translate("SystemReport", "Processor"), ProcessorText());
+    add(QCoreApplication::translate("SystemReport", "Memory"), MemoryText());
     add(QStringLiteral("Qt"),
         QStringLiteral("%1 (%2)").arg(QLatin1String(qVersion()), QGuiApplication::platformName()));
     for (const auto& [name, value] : audio)
         add(ToQString(name), ToQString(value));
-    if (audio.empty()) add(QStringLiteral("Audio"), QStringLiteral("no audio output"));
+    if (audio.empty())
+        add(QCoreApplication::translate("SystemReport", "Audio"),
+            QCoreApplication::translate("SystemReport", "no audio output"));
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (qsizetype index = 0; index < screens.size(); ++index)
-        add(QStringLiteral("Screen %1").arg(index + 1), ScreenText(*screens[index]));
+        add(QCoreApplication::translate("SystemReport", "Screen %1").arg(index + 1),
+            ScreenText(*screens[index]));
     return lines.join(QLatin1Char('\n'));
 }
 

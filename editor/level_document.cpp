@@ -3,6 +3,7 @@
 #include "levels/wall_joins.h"
 #include "playfield/tiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -89,7 +90,7 @@ bool LevelDocument::Open(const QString& file, QString* error) {
 
 bool LevelDocument::Save(QString* error) {
     if (path.isEmpty()) {
-        if (error) *error = QStringLiteral("the level has no file yet");
+        if (error) *error = QCoreApplication::translate("LevelEditor", "the level has no file yet");
         return false;
     }
     return SaveAs(path, error);

@@ -1,4 +1,5 @@
 #include "common/log.h"
+#include "common/qt_text.h"
 #include "flow/game.h"
 #include "playfield/level_faults.h"
 #include "playfield/level_file.h"
@@ -52,7 +53,8 @@ Outcome Game::LoadLevel() {
     keptTurn.reset();
     const std::string number = std::to_string(currentLevel);
     screen.ShowLevel(number);
-    screen.ShowLevelCaption("Level " + number);
+    screen.ShowLevelCaption(
+        Utf8(QCoreApplication::translate("Game", "Level %1").arg(ToQString(number))));
     const GridPoint start = field.LayOut(level);
     SetPhase(GamePhase::WaitingForSpace);
     field.MakeZimble(lives, currentLevel);
@@ -67,10 +69,13 @@ void Game::TellLevelFaults(const std::filesystem::path& file,
     if (problems.empty() || !levelFilesTold.insert(file.string()).second) return;
     const std::string line = ProblemLine(file.string(), problems.front());
     qCWarning(lcGame).noquote() << line.c_str();
-    std::string text =
-        "This level's file has a fault; the level is played as the file reads.\n\n" + line;
-    if (problems.size() > 1)
-        text += "\n\n(" + std::to_string(problems.size() - 1) + " more in the same file.)";
+    std::string text = Utf8(QCoreApplication::translate(
+                           "Game", "This level's file has a fault; the level is played as "
+                                   "the file reads.")) +
+                       "\n\n" + line;
+    if (const int more = static_cast<int>(problems.size()) - 1; more > 0)
+        text += "\n\n" + Utf8(QCoreApplication::translate("Game", "(%n more in the same file.)",
+                                                          nullptr, more));
     // No step may run under the box; the level then waits for Space as usual.
     timer.SetEnabled(false);
     screen.ShowMessage(text);
@@ -84,7 +89,9 @@ Outcome Game::RefuseLevel(const std::filesystem::path& file, const LevelProblem&
     screen.SetPauseEnabled(false);
     const std::string line = ProblemLine(file.string(), problem);
     qCWarning(lcGame).noquote() << "level" << currentLevel << "cannot be set up:" << line.c_str();
-    screen.ShowMessage("Level " + std::to_string(currentLevel) + " cannot be set up.\n\n" + line);
+    screen.ShowMessage(
+        Utf8(QCoreApplication::translate("Game", "Level %1 cannot be set up.").arg(currentLevel)) +
+        "\n\n" + line);
     return Outcome::LevelFailed;
 }
 

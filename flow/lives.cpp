@@ -1,4 +1,5 @@
 #include "common/log.h"
+#include "common/qt_text.h"
 #include "flow/game.h"
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 namespace grelk {
 
 void Game::UpdateLives() {
-    screen.ShowLivesText(lives == 0 ? "Died!" : "");
+    screen.ShowLivesText(lives == 0 ? Utf8(QCoreApplication::translate("Game", "Died!")) : "");
     for (int index = 0; index < MaxLives; ++index)
         screen.ShowLifeIcon(index, index < lives);
 }

@@ -1,5 +1,6 @@
 #include "levels/level_check.h"
 
+#include "common/qt_text.h"
 #include "playfield/tiles.h"
 
 #include <algorithm>
@@ -37,9 +38,15 @@ bool OnEdge(int x, int y) {
     return x == 0 || y == 0 || x == LevelColumns - 1 || y == LevelRows - 1;
 }
 
-// "1 free cell", "3 free cells".
-std::string Count(int count, const std::string& thing) {
-    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+// The rules' words, translated where the editor shows them; levelcheck installs no translation
+// and prints them in English.
+std::string Rule(const char* text) {
+    return Utf8(QCoreApplication::translate("LevelCheck", text));
+}
+
+// A rule about `count` cells, with the plural forms of the language.
+QString Counted(const char* one, const char* many, int count) {
+    return CountedText("LevelCheck", one, many, count);
 }
 
 class Field {
@@ -99,8 +106,9 @@ void BorderFaults(const Field& field, Faults& out) {
         if (start && x == start->X && y == start->Y) return false; // a fault of the start
         return !IsHazard(field.Value(x, y));
     };
-    const std::string rule =
-        "the border has a gap; every cell on the edge of the field must be a hazard";
+    const std::string rule = Rule(QT_TRANSLATE_NOOP(
+        "LevelCheck",
+        "the border has a gap; every cell on the edge of the field must be a hazard"));
     const auto scan = [&](bool alongRow, int fixed, int from, int to) {
         for (int i = from; i <= to; ++i) {
             const int x = alongRow ? i : fixed;
@@ -112,10 +120,15 @@ void BorderFaults(const Field& field, Faults& out) {
             LevelProblem problem = At(x, y, rule);
             if (last > i)
                 problem.Where =
-                    alongRow ? "row " + std::to_string(fixed + 1) + ", columns " +
-                                   std::to_string(i + 1) + " to " + std::to_string(last + 1)
-                             : "rows " + std::to_string(i + 1) + " to " + std::to_string(last + 1) +
-                                   ", column " + std::to_string(fixed + 1);
+                    alongRow
+                        ? Utf8(QCoreApplication::translate("LevelCheck", "row %1, columns %2 to %3")
+                                   .arg(fixed + 1)
+                                   .arg(i + 1)
+                                   .arg(last + 1))
+                        : Utf8(QCoreApplication::translate("LevelCheck", "rows %1 to %2, column %3")
+                                   .arg(i + 1)
+                                   .arg(last + 1)
+                                   .arg(fixed + 1));
             std::vector<int> cells;
             for (int k = i; k <= last; ++k)
                 cells.push_back(alongRow ? IndexOf(k, fixed) : IndexOf(fixed, k));
@@ -137,10 +150,13 @@ void WormStartFaults(const Field& field, Cell start, Faults& out) {
         for (int y = start.Y; y < LevelRows; ++y)
             worm.push_back(IndexOf(start.X, y));
         out.push_back({At(start.X, start.Y,
-                          "the start is too low: the worm lies from here down to row " +
-                              std::to_string(start.Y + WormCells) +
-                              ", and all five cells must be inside the border; start in row " +
-                              std::to_string(lowestRow + 1) + " or higher"),
+                          Utf8(QCoreApplication::translate(
+                                   "LevelCheck",
+                                   "the start is too low: the worm lies from here down to row %1, "
+                                   "and all five cells must be inside the border; start in row %2 "
+                                   "or higher")
+                                   .arg(start.Y + WormCells)
+                                   .arg(lowestRow + 1))),
                        std::move(worm)});
     }
     for (int k = 1; k < WormCells; ++k) {
@@ -148,9 +164,11 @@ void WormStartFaults(const Field& field, Cell start, Faults& out) {
         if (y >= LevelRows - 1 || IsEmptyValue(field.Value(start.X, y))) continue;
         out.push_back(
             {At(start.X, y,
-                "the worm's body is laid over " + std::to_string(field.Value(start.X, y)) +
-                    ", which is gone once the tail has passed; leave the four cells "
-                    "below the start empty"),
+                Utf8(QCoreApplication::translate(
+                         "LevelCheck",
+                         "the worm's body is laid over %1, which is gone once the tail has "
+                         "passed; leave the four cells below the start empty")
+                         .arg(field.Value(start.X, y)))),
              {IndexOf(start.X, y)}});
     }
     const int run = field.RunAbove();
@@ -161,12 +179,18 @@ void WormStartFaults(const Field& field, Cell start, Faults& out) {
     if (run == 0)
         out.push_back({BlockedStartProblem(start.X, start.Y), lane}); // its first step crashes
     else if (run < MinimumRunAbove)
-        out.push_back({At(start.X, start.Y,
-                          "only " + Count(run, "free cell") +
-                              " straight above the start; the worm sets off upwards and "
-                              "needs at least " +
-                              std::to_string(MinimumRunAbove) + " before it must turn"),
-                       lane});
+        out.push_back(
+            {At(start.X, start.Y,
+                Utf8(Counted("only %n free cell straight above the start; the worm "
+                             "sets off upwards and needs at least %1 before it must "
+                             "turn",
+                             QT_TRANSLATE_N_NOOP(
+                                 "LevelCheck", "only %n free cells straight above the start; the "
+                                               "worm sets off upwards and needs at least %1 before "
+                                               "it must turn"),
+                             run)
+                         .arg(MinimumRunAbove))),
+             lane});
 }
 
 // The cells of `region` in 4-connected groups, each in reading order.
@@ -215,12 +239,17 @@ void RoomFaults(const Field& field, Cell start, Faults& out) {
             open[static_cast<std::size_t>(i)] && !reached[static_cast<std::size_t>(i)];
     for (const auto& group : Groups(cutOff)) {
         const int n = static_cast<int>(group.size());
-        out.push_back({At(group.front() % LevelColumns, group.front() / LevelColumns,
-                          Count(n, "free cell") + (n == 1 ? " here" : " from here") +
-                              " cannot be reached from the start, and food placed there could "
-                              "never be eaten; open a way in or fill " +
-                              (n == 1 ? "it" : "them") + " with hazards"),
-                       group});
+        out.push_back(
+            {At(group.front() % LevelColumns, group.front() / LevelColumns,
+                Utf8(Counted("%n free cell here cannot be reached from the start, and "
+                             "food placed there could never be eaten; open a way in "
+                             "or fill it with hazards",
+                             QT_TRANSLATE_N_NOOP(
+                                 "LevelCheck", "%n free cells from here cannot be reached from the "
+                                               "start, and food placed there could never be eaten; "
+                                               "open a way in or fill them with hazards"),
+                             n))),
+             group});
     }
 
     // Peel off cells with fewer than two open neighbours until none are left: what goes is a
@@ -252,9 +281,15 @@ void RoomFaults(const Field& field, Cell start, Faults& out) {
     for (const auto& group : Groups(deadEnd)) {
         const int n = static_cast<int>(group.size());
         out.push_back({At(group.front() % LevelColumns, group.front() / LevelColumns,
-                          "a dead end of " + Count(n, "cell") +
-                              ", one cell wide: the worm can go in but not turn round and come "
-                              "out; widen it to two cells, join it up or fill it"),
+                          Utf8(Counted("a dead end of %n cell, one cell wide: the worm can go "
+                                       "in but not turn round and come out; widen it to two "
+                                       "cells, join it up or fill it",
+                                       QT_TRANSLATE_N_NOOP(
+                                           "LevelCheck",
+                                           "a dead end of %n cells, one cell wide: the worm can "
+                                           "go in but not turn round and come out; widen it to "
+                                           "two cells, join it up or fill it"),
+                                       n))),
                        group});
     }
 
@@ -264,11 +299,17 @@ void RoomFaults(const Field& field, Cell start, Faults& out) {
         for (int i = 0; i < LevelCells; ++i)
             if (reached[static_cast<std::size_t>(i)]) cells.push_back(i);
         out.push_back({At(start.X, start.Y,
-                          "only " + Count(room, "free cell") +
-                              " can be reached from the start; the worm "
-                              "grows to " +
-                              std::to_string(WormTargetLength) + " cells and needs at least " +
-                              std::to_string(MinimumRoom) + " to move and turn in"),
+                          Utf8(Counted("only %n free cell can be reached from the start; the "
+                                       "worm grows to %1 cells and needs at least %2 to move and "
+                                       "turn in",
+                                       QT_TRANSLATE_N_NOOP(
+                                           "LevelCheck",
+                                           "only %n free cells can be reached from the start; the "
+                                           "worm grows to %1 cells and needs at least %2 to move "
+                                           "and turn in"),
+                                       room)
+                                   .arg(WormTargetLength)
+                                   .arg(MinimumRoom))),
                        std::move(cells)});
     }
 }
@@ -312,10 +353,12 @@ std::vector<CheckedProblem> CheckLevel(std::string_view text) {
     const auto start = field.Start();
     if (!start) return out;
     if (OnEdge(start->X, start->Y)) {
-        out.push_back({At(start->X, start->Y,
-                          "the start is on the border; the worm's head and the four cells below "
-                          "it must lie inside the border"),
-                       {IndexOf(start->X, start->Y)}});
+        out.push_back(
+            {At(start->X, start->Y,
+                Rule(QT_TRANSLATE_NOOP("LevelCheck", "the start is on the border; the worm's head "
+                                                     "and the four cells below it must lie inside "
+                                                     "the border"))),
+             {IndexOf(start->X, start->Y)}});
         return out;
     }
     WormStartFaults(field, *start, out);

@@ -1,5 +1,6 @@
 #include "playfield/level_faults.h"
 
+#include "common/qt_text.h"
 #include "playfield/tiles.h"
 
 #include <cctype>
@@ -10,14 +11,21 @@ namespace grelk {
 
 namespace {
 
-std::string CannotBeRead(std::string why) {
-    return "cannot be read: " + why;
+std::string CannotBeRead(const std::string& why) {
+    return Utf8(
+        QCoreApplication::translate("LevelFaults", "cannot be read: %1").arg(ToQString(why)));
+}
+
+// The level checker prints these in English; the game and the editor show them translated.
+std::string Words(const char* text) {
+    return Utf8(QCoreApplication::translate("LevelFaults", text));
 }
 
 } // namespace
 
 std::string CellPlace(int x, int y) {
-    return "row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1);
+    return Utf8(
+        QCoreApplication::translate("LevelFaults", "row %1, column %2").arg(y + 1).arg(x + 1));
 }
 
 LevelProblem ProblemAt(int x, int y, std::string what) {
@@ -29,50 +37,79 @@ LevelProblem NumberProblem(const LevelFault& fault) {
     const int y = fault.Index / LevelColumns;
     if (fault.What == LevelFault::Kind::NotWholeNumber)
         return ProblemAt(x, y,
-                         "\"" + fault.Token +
-                             "\" is not a whole number; use -1 (start), 0 (empty) or a tile code "
-                             "1 to 34");
-    return ProblemAt(x, y,
-                     fault.Token + " is not a tile code; use -1 (start), 0 (empty) or 1 to 34");
+                         Utf8(QCoreApplication::translate(
+                                  "LevelFaults", "\"%1\" is not a whole number; use -1 (start), 0 "
+                                                 "(empty) or a tile code 1 to 34")
+                                  .arg(ToQString(fault.Token))));
+    return ProblemAt(
+        x, y,
+        Utf8(QCoreApplication::translate(
+                 "LevelFaults", "%1 is not a tile code; use -1 (start), 0 (empty) or 1 to 34")
+                 .arg(ToQString(fault.Token))));
 }
 
 LevelProblem ShortLevelProblem(int numbersRead) {
-    return ProblemAt(numbersRead % LevelColumns, numbersRead / LevelColumns,
-                     "the file ends after " + std::to_string(numbersRead) +
-                         " of 400 numbers; a level is 20 rows of 20 numbers");
+    return ProblemAt(
+        numbersRead % LevelColumns, numbersRead / LevelColumns,
+        Utf8(QCoreApplication::translate(
+                 "LevelFaults", "the file ends after %1 of 400 numbers; a level is 20 rows of 20 "
+                                "numbers")
+                 .arg(numbersRead)));
 }
 
 LevelProblem NoStartMarkerProblem() {
-    return {0, 0, {}, "no start marker; put -1 in the cell where the worm's head starts"};
+    return {0,
+            0,
+            {},
+            Words(QT_TRANSLATE_NOOP("LevelFaults",
+                                    "no start marker; put -1 in the cell where the worm's head "
+                                    "starts"))};
 }
 
 LevelProblem OtherStartMarkerProblem(int marker, int start) {
-    return ProblemAt(marker % LevelColumns, marker / LevelColumns,
-                     "another start marker; the worm starts at the last one (" +
-                         CellPlace(start % LevelColumns, start / LevelColumns) +
-                         ") and this one stays as a hazard; a level has exactly one -1");
+    return ProblemAt(
+        marker % LevelColumns, marker / LevelColumns,
+        Utf8(QCoreApplication::translate("LevelFaults",
+                                         "another start marker; the worm starts at the last "
+                                         "one (%1) and this one stays as a hazard; a level "
+                                         "has exactly one -1")
+                 .arg(ToQString(CellPlace(start % LevelColumns, start / LevelColumns)))));
 }
 
 LevelProblem BlockedStartProblem(int x, int y) {
-    return ProblemAt(x, y,
-                     "the cell straight above the start is not free; the worm sets off upwards "
-                     "and would crash on its first step");
+    return ProblemAt(
+        x, y,
+        Words(QT_TRANSLATE_NOOP("LevelFaults", "the cell straight above the start is not free; the "
+                                               "worm sets off upwards and would crash on its first "
+                                               "step")));
 }
 
 LevelProblem UnreadableProblem(const TextRead& read) {
     switch (read.Failure) {
     case ReadFailure::Missing:
-        return {0, 0, {}, CannotBeRead("there is no such file")};
+        return {0,
+                0,
+                {},
+                CannotBeRead(Words(QT_TRANSLATE_NOOP("LevelFaults", "there is no such file")))};
     case ReadFailure::Folder:
-        return {0, 0, {}, CannotBeRead("it is a folder, not a file")};
+        return {
+            0,
+            0,
+            {},
+            CannotBeRead(Words(QT_TRANSLATE_NOOP("LevelFaults", "it is a folder, not a file")))};
     case ReadFailure::NotAFile:
-        return {0, 0, {}, CannotBeRead("it is not a plain file")};
+        return {0,
+                0,
+                {},
+                CannotBeRead(Words(QT_TRANSLATE_NOOP("LevelFaults", "it is not a plain file")))};
     case ReadFailure::TooLarge:
         return {0,
                 0,
                 {},
-                CannotBeRead("it is larger than " + std::to_string(MaxLevelFileBytes) +
-                             " bytes, far more than 400 numbers need")};
+                CannotBeRead(Utf8(
+                    QCoreApplication::translate(
+                        "LevelFaults", "it is larger than %1 bytes, far more than 400 numbers need")
+                        .arg(MaxLevelFileBytes)))};
     case ReadFailure::Unreadable:
     case ReadFailure::None:
         break;

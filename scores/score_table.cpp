@@ -1,6 +1,7 @@
 #include "scores/score_table.h"
 
 #include "common/log.h"
+#include "common/qt_text.h"
 #include "scores/score_codec.h"
 
 #include <algorithm>
@@ -49,8 +50,10 @@ std::string SaveFailedText(std::string_view why) {
     std::string reason(why);
     if (!reason.empty())
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-    return "The top-ten table could not be saved.\n\n" + reason +
-           ".\n\nThe game keeps the table and tries again at the next save.";
+    return Utf8(QCoreApplication::translate(
+                    "ScoreTable", "The top-ten table could not be saved.\n\n%1.\n\nThe "
+                                  "game keeps the table and tries again at the next save.")
+                    .arg(ToQString(reason)));
 }
 
 } // namespace
@@ -102,7 +105,9 @@ void ScoreTable::TakeStoredRows(StoreContents contents) {
         entry.Name = contents.Values[static_cast<std::size_t>(row - 1)];
         entry.Score = ScoreFromStoredText(stored);
         if (!StoredScoreReadable(stored) && storeFault.empty())
-            storeFault = "the score of row " + std::to_string(row) + " cannot be read";
+            storeFault =
+                Utf8(QCoreApplication::translate("ScoreTable", "the score of row %1 cannot be read")
+                         .arg(row));
     }
     lastTypedName = contents.Values.back();
     ownRows = {};
@@ -137,9 +142,11 @@ bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell)
     if (!rowsRead) {
         tableUnsaved = true;
         if (!readFailureTold)
-            tell(SaveFailedText("the file of the table could not be read, and saving over it "
-                                "would lose the entries in it: " +
-                                readFailure));
+            tell(SaveFailedText(Utf8(QCoreApplication::translate(
+                                         "ScoreTable", "the file of the table could not be read, "
+                                                       "and saving over it would lose the entries "
+                                                       "in it: %1")
+                                         .arg(ToQString(readFailure)))));
         readFailureTold = true;
         qCWarning(lcGame) << "scores not saved; the stored table could not be read:"
                           << readFailure.c_str();
@@ -163,24 +170,29 @@ bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell)
     }
     if (!readFailure.empty() && !readFailureTold) {
         readFailureTold = true;
-        tell("The file of the top-ten table could not be read just now: " + readFailure +
-             ".\n\nThe table read before is kept, with your new entry.");
+        tell(Utf8(QCoreApplication::translate(
+                      "ScoreTable", "The file of the top-ten table could not be read just now: "
+                                    "%1.\n\nThe table read before is kept, with your new entry.")
+                      .arg(ToQString(readFailure))));
     }
     // What could not be read is kept aside, once, before the save overwrites it.
     if (!storeFault.empty() && !damagedCopyKept) {
         const StoreCopy copy = store.KeepCopy();
         if (!copy.Kept) {
             tableUnsaved = true;
-            tell(SaveFailedText("the damaged file it replaces could not be kept "
-                                "aside first: " +
-                                copy.Text));
+            tell(SaveFailedText(Utf8(
+                QCoreApplication::translate(
+                    "ScoreTable", "the damaged file it replaces could not be kept aside first: %1")
+                    .arg(ToQString(copy.Text)))));
             qCWarning(lcGame) << "scores not saved; no copy of the damaged file:"
                               << copy.Text.c_str();
             return false;
         }
         damagedCopyKept = true;
-        tell("The file of the top-ten table could not be read whole: " + storeFault +
-             ".\n\nA copy of it as it was is kept at\n" + copy.Text);
+        tell(Utf8(QCoreApplication::translate("ScoreTable",
+                                              "The file of the top-ten table could not be read "
+                                              "whole: %1.\n\nA copy of it as it was is kept at\n%2")
+                      .arg(ToQString(storeFault), ToQString(copy.Text))));
         qCDebug(lcGame) << "damaged scores file kept at" << copy.Text.c_str();
     }
 

@@ -6,6 +6,7 @@
 #include "common/version.h"
 #include "scores/store_text.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -40,15 +41,20 @@ QString SettingsPath(const std::string& section, const std::string& key) {
 
 // What a name that is no plain file names, in words.
 QString Kind(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("a folder");
-    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    return QStringLiteral("something other than a file");
+    if (S_ISDIR(mode)) return QCoreApplication::translate("SettingsStore", "a folder");
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("SettingsStore", "a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("SettingsStore", "a device");
+    if (S_ISSOCK(mode)) return QCoreApplication::translate("SettingsStore", "a socket");
+    return QCoreApplication::translate("SettingsStore", "something other than a file");
 }
 
 QString NotAFile(mode_t mode) {
-    return QStringLiteral("it is ") + Kind(mode) + QStringLiteral(", not a file");
+    return QCoreApplication::translate("SettingsStore", "it is %1, not a file").arg(Kind(mode));
+}
+
+std::string Tr(const char* text) {
+    return QCoreApplication::translate("SettingsStore", text).toStdString();
 }
 
 QString SystemWords(int error) {
@@ -125,8 +131,9 @@ SaveTarget FindSaveTarget(const QString& fileName) {
         if (S_ISREG(info.st_mode)) return {path, {}};
         if (!S_ISLNK(info.st_mode)) {
             if (hops == 0) return {path, NotAFile(info.st_mode)};
-            return {path, QStringLiteral("it is a link to ") + path + QStringLiteral(", ") +
-                              Kind(info.st_mode) + QStringLiteral(", not a file")};
+            return {path, QCoreApplication::translate("SettingsStore", "it is a link to %1, %2, "
+                                                                       "not a file")
+                              .arg(path, Kind(info.st_mode))};
         }
         QByteArray link(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(QFile::encodeName(path).constData(), link.data(),
@@ -260,7 +267,9 @@ StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
     const FileBytes file = ReadFileBytes(fileName);
     if (!file.Exists) return contents;
     if (!file.Failure.isEmpty()) {
-        contents.Fault = "it could not be read (" + Words(file.Failure) + ")";
+        contents.Fault =
+            Words(QCoreApplication::translate("SettingsStore", "it could not be read (%1)")
+                      .arg(file.Failure));
         contents.Unreadable = true;
         return contents;
     }
@@ -272,7 +281,7 @@ StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
     if (!staged.Failure().isEmpty()) direct.emplace(fileName, QSettings::IniFormat);
     QSettings& settings = direct ? *direct : staged.Settings();
     if (settings.status() == QSettings::FormatError && contents.Fault.empty())
-        contents.Fault = "it is not in the settings format";
+        contents.Fault = Tr(QT_TRANSLATE_NOOP("SettingsStore", "it is not in the settings format"));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const QString path = SettingsPath(keys[i].Section, keys[i].Key);
         if (!settings.contains(path)) continue;
@@ -280,8 +289,10 @@ StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
         if (value.typeId() == QMetaType::QString) {
             contents.Values[i] = value.toString().toStdString();
         } else if (contents.Fault.empty()) {
-            contents.Fault = "the value of \"" + keys[i].Key + "\" under [" + keys[i].Section +
-                             "] is not a text";
+            contents.Fault =
+                Words(QCoreApplication::translate("SettingsStore",
+                                                  "the value of \"%1\" under [%2] is not a text")
+                          .arg(ToQString(keys[i].Key), ToQString(keys[i].Section)));
         }
     }
     return contents;
@@ -290,26 +301,33 @@ StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
 std::string SettingsStore::WriteAll(const std::vector<StoreValue>& values) {
     const SaveTarget target = FindSaveTarget(fileName);
     if (!target.Failure.isEmpty())
-        return Words(fileName) + " could not be written (" + Words(target.Failure) + ")";
+        return Words(QCoreApplication::translate("SettingsStore", "%1 could not be written (%2)")
+                         .arg(fileName, target.Failure));
     const FileBytes file = ReadFileBytes(target.Path);
     // What could not be read is never overwritten.
     if (!file.Failure.isEmpty())
-        return Words(fileName) + " could not be read (" + Words(file.Failure) + ")";
+        return Words(QCoreApplication::translate("SettingsStore", "%1 could not be read (%2)")
+                         .arg(fileName, file.Failure));
 
     // QSettings writes the new text into the private copy: it keeps the values not named and
     // writes the format every earlier version of the file was written in. Once the damaged file
     // is kept aside, only the game's own values are written, so the new file reads whole.
     StagedSettings staged(damagedCopyKept ? QByteArray() : file.Bytes);
     if (!staged.Failure().isEmpty())
-        return "no temporary file could be made (" + Words(staged.Failure()) + ")";
+        return Words(
+            QCoreApplication::translate("SettingsStore", "no temporary file could be made (%1)")
+                .arg(staged.Failure()));
     QSettings& settings = staged.Settings();
     for (const StoreValue& value : values)
         settings.setValue(SettingsPath(value.Section, value.Key), ToQString(value.Value));
     settings.sync();
-    if (settings.status() == QSettings::AccessError) return "no temporary file could be written";
+    if (settings.status() == QSettings::AccessError)
+        return Tr(QT_TRANSLATE_NOOP("SettingsStore", "no temporary file could be written"));
     QFile stagedFile(staged.Path());
     if (!stagedFile.open(QIODevice::ReadOnly))
-        return "no temporary file could be read (" + Words(stagedFile.errorString()) + ")";
+        return Words(
+            QCoreApplication::translate("SettingsStore", "no temporary file could be read (%1)")
+                .arg(stagedFile.errorString()));
     const QByteArray text = stagedFile.readAll();
 
     // The one write to the store: a new file renamed over the old. A link keeps its place and
@@ -320,7 +338,8 @@ std::string SettingsStore::WriteAll(const std::vector<StoreValue>& values) {
     QSaveFile out(target.Path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush() ||
         !out.commit())
-        return Words(fileName) + " could not be written (" + Words(out.errorString()) + ")";
+        return Words(QCoreApplication::translate("SettingsStore", "%1 could not be written (%2)")
+                         .arg(fileName, out.errorString()));
     damagedCopyKept = false;
     return {};
 }
@@ -335,11 +354,13 @@ StoreCopy SettingsStore::KeepCopy() {
     struct stat info {};
     if (::stat(QFile::encodeName(fileName).constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return {false,
-                Words(fileName) + " could not be copied (" + Words(NotAFile(info.st_mode)) + ")"};
+                Words(QCoreApplication::translate("SettingsStore", "%1 could not be copied (%2)")
+                          .arg(fileName, NotAFile(info.st_mode)))};
     QFile source(fileName);
     if (!source.copy(target))
-        return {false, Words(fileName) + " could not be copied to " + Words(target) + " (" +
-                           Words(source.errorString()) + ")"};
+        return {false, Words(QCoreApplication::translate("SettingsStore",
+                                                         "%1 could not be copied to %2 (%3)")
+                                 .arg(fileName, target, source.errorString()))};
     damagedCopyKept = true;
     return {true, Words(target)};
 }

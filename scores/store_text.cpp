@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace grelk {
@@ -35,8 +36,11 @@ std::string_view Trimmed(std::string_view line) {
     return line;
 }
 
-std::string AtLine(std::size_t line, std::string_view what) {
-    return "line " + std::to_string(line) + " " + std::string(what);
+// The reason as a whole sentence per fault, so a translation may put the line number anywhere.
+std::string AtLine(std::size_t line, const char* what) {
+    return QCoreApplication::translate("StoreText", what)
+        .arg(static_cast<qulonglong>(line))
+        .toStdString();
 }
 
 // What is wrong with one line, or empty. The first fault from the line's start is the one
@@ -44,18 +48,26 @@ std::string AtLine(std::size_t line, std::string_view what) {
 std::string LineFault(std::size_t lineNumber, std::string_view raw) {
     const auto control = std::find_if(raw.begin(), raw.end(), IsControl);
     if (!IsUtf8(raw.substr(0, static_cast<std::size_t>(control - raw.begin()))))
-        return AtLine(lineNumber, "is not UTF-8 text");
-    if (control != raw.end()) return AtLine(lineNumber, "holds a control character");
+        return AtLine(lineNumber, QT_TRANSLATE_NOOP("StoreText", "line %1 is not UTF-8 text"));
+    if (control != raw.end())
+        return AtLine(lineNumber,
+                      QT_TRANSLATE_NOOP("StoreText", "line %1 holds a control character"));
     const std::string_view line = Trimmed(raw);
     if (line.empty() || line.front() == ';') return {};
     if (line.front() == '[') {
-        if (line.back() != ']') return AtLine(lineNumber, "opens a section without closing it");
+        if (line.back() != ']')
+            return AtLine(
+                lineNumber,
+                QT_TRANSLATE_NOOP("StoreText", "line %1 opens a section without closing it"));
         return {};
     }
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return AtLine(lineNumber, "is not a setting (no '=')");
+    if (equals == std::string_view::npos)
+        return AtLine(lineNumber,
+                      QT_TRANSLATE_NOOP("StoreText", "line %1 is not a setting (no '=')"));
     if (Trimmed(line.substr(0, equals)).empty())
-        return AtLine(lineNumber, "has a value without a key");
+        return AtLine(lineNumber,
+                      QT_TRANSLATE_NOOP("StoreText", "line %1 has a value without a key"));
     return {};
 }
 
@@ -63,7 +75,9 @@ std::string LineFault(std::size_t lineNumber, std::string_view raw) {
 
 std::string StoreTextFault(std::string_view text) {
     if (text.size() > MaxStoreTextBytes)
-        return "it is larger than " + std::to_string(MaxStoreTextBytes / 1024) + " KB";
+        return QCoreApplication::translate("StoreText", "it is larger than %1 KB")
+            .arg(static_cast<qulonglong>(MaxStoreTextBytes / 1024))
+            .toStdString();
     // The reader skips a byte-order mark, so some editors' files read whole.
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());

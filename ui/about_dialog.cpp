@@ -18,7 +18,10 @@
 
 namespace grelk {
 
-const QString LegalNotice = QStringLiteral("Copyright \u00A9 2026 Dorvane. All rights reserved.");
+QString LegalNotice() {
+    return QCoreApplication::translate("AboutDialog",
+                                       "Copyright \u00A9 2026 Dorvane. All rights reserved.");
+}
 
 namespace {
 
@@ -39,7 +42,10 @@ QString VersionLine() {
         // A four-part version record keeps its revision last: 1.2.0.5.
         revision = version.segmentCount() > 3 ? version.segmentAt(3) : version.microVersion();
     }
-    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return QCoreApplication::translate("AboutDialog", "Version %1.%2.%3")
+        .arg(major)
+        .arg(minor)
+        .arg(revision);
 }
 
 AboutDialog::AboutDialog(QWidget* owner)
@@ -76,12 +82,12 @@ AboutDialog::AboutDialog(QWidget* owner, RegistryReader& registryReader,
         label->setPalette(black);
     }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(288, 8, 84, 31);
     cmdOK->setDefault(true);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(288, 48, 83, 31);
 
@@ -98,7 +104,7 @@ void AboutDialog::Load(QWidget* owner) {
     setWindowTitle(ApplicationTitle);
     lblVersion->setText(VersionLine());
     lblTitle->setText(ApplicationTitle);
-    lblDisclaimer->setText(LegalNotice);
+    lblDisclaimer->setText(LegalNotice());
     shownIcon = owner ? owner->window()->windowIcon() : QIcon();
     if (shownIcon.isNull()) shownIcon = ScaledIcon(QStringLiteral(":/icon.png"));
     picIcon->Reload();

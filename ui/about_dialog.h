@@ -14,7 +14,7 @@ class ProgramStarter;
 class RegistryReader;
 
 // The program's legal notice.
-extern const QString LegalNotice;
+QString LegalNotice();
 
 // "Version " and the major, minor and revision numbers: those of the application's version
 // when it has one, else the program's own version.

@@ -83,10 +83,14 @@ QAccessibleInterface* LivesAsOneFactory(const QString&, QObject* object) {
 
 } // namespace
 
-const QString ScreenReaderNews::FieldName = QStringLiteral("Play field");
-const QString ScreenReaderNews::TitleDescription =
-    QStringLiteral("The title picture: the name Grelk! glowing green, and beneath it a pink worm "
-                   "winding after a zimble. Choose New Game to play.");
+QString ScreenReaderNews::FieldName() {
+    return tr("Play field");
+}
+
+QString ScreenReaderNews::TitleDescription() {
+    return tr("The title picture: the name Grelk! glowing green, and beneath it a pink worm "
+              "winding after a zimble. Choose New Game to play.");
+}
 
 ScreenReaderNews::ScreenReaderNews(QWidget& window) : QObject(&window) {
     setObjectName(QStringLiteral("screenReaderNews"));
@@ -96,18 +100,18 @@ ScreenReaderNews::ScreenReaderNews(QWidget& window) : QObject(&window) {
     txtLives = Child<QLineEdit>(window, QStringLiteral("txtLives"));
     livesGroup = Child(window, LifeIconName(0));
 
-    Name(Child(window, QStringLiteral("tbrMenu")), QStringLiteral("Commands"));
-    Name(picGame, FieldName);
-    Name(Child(window, QStringLiteral("picInfo")), QStringLiteral("Level panel"));
-    Name(Child(window, QStringLiteral("picPaused")), QStringLiteral("Paused"));
+    Name(Child(window, QStringLiteral("tbrMenu")), tr("Commands"));
+    Name(picGame, FieldName());
+    Name(Child(window, QStringLiteral("picInfo")), tr("Level panel"));
+    Name(Child(window, QStringLiteral("picPaused")), tr("Paused"));
     Name(Child(window, QStringLiteral("imgDorvane")), QStringLiteral("Dorvane"),
-         QStringLiteral("The publisher's logo: the word Dorvane glowing green above a pink worm. "
-                        "Opens the Grelk world top 10 list in the web browser."));
+         tr("The publisher's logo: the word Dorvane glowing green above a pink worm. Opens the "
+            "Grelk world top 10 list in the web browser."));
     Name(Child(window, QStringLiteral("Label2")), PublisherAddress,
-         QStringLiteral("Link: opens the Grelk world top 10 list in the web browser."));
-    Name(txtScore, QStringLiteral("Score"));
-    Name(txtLevel, QStringLiteral("Level"));
-    Name(txtLives, QStringLiteral("Lives"));
+         tr("Link: opens the Grelk world top 10 list in the web browser."));
+    Name(txtScore, tr("Score"));
+    Name(txtLevel, tr("Level"));
+    Name(txtLives, tr("Lives"));
     if (QWidget* client = Child(window, QStringLiteral("client"))) {
         static const bool installed = [] {
             QAccessible::installFactory(LivesAsOneFactory);
@@ -154,7 +158,7 @@ void ScreenReaderNews::LivesShown() {
         if (const QWidget* icon = parent()->findChild<QWidget*>(LifeIconName(index));
             icon && !icon->isHidden())
             ++lives;
-    const QString name = QStringLiteral("Lives: %1").arg(lives);
+    const QString name = tr("Lives: %1").arg(lives);
     if (livesGroup && livesGroup->accessibleName() != name) {
         Name(livesGroup, name);
         QAccessibleValueChangeEvent event(livesGroup, lives);
@@ -169,12 +173,12 @@ void ScreenReaderNews::PhaseShown(GamePhase phase) {
     Describe();
     if (phase == before) return;
     if (phase == GamePhase::Paused)
-        Alert(QStringLiteral("Paused"));
+        Alert(tr("Paused"));
     else if (before == GamePhase::Paused &&
              (phase == GamePhase::Running || phase == GamePhase::WaitingForSpace))
-        Alert(QStringLiteral("Resumed"));
+        Alert(tr("Resumed"));
     else if (phase == GamePhase::Over)
-        Alert(QStringLiteral("Game over"));
+        Alert(tr("Game over"));
 }
 
 int ScreenReaderNews::WormLength() const {
@@ -186,13 +190,13 @@ int ScreenReaderNews::WormLength() const {
 }
 
 QString ScreenReaderNews::FieldDescription() const {
-    if (!levelShown) return TitleDescription;
-    QString text = QStringLiteral("Level %1, worm length %2, %3.")
+    if (!levelShown) return TitleDescription();
+    QString text = tr("Level %1, worm length %2, %3.")
                        .arg(txtLevel ? txtLevel->text() : QString())
                        .arg(WormLength())
                        .arg(livesGroup ? livesGroup->accessibleName().toLower() : QString());
-    if (lastPhase == GamePhase::Paused) text += QStringLiteral(" Paused.");
-    if (lastPhase == GamePhase::Over) text += QStringLiteral(" Game over.");
+    if (lastPhase == GamePhase::Paused) text += tr(" Paused.");
+    if (lastPhase == GamePhase::Over) text += tr(" Game over.");
     return text;
 }
 
@@ -212,36 +216,42 @@ void ScreenReaderNews::Alert(const QString& news) {
 }
 
 void NameAboutDialog(QWidget& dialog) {
-    Name(Child(dialog, QStringLiteral("picIcon")), QStringLiteral("Grelk! icon"),
-         QStringLiteral("The game's icon: a pink worm's head with two eyes."));
+    Name(Child(dialog, QStringLiteral("picIcon")),
+         QCoreApplication::translate("Accessibility", "Grelk! icon"),
+         QCoreApplication::translate("Accessibility",
+                                     "The game's icon: a pink worm's head with two eyes."));
 }
 
 void NameOptionsDialog(QWidget& dialog) {
-    Name(Child(dialog, QStringLiteral("sldSpeed")), QStringLiteral("Speed"),
-         QStringLiteral("From slower on the left to faster on the right"));
+    Name(Child(dialog, QStringLiteral("sldSpeed")),
+         QCoreApplication::translate("Accessibility", "Speed"),
+         QCoreApplication::translate("Accessibility",
+                                     "From slower on the left to faster on the right"));
 }
 
 void NameInstructionsDialog(QWidget& dialog) {
-    Name(Child(dialog, QStringLiteral("Picture1")), QStringLiteral("Legend"));
+    Name(Child(dialog, QStringLiteral("Picture1")),
+         QCoreApplication::translate("Accessibility", "Legend"));
+    // The words before the colon name the picture; the whole line describes it.
     const std::array<std::pair<int, const char*>, 4> pictures{{
-        {0, "Zimble: a blue-violet grinning face"},
-        {1, "Hazard: an orange shaded square"},
-        {2, "Level warp: an orange disc with a blue W"},
-        {3, "Extra life: a red heart"},
+        {0, QT_TRANSLATE_NOOP("Accessibility", "Zimble: a blue-violet grinning face")},
+        {1, QT_TRANSLATE_NOOP("Accessibility", "Hazard: an orange shaded square")},
+        {2, QT_TRANSLATE_NOOP("Accessibility", "Level warp: an orange disc with a blue W")},
+        {3, QT_TRANSLATE_NOOP("Accessibility", "Extra life: a red heart")},
     }};
-    for (const auto& [index, description] : pictures) {
+    for (const auto& [index, english] : pictures) {
         QWidget* picture = Child(dialog, QStringLiteral("picObjects(%1)").arg(index));
-        Name(picture, QString::fromLatin1(description).section(QLatin1Char(':'), 0, 0),
-             QString::fromLatin1(description));
+        const QString description = QCoreApplication::translate("Accessibility", english);
+        Name(picture, description.section(QLatin1Char(':'), 0, 0), description);
     }
 }
 
 void NameTopScoresDialog(QWidget& dialog) {
     for (int row = 1; row <= TopScoreRows; ++row) {
         Name(Child(dialog, QStringLiteral("txtScoreBoard(%1)").arg(row)),
-             QStringLiteral("Name %1").arg(row));
+             QCoreApplication::translate("Accessibility", "Name %1").arg(row));
         Name(Child(dialog, QStringLiteral("txtScores(%1)").arg(row)),
-             QStringLiteral("Score %1").arg(row));
+             QCoreApplication::translate("Accessibility", "Score %1").arg(row));
     }
 }
 

@@ -47,8 +47,8 @@ public:
     // The last news sent as an alert: "Paused", "Resumed", "Game over".
     const QString& LastAlert() const { return lastAlert; }
 
-    static const QString FieldName;
-    static const QString TitleDescription;
+    static QString FieldName();
+    static QString TitleDescription();
 
 private:
     void Describe();

@@ -13,7 +13,7 @@ FurtherCommands::FurtherCommands(QMainWindow& owner, const QList<QAction*>& tool
     : QObject(&owner), window(owner) {
     menu = new QMenu(&window);
     menu->setObjectName(QStringLiteral("mnuFurther"));
-    menu->setAccessibleName(QStringLiteral("Further commands"));
+    menu->setAccessibleName(tr("Further commands"));
     for (QAction* command : toolbarCommands) {
         if (command == nullptr) {
             menu->addSeparator();
@@ -25,7 +25,7 @@ FurtherCommands::FurtherCommands(QMainWindow& owner, const QList<QAction*>& tool
     connect(menu, &QMenu::aboutToShow, this, std::move(opening));
 
     // The keyboard's ways to the menu, with the pointer anywhere.
-    auto* open = new QAction(QStringLiteral("Further Commands"), this);
+    auto* open = new QAction(tr("Further Commands"), this);
     open->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     open->setShortcutContext(Qt::WindowShortcut);
     window.addAction(open);

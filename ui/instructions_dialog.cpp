@@ -7,6 +7,7 @@
 #include "ui/scaled_pictures.h"
 #include "ui/tile_pictures.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -16,14 +17,18 @@
 
 namespace grelk {
 
-const QString InstructionsText = QStringLiteral(
-    "Guide your worm around the playing field using the cursor keys, collecting zimbles on the "
-    "way. You will then get points added to your score for each zimble your worm eats, but it "
-    "will also grow longer. If you crash into yourself or into any obstacles, you lose a life. "
-    "When you lose all of your lives, you are dead.\r\r"
-    "When your worm reaches a certain length, you will progress to the next level, holding more "
-    "hazards than before.\r\r"
-    "From time to time, bonuses will appear to help you.");
+QString InstructionsText() {
+    return QCoreApplication::translate(
+        "InstructionsDialog",
+        "Guide your worm around the playing field using the cursor keys, collecting zimbles on the "
+        "way. You will then get points added to your score for each zimble your worm eats, but it "
+        "will also grow longer. If you crash into yourself or into any obstacles, you lose a life. "
+        "When you lose all of your lives, you are dead.\r\r"
+        "When your worm reaches a certain length, you will progress to the next level, holding "
+        "more "
+        "hazards than before.\r\r"
+        "From time to time, bonuses will appear to help you.");
+}
 
 namespace {
 
@@ -34,13 +39,16 @@ struct LegendRow {
 };
 // Top to bottom; the pictures' indices are not in order.
 constexpr std::array<LegendRow, 4> Legend = {
-    {{0, 23, "Zimble"}, {1, 28, "Hazards"}, {3, 27, "Extra Life"}, {2, 29, "Level Warp"}}};
+    {{0, 23, QT_TRANSLATE_NOOP("InstructionsDialog", "Zimble")},
+     {1, 28, QT_TRANSLATE_NOOP("InstructionsDialog", "Hazards")},
+     {3, 27, QT_TRANSLATE_NOOP("InstructionsDialog", "Extra Life")},
+     {2, 29, QT_TRANSLATE_NOOP("InstructionsDialog", "Level Warp")}}};
 
 } // namespace
 
 InstructionsDialog::InstructionsDialog(QWidget* owner) : QDialog(owner, ToolDialogFlags) {
     setObjectName(QStringLiteral("frmInstructions"));
-    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowTitle(tr("Instructions"));
     setFont(StandardFont());
     setFixedSize(233, 375);
 
@@ -69,7 +77,8 @@ InstructionsDialog::InstructionsDialog(QWidget* owner) : QDialog(owner, ToolDial
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picObjects[static_cast<std::size_t>(entry.PictureIndex)] = picture;
 
-        auto* caption = new QLabel(QLatin1String(entry.Caption), Picture1);
+        auto* caption =
+            new QLabel(QCoreApplication::translate("InstructionsDialog", entry.Caption), Picture1);
         caption->setObjectName(QStringLiteral("lblObjects(%1)").arg(row));
         QPalette green = caption->palette();
         green.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
@@ -80,7 +89,7 @@ InstructionsDialog::InstructionsDialog(QWidget* owner) : QDialog(owner, ToolDial
         lblObjects[row] = caption;
     }
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(76, 328, 81, 41);
     cmdOK->setDefault(true);
@@ -98,7 +107,7 @@ void InstructionsDialog::showEvent(QShowEvent* event) {
 void InstructionsDialog::Load() {
     loaded = true;
     // Each carriage return starts a new line, so two make an empty line between paragraphs.
-    QString shown = InstructionsText;
+    QString shown = InstructionsText();
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lblInstructions->setText(shown);
     FitText();

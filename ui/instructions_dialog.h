@@ -12,7 +12,7 @@ class QWidget;
 namespace grelk {
 
 // How to play: three paragraphs, two carriage returns between them.
-extern const QString InstructionsText;
+QString InstructionsText();
 
 // frmInstructions: how to play, with a legend of the things on the field.
 class InstructionsDialog : public QDialog {

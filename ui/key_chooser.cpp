@@ -2,6 +2,7 @@
 
 #include "ui/steering_keys.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,13 +12,23 @@
 namespace grelk {
 
 namespace {
-const char* const HeadingNames[SteeringHeadings] = {"up", "down", "left", "right"};
-}
+// Whole sentences per heading, so each language words its own.
+const char* const AskTexts[SteeringHeadings] = {
+    QT_TRANSLATE_NOOP("KeyChooser", "Press the key that turns the worm up."),
+    QT_TRANSLATE_NOOP("KeyChooser", "Press the key that turns the worm down."),
+    QT_TRANSLATE_NOOP("KeyChooser", "Press the key that turns the worm left."),
+    QT_TRANSLATE_NOOP("KeyChooser", "Press the key that turns the worm right.")};
+const char* const TakenTexts[SteeringHeadings] = {
+    QT_TRANSLATE_NOOP("KeyChooser", "%1 already turns the worm up."),
+    QT_TRANSLATE_NOOP("KeyChooser", "%1 already turns the worm down."),
+    QT_TRANSLATE_NOOP("KeyChooser", "%1 already turns the worm left."),
+    QT_TRANSLATE_NOOP("KeyChooser", "%1 already turns the worm right.")};
+} // namespace
 
 KeyChooser::KeyChooser(QList<QKeySequence> taken, QWidget* owner)
     : QDialog(owner), takenKeys(std::move(taken)) {
     setObjectName(QStringLiteral("frmChooseKeys"));
-    setWindowTitle(QStringLiteral("Choose Keys"));
+    setWindowTitle(tr("Choose Keys"));
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     lblAsk = new QLabel(this);
@@ -38,8 +49,7 @@ KeyChooser::KeyChooser(QList<QKeySequence> taken, QWidget* owner)
 }
 
 void KeyChooser::Ask() {
-    lblAsk->setText(QStringLiteral("Press the key that turns the worm %1.")
-                        .arg(QLatin1String(HeadingNames[heading])));
+    lblAsk->setText(QCoreApplication::translate("KeyChooser", AskTexts[heading]));
 }
 
 void KeyChooser::keyPressEvent(QKeyEvent* event) {
@@ -54,8 +64,8 @@ void KeyChooser::keyPressEvent(QKeyEvent* event) {
     QString refusal = RefusalFor(event->key(), takenKeys);
     for (std::size_t earlier = 0; earlier < heading && refusal.isEmpty(); ++earlier)
         if (keys[earlier].Key == pressed.Key)
-            refusal = QStringLiteral("%1 already turns the worm %2.")
-                          .arg(KeyLabel(pressed.Key), QLatin1String(HeadingNames[earlier]));
+            refusal = QCoreApplication::translate("KeyChooser", TakenTexts[earlier])
+                          .arg(KeyLabel(pressed.Key));
     lblRefusal->setText(refusal);
     if (!refusal.isEmpty()) return;
     keys[heading] = pressed;

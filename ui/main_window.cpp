@@ -116,9 +116,11 @@ void MainWindow::BuildToolbar() {
     tbrMenu->setFocusPolicy(Qt::NoFocus);
     tbrMenu->setFont(StandardFont());
     // Each button triggers its own command: captions are for the player, not for dispatch.
-    const auto addButton = [this](const QString& caption, const QString& picture, bool twoState,
+    // `name` is the English caption, kept as the button's object name whatever the language.
+    const auto addButton = [this](const char* name, const QString& picture, bool twoState,
                                   void (MainWindow::*command)(),
                                   const QList<QKeySequence>& keys = {}) {
+        const QString caption = tr(name);
         auto* action = new QAction(ScaledIcon(picture), caption, this);
         action->setCheckable(twoState);
         // Keyboard-only play: each command's keys, and the tooltip names them.
@@ -132,7 +134,7 @@ void MainWindow::BuildToolbar() {
         addAction(action);
         connect(action, &QAction::triggered, this, command);
         auto* button = new QToolButton(tbrMenu);
-        button->setObjectName(caption);
+        button->setObjectName(QString::fromLatin1(name));
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFixedSize(62, 52);
@@ -143,28 +145,27 @@ void MainWindow::BuildToolbar() {
         tbrMenu->addWidget(button);
         return action;
     };
-    actNewGame = addButton(QStringLiteral("New Game"), QStringLiteral(":/toolbar/img3.png"), false,
+    actNewGame = addButton(QT_TR_NOOP("New Game"), QStringLiteral(":/toolbar/img3.png"), false,
                            &MainWindow::OnNewGame,
                            {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
     // Its keys ask first during a game (OnNewGameKey); the button does not.
     actNewGame->installEventFilter(this);
     actPause =
-        addButton(QStringLiteral("Pause"), QStringLiteral(":/toolbar/img4.png"), true,
+        addButton(QT_TR_NOOP("Pause"), QStringLiteral(":/toolbar/img4.png"), true,
                   &MainWindow::OnPause, {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     actPause->setEnabled(false);
-    actOptions = addButton(QStringLiteral("Options"), QStringLiteral(":/toolbar/img1.png"), false,
+    actOptions = addButton(QT_TR_NOOP("Options"), QStringLiteral(":/toolbar/img1.png"), false,
                            &MainWindow::OnOptions);
     tbrMenu->addSeparator();
-    actTopScores = addButton(QStringLiteral("Top Scores"), QStringLiteral(":/toolbar/img7.png"),
-                             false, &MainWindow::OnTopScores);
+    actTopScores = addButton(QT_TR_NOOP("Top Scores"), QStringLiteral(":/toolbar/img7.png"), false,
+                             &MainWindow::OnTopScores);
     tbrMenu->addSeparator();
-    actInstructions =
-        addButton(QStringLiteral("Instructions"), QStringLiteral(":/toolbar/img6.png"), false,
-                  &MainWindow::OnInstructions, {QKeySequence(Qt::Key_F1)});
-    actAbout = addButton(QStringLiteral("About"), QStringLiteral(":/toolbar/img2.png"), false,
+    actInstructions = addButton(QT_TR_NOOP("Instructions"), QStringLiteral(":/toolbar/img6.png"),
+                                false, &MainWindow::OnInstructions, {QKeySequence(Qt::Key_F1)});
+    actAbout = addButton(QT_TR_NOOP("About"), QStringLiteral(":/toolbar/img2.png"), false,
                          &MainWindow::OnAbout);
     tbrMenu->addSeparator();
-    actExit = addButton(QStringLiteral("Exit"), QStringLiteral(":/toolbar/img5.png"), false,
+    actExit = addButton(QT_TR_NOOP("Exit"), QStringLiteral(":/toolbar/img5.png"), false,
                         &MainWindow::OnExit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 }
 
@@ -185,7 +186,7 @@ void MainWindow::BuildInfoPanel() {
     lblBigLevel->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
     lblBigLevel->setAlignment(Qt::AlignCenter);
 
-    Label1 = new QLabel(QStringLiteral("Press SPACE to begin..."), picInfo);
+    Label1 = new QLabel(tr("Press SPACE to begin..."), picInfo);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(24, 112, 277, 29);
     Label1->setFont(NamedFont(QStringLiteral("Arial"), 18, true));
@@ -209,7 +210,7 @@ void MainWindow::BuildSidePanel() {
     imgDorvane->setCursor(hand);
     imgDorvane->installEventFilter(this);
 
-    Label3 = new QLabel(QStringLiteral("Visit the Grelk world top 10 list at"), client);
+    Label3 = new QLabel(tr("Visit the Grelk world top 10 list at"), client);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(432, 192, 170, 17);
     Label3->setFont(StandardFont());
@@ -230,9 +231,9 @@ void MainWindow::BuildSidePanel() {
         label->setGeometry(424, y, 65, 25);
         label->setFont(boxFont);
     };
-    addLabel("lblScore", QStringLiteral("Score"), 376);
-    addLabel("lblLevel", QStringLiteral("Level"), 408);
-    addLabel("lblLives", QStringLiteral("Lives"), 440);
+    addLabel("lblScore", tr("Score"), 376);
+    addLabel("lblLevel", tr("Level"), 408);
+    addLabel("lblLives", tr("Lives"), 440);
 
     const auto addBox = [&](const char* name, int y, int height) {
         auto* box = new QLineEdit(client);
@@ -304,7 +305,7 @@ void MainWindow::OnNewGameKey() {
         // A crash held on the last life ends the game when paused: nothing is left to lose.
         if (inProgress()) {
             QMessageBox box(QMessageBox::Question, Title(),
-                            QStringLiteral("End this game and start a new one?"),
+                            tr("End this game and start a new one?"),
                             QMessageBox::Yes | QMessageBox::No, this);
             box.setObjectName(QStringLiteral("msgEndGame"));
             box.setDefaultButton(QMessageBox::No);
@@ -358,9 +359,8 @@ bool MainWindow::HoldCrash(int x, int y) {
 }
 
 bool MainWindow::HoldLevelEnd(int completed) {
-    picLevelDone->ShowText(QStringLiteral("Level %1 complete").arg(completed),
-                           QStringLiteral("Level %1 comes next").arg(completed + 1),
-                           game->Worm().HeadY);
+    picLevelDone->ShowText(tr("Level %1 complete").arg(completed),
+                           tr("Level %1 comes next").arg(completed + 1), game->Worm().HeadY);
     levelEndHold->start();
     return true;
 }
@@ -383,8 +383,7 @@ void MainWindow::ShowPausedCard() {
         picLevelDone->hide();
     }
     if (game && gameOverShown && game->Phase() == GamePhase::Over) {
-        picGameOver->ShowText(QStringLiteral("Game over"),
-                              QStringLiteral("New Game (Ctrl+N or F2) plays again"),
+        picGameOver->ShowText(tr("Game over"), tr("New Game (Ctrl+N or F2) plays again"),
                               game->Worm().HeadY);
     } else {
         picGameOver->hide();
@@ -395,7 +394,7 @@ void MainWindow::ShowPausedCard() {
     }
     // A level paused while it waits is started again with Space.
     const bool waiting = game->WaitingForStart();
-    picPaused->ShowFor(waiting ? QStringLiteral("SPACE") : QStringLiteral("P"), game->Worm().HeadY);
+    picPaused->ShowFor(waiting ? tr("SPACE") : QStringLiteral("P"), game->Worm().HeadY);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -25,14 +25,14 @@ void MainWindow::BuildFurtherCommands() {
                                   {actNewGame, actPause, actOptions, nullptr, actTopScores, nullptr,
                                    actInstructions, actAbout, nullptr, actExit},
                                   [this] { game->Pause(); });
-    further->Add(QStringLiteral("Preferences…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    further->Add(tr("Preferences…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
                  [this] { OnPreferences(); });
-    actMute = further->AddCheck(QStringLiteral("Mute"), {QKeySequence(Qt::CTRL | Qt::Key_M)},
-                                [this](bool muted) {
-                                    auto values = preferences->Values();
-                                    values.Muted = muted;
-                                    preferences->Set(values);
-                                });
+    actMute =
+        further->AddCheck(tr("Mute"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this](bool muted) {
+            auto values = preferences->Values();
+            values.Muted = muted;
+            preferences->Set(values);
+        });
     connect(preferences, &LivePreferences::Changed, actMute,
             [this](const grelk::Preferences& values) { actMute->setChecked(values.Muted); });
 }

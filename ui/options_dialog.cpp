@@ -15,18 +15,25 @@
 
 namespace grelk {
 
+namespace {
+// The speed table's names, as the translations know them.
+[[maybe_unused]] constexpr const char* SpeedNames[] = {QT_TRANSLATE_NOOP("SpeedTable", "Slow"),
+                                                       QT_TRANSLATE_NOOP("SpeedTable", "Medium"),
+                                                       QT_TRANSLATE_NOOP("SpeedTable", "Fast")};
+} // namespace
+
 OptionsDialog::OptionsDialog(Game& theGame, QWidget* owner)
     : QDialog(owner, ToolDialogFlags), game(theGame) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFont(StandardFont());
     setFixedSize(380, 122);
 
-    fraSpeed = new QGroupBox(QStringLiteral("Speed"), this);
+    fraSpeed = new QGroupBox(tr("Speed"), this);
     fraSpeed->setObjectName(QStringLiteral("fraSpeed"));
     fraSpeed->setGeometry(8, 8, 273, 105);
 
-    lblSlower = new QLabel(QStringLiteral("Slower"), fraSpeed);
+    lblSlower = new QLabel(tr("Slower"), fraSpeed);
     lblSlower->setObjectName(QStringLiteral("lblSlower"));
     lblSlower->move(8, 24);
     lblSlower->adjustSize();
@@ -40,7 +47,7 @@ OptionsDialog::OptionsDialog(Game& theGame, QWidget* owner)
     sldSpeed->setTickInterval(1);
     sldSpeed->setTickPosition(QSlider::TicksBelow);
 
-    lblFaster = new QLabel(QStringLiteral("Faster"), fraSpeed);
+    lblFaster = new QLabel(tr("Faster"), fraSpeed);
     lblFaster->setObjectName(QStringLiteral("lblFaster"));
     lblFaster->move(224, 24);
     lblFaster->adjustSize();
@@ -50,11 +57,11 @@ OptionsDialog::OptionsDialog(Game& theGame, QWidget* owner)
     lblSpeed->setGeometry(8, 56, 257, 17);
     lblSpeed->setAlignment(Qt::AlignCenter);
 
-    btnNewGame = new QPushButton(QStringLiteral("&New Game"), this);
+    btnNewGame = new QPushButton(tr("&New Game"), this);
     btnNewGame->setObjectName(QStringLiteral("btnNewGame"));
     btnNewGame->setGeometry(296, 8, 81, 25);
 
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setGeometry(296, 40, 81, 25);
     btnCancel->setDefault(true);
@@ -84,7 +91,8 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 
 void OptionsDialog::Refresh() {
     const SpeedRow& row = Game::SpeedTable().at(static_cast<std::size_t>(sldSpeed->value()));
-    lblSpeed->setText(ToQString(row.SpeedName));
+    lblSpeed->setText(
+        QCoreApplication::translate("SpeedTable", std::string(row.SpeedName).c_str()));
     TempSpeed = row.SpeedInterval;
 }
 

@@ -12,7 +12,9 @@
 
 namespace grelk {
 
-const QString PausedCard::Caption = QStringLiteral("Paused");
+QString PausedCard::Caption() {
+    return tr("Paused");
+}
 
 namespace {
 
@@ -76,7 +78,7 @@ PausedCard::PausedCard(QWidget* field, const QString& name) : QWidget(field) {
 }
 
 void PausedCard::ShowFor(const QString& resumeKey, int headRow) {
-    ShowText(Caption, QStringLiteral("Press %1 to resume").arg(resumeKey), headRow);
+    ShowText(Caption(), tr("Press %1 to resume").arg(resumeKey), headRow);
 }
 
 void PausedCard::ShowText(const QString& wantedTitle, const QString& line, int headRow) {

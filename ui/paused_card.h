@@ -25,7 +25,7 @@ public:
     QString Title() const { return title; }
     QString Hint() const { return hint; }
 
-    static const QString Caption;
+    static QString Caption();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

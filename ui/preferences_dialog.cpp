@@ -1,11 +1,13 @@
 #include "ui/preferences_dialog.h"
 
+#include "app/language.h"
 #include "app/live_preferences.h"
 #include "ui/key_chooser.h"
 #include "ui/steering_keys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +18,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace grelk {
 
 PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKeySequence> taken,
@@ -23,24 +27,24 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     : QDialog(owner), live(livePreferences), takenKeys(std::move(taken)),
       shown(livePreferences.Values()), before(livePreferences.Values()) {
     setObjectName(QStringLiteral("frmPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* fraSound = new QGroupBox(QStringLiteral("Sound"), this);
+    auto* fraSound = new QGroupBox(tr("Sound"), this);
     fraSound->setObjectName(QStringLiteral("fraSound"));
     auto* soundLayout = new QHBoxLayout(fraSound);
-    auto* volumeCaption = new QLabel(QStringLiteral("&Volume"), fraSound);
+    auto* volumeCaption = new QLabel(tr("&Volume"), fraSound);
     sldVolume = new QSlider(Qt::Horizontal, fraSound);
     sldVolume->setObjectName(QStringLiteral("sldVolume"));
     sldVolume->setRange(0, Preferences::MaxVolume);
     sldVolume->setSingleStep(5);
     sldVolume->setPageStep(10);
-    sldVolume->setAccessibleName(QStringLiteral("Volume"));
+    sldVolume->setAccessibleName(tr("Volume"));
     volumeCaption->setBuddy(sldVolume);
     lblVolume = new QLabel(fraSound);
     lblVolume->setObjectName(QStringLiteral("lblVolume"));
     lblVolume->setMinimumWidth(lblVolume->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
-    chkMute = new QCheckBox(QStringLiteral("&Mute"), fraSound);
+    chkMute = new QCheckBox(tr("&Mute"), fraSound);
     chkMute->setObjectName(QStringLiteral("chkMute"));
     soundLayout->addWidget(volumeCaption);
     soundLayout->addWidget(sldVolume, 1);
@@ -48,18 +52,18 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     soundLayout->addWidget(chkMute);
     layout->addWidget(fraSound);
 
-    auto* fraKeys = new QGroupBox(QStringLiteral("Keys"), this);
+    auto* fraKeys = new QGroupBox(tr("Keys"), this);
     fraKeys->setObjectName(QStringLiteral("fraKeys"));
     auto* keysLayout = new QVBoxLayout(fraKeys);
     grpKeys = new QButtonGroup(this);
     const std::pair<SteeringSet, const char*> sets[] = {
-        {SteeringSet::CursorOnly, "Cursor keys only"},
-        {SteeringSet::Wasd, "Also W A S D"},
-        {SteeringSet::Hjkl, "Also H J K L"},
-        {SteeringSet::Chosen, "Choose…"},
+        {SteeringSet::CursorOnly, QT_TR_NOOP("Cursor keys only")},
+        {SteeringSet::Wasd, QT_TR_NOOP("Also W A S D")},
+        {SteeringSet::Hjkl, QT_TR_NOOP("Also H J K L")},
+        {SteeringSet::Chosen, QT_TR_NOOP("Choose…")},
     };
     for (const auto& [set, caption] : sets) {
-        auto* option = new QRadioButton(QString::fromUtf8(caption), fraKeys);
+        auto* option = new QRadioButton(tr(caption), fraKeys);
         option->setObjectName(QStringLiteral("optKeys%1").arg(static_cast<int>(set)));
         grpKeys->addButton(option, static_cast<int>(set));
         keysLayout->addWidget(option);
@@ -68,20 +72,36 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     lblChosenKeys->setObjectName(QStringLiteral("lblChosenKeys"));
     lblChosenKeys->setIndent(20);
     keysLayout->addWidget(lblChosenKeys);
-    chkQuickTurn =
-        new QCheckBox(QStringLiteral("Keep a second quick turn for the next step"), fraKeys);
+    chkQuickTurn = new QCheckBox(tr("Keep a second quick turn for the next step"), fraKeys);
     chkQuickTurn->setObjectName(QStringLiteral("chkQuickTurn"));
     keysLayout->addWidget(chkQuickTurn);
     layout->addWidget(fraKeys);
 
-    auto* fraGamepad = new QGroupBox(QStringLiteral("Gamepad"), this);
+    auto* fraGamepad = new QGroupBox(tr("Gamepad"), this);
     fraGamepad->setObjectName(QStringLiteral("fraGamepad"));
     auto* padLayout = new QVBoxLayout(fraGamepad);
     const QString name = padName ? padName() : QString();
-    lblGamepad = new QLabel(name.isEmpty() ? QStringLiteral("No gamepad") : name, fraGamepad);
+    lblGamepad = new QLabel(name.isEmpty() ? tr("No gamepad") : name, fraGamepad);
     lblGamepad->setObjectName(QStringLiteral("lblGamepad"));
     padLayout->addWidget(lblGamepad);
     layout->addWidget(fraGamepad);
+
+    auto* fraLanguage = new QGroupBox(tr("Language"), this);
+    fraLanguage->setObjectName(QStringLiteral("fraLanguage"));
+    auto* languageLayout = new QVBoxLayout(fraLanguage);
+    cboLanguage = new QComboBox(fraLanguage);
+    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage->setAccessibleName(tr("Language"));
+    // Each language by its own name, so a player who cannot read the one in force finds theirs.
+    cboLanguage->addItem(tr("System language"), QString());
+    cboLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    for (const GameLanguage& language : GameLanguages())
+        cboLanguage->addItem(language.OwnName, language.Code);
+    auto* languageNote = new QLabel(tr("A new language is used from the next start."), fraLanguage);
+    languageNote->setObjectName(QStringLiteral("lblLanguageNote"));
+    languageLayout->addWidget(cboLanguage);
+    languageLayout->addWidget(languageNote);
+    layout->addWidget(fraLanguage);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
@@ -103,15 +123,22 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     connect(grpKeys, &QButtonGroup::idClicked, this, &PreferencesDialog::KeysClicked);
     connect(chkQuickTurn, &QCheckBox::toggled, this,
             [this](bool keep) { shown.KeepQuickTurn = keep; });
+    connect(cboLanguage, &QComboBox::currentIndexChanged, this, [this](int index) {
+        shown.Language = cboLanguage->itemData(index).toString().toStdString();
+    });
 }
 
 void PreferencesDialog::Show(const Preferences& values) {
     const QSignalBlocker quietSlider(sldVolume);
     const QSignalBlocker quietMute(chkMute);
+    const QSignalBlocker quietLanguage(cboLanguage);
     sldVolume->setValue(values.Volume);
     lblVolume->setText(QStringLiteral("%1 %").arg(values.Volume));
     chkMute->setChecked(values.Muted);
     chkQuickTurn->setChecked(values.KeepQuickTurn);
+    // A language whose translation this copy of the game lacks reads as the system's.
+    cboLanguage->setCurrentIndex(
+        std::max(0, cboLanguage->findData(QString::fromStdString(values.Language))));
     grpKeys->button(static_cast<int>(values.Steering))->setChecked(true);
     ShowChosenKeys();
 }
@@ -120,7 +147,7 @@ void PreferencesDialog::ShowChosenKeys() {
     const bool chosen = shown.Steering == SteeringSet::Chosen;
     lblChosenKeys->setVisible(chosen);
     if (!chosen) return;
-    lblChosenKeys->setText(QStringLiteral("Up %1, Down %2, Left %3, Right %4")
+    lblChosenKeys->setText(tr("Up %1, Down %2, Left %3, Right %4")
                                .arg(KeyLabel(shown.Chosen[0].Key), KeyLabel(shown.Chosen[1].Key),
                                     KeyLabel(shown.Chosen[2].Key), KeyLabel(shown.Chosen[3].Key)));
 }
@@ -149,8 +176,8 @@ void PreferencesDialog::accept() {
     const QString failure = live.Set(shown);
     if (!failure.isEmpty())
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The preferences are in force but could not be kept "
-                                            "for the next start: %1.")
+                             tr("The preferences are in force but could not be kept for the next "
+                                "start: %1.")
                                  .arg(failure));
     QDialog::accept();
 }

@@ -10,6 +10,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class QSlider;
@@ -48,6 +49,7 @@ private:
     QButtonGroup* grpKeys = nullptr;
     QLabel* lblChosenKeys = nullptr;
     QLabel* lblGamepad = nullptr;
+    QComboBox* cboLanguage = nullptr;
 };
 
 } // namespace grelk

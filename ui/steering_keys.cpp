@@ -1,6 +1,7 @@
 #include "ui/steering_keys.h"
 
 #include "ui/key_codes.h"
+#include <QCoreApplication>
 
 namespace grelk {
 
@@ -48,12 +49,12 @@ QString KeyLabel(int key) {
 QString RefusalFor(int key, const QList<QKeySequence>& taken) {
     switch (key) {
     case Qt::Key_Space:
-        return QStringLiteral("Space starts each level.");
+        return QCoreApplication::translate("KeyChooser", "Space starts each level.");
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Right:
-        return QStringLiteral("The cursor keys always steer.");
+        return QCoreApplication::translate("KeyChooser", "The cursor keys always steer.");
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -65,19 +66,21 @@ QString RefusalFor(int key, const QList<QKeySequence>& taken) {
     case Qt::Key_NumLock:
     case Qt::Key_Hyper_L:
     case Qt::Key_Hyper_R:
-        return QStringLiteral("%1 only changes other keys.").arg(KeyLabel(key));
+        return QCoreApplication::translate("KeyChooser", "%1 only changes other keys.")
+            .arg(KeyLabel(key));
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return QStringLiteral("Tab moves between controls.");
+        return QCoreApplication::translate("KeyChooser", "Tab moves between controls.");
     case 0:
     case Qt::Key_unknown:
-        return QStringLiteral("This key has no name the game can keep.");
+        return QCoreApplication::translate("KeyChooser", "This key has no name the game can keep.");
     default:
         break;
     }
     for (const QKeySequence& shortcut : taken)
         if (shortcut.count() == 1 && shortcut[0].toCombined() == key)
-            return QStringLiteral("%1 is the key of a command.").arg(KeyLabel(key));
+            return QCoreApplication::translate("KeyChooser", "%1 is the key of a command.")
+                .arg(KeyLabel(key));
     return {};
 }
 

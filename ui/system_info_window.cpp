@@ -31,7 +31,7 @@ void SystemInfoWindow::SetReport(std::function<QString()> report) {
 
 SystemInfoWindow::SystemInfoWindow(QWidget* owner) : QDialog(owner, ToolDialogFlags) {
     setObjectName(QStringLiteral("frmSystemInfo"));
-    setWindowTitle(QStringLiteral("System Information"));
+    setWindowTitle(tr("System Information"));
     setFont(StandardFont());
 
     txtFacts = new QPlainTextEdit(Report() ? Report()() : QString(), this);
@@ -40,9 +40,9 @@ SystemInfoWindow::SystemInfoWindow(QWidget* owner) : QDialog(owner, ToolDialogFl
     txtFacts->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtFacts->setFocusPolicy(Qt::ClickFocus);
 
-    cmdCopy = new QPushButton(QStringLiteral("&Copy"), this);
+    cmdCopy = new QPushButton(tr("&Copy"), this);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
 

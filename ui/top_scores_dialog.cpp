@@ -61,11 +61,11 @@ protected:
 TopScoresDialog::TopScoresDialog(Game& theGame, QWidget* owner)
     : QDialog(owner, ToolDialogFlags), game(theGame) {
     setObjectName(QStringLiteral("frmTopScores"));
-    setWindowTitle(QStringLiteral("Top Scores"));
+    setWindowTitle(tr("Top Scores"));
     setFont(StandardFont());
     setFixedSize(OuterSize);
 
-    lblCongrats = new QLabel(QStringLiteral("Well done! Please enter your name:"), this);
+    lblCongrats = new QLabel(tr("Well done! Please enter your name:"), this);
     lblCongrats->setObjectName(QStringLiteral("lblCongrats"));
     lblCongrats->setGeometry(16, 8, 273, 25);
     QFont greeting = NamedFont(QStringLiteral("Arial"), 12, true);
@@ -96,7 +96,7 @@ TopScoresDialog::TopScoresDialog(Game& theGame, QWidget* owner)
         txtScores[index]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(200, 272, 89, 33);
     btnOK->setDefault(true);

@@ -134,6 +134,30 @@ TEST_F(Installed, MetadataNamesThisVersionAsTheNewestRelease) {
     EXPECT_EQ(newest.captured(1), QStringLiteral(GRELK_VERSION));
 }
 
+// The menu entry and the software centre's page in each translated language; the name stays.
+TEST_F(Installed, DesktopEntryAndMetadataSpeakEveryTranslatedLanguage) {
+    const QString entry =
+        ReadText(Root() / ("share/applications/" + AppId.toStdString() + ".desktop"));
+    const QString metainfo =
+        ReadText(Root() / ("share/metainfo/" + AppId.toStdString() + ".metainfo.xml"));
+    for (const char* language : {"de", "fr"}) {
+        for (const char* key : {"GenericName", "Comment", "Keywords"})
+            EXPECT_TRUE(entry.contains(
+                QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), QLatin1String(language))))
+                << key << "[" << language << "]";
+        for (const char* tag : {"summary", "p", "caption"})
+            EXPECT_TRUE(metainfo.contains(QStringLiteral("<%1 xml:lang=\"%2\">")
+                                              .arg(QLatin1String(tag), QLatin1String(language))))
+                << tag << " " << language;
+        // Where AppStream finds the languages the metainfo's Qt translation names.
+        EXPECT_TRUE(fs::is_regular_file(Root() / "share/games/grelk/translations" /
+                                        (std::string("grelk_") + language + ".qm")))
+            << language;
+    }
+    EXPECT_FALSE(entry.contains(QStringLiteral("\nName["))) << entry.toStdString();
+    EXPECT_TRUE(metainfo.contains(QStringLiteral("<translation type=\"qt\">grelk</translation>")));
+}
+
 TEST_F(Installed, DesktopEntryAndMetadataValidate) {
     const Outcome desktop =
         RunProgram(QStringLiteral("desktop-file-validate"),

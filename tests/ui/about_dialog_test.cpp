@@ -54,8 +54,8 @@ TEST_F(About, ShowsTheTitleTheVersionAndTheLegalNotice) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Grelk!"));
     EXPECT_EQ(Find<QLabel>("lblTitle")->text(), QStringLiteral("Grelk!"));
     EXPECT_EQ(Find<QLabel>("lblVersion")->text(), QStringLiteral("Version 1.2.5"));
-    EXPECT_EQ(Find<QLabel>("lblDisclaimer")->text(), LegalNotice);
-    EXPECT_FALSE(LegalNotice.contains(QLatin1Char('\n')));
+    EXPECT_EQ(Find<QLabel>("lblDisclaimer")->text(), LegalNotice());
+    EXPECT_FALSE(LegalNotice().contains(QLatin1Char('\n')));
     const QPixmap icon = Find<QLabel>("picIcon")->pixmap();
     EXPECT_EQ(icon.size(), QSize(32, 32));
     EXPECT_EQ(

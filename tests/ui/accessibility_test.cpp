@@ -124,7 +124,7 @@ TEST_F(Accessible, TheBoxesAreNamedByTheirLabelsAndTheLifeIconsAreReadOnce) {
 }
 
 TEST_F(Accessible, ThePlayFieldDescribesTheTitleThenTheLevelTheWormAndTheLives) {
-    EXPECT_EQ(Field()->accessibleDescription(), ScreenReaderNews::TitleDescription);
+    EXPECT_EQ(Field()->accessibleDescription(), ScreenReaderNews::TitleDescription());
     const QString logo = Find(QStringLiteral("imgDorvane"))->accessibleDescription();
     EXPECT_TRUE(logo.contains(QLatin1String("Dorvane"))) << logo.toStdString();
     random.PushCell(2, 2);

@@ -50,7 +50,7 @@ struct Instructions : ::testing::Test {
 };
 
 TEST_F(Instructions, TheTextIsThreeParagraphsWithTwoCarriageReturnsBetween) {
-    EXPECT_EQ(InstructionsText, Paragraph1 + "\r\r" + Paragraph2 + "\r\r" + Paragraph3);
+    EXPECT_EQ(InstructionsText(), Paragraph1 + "\r\r" + Paragraph2 + "\r\r" + Paragraph3);
 }
 
 TEST_F(Instructions, ShowsEachParagraphWithAnEmptyLineBetweenWrappedInsideTheLabel) {

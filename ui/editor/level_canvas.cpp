@@ -22,7 +22,7 @@ LevelCanvas::LevelCanvas(LevelDocument& levelDocument, const TilePictures& tileP
                          QWidget* parent)
     : QWidget(parent), document(levelDocument), pictures(tilePictures) {
     setObjectName(QStringLiteral("levelCanvas"));
-    setAccessibleName(QStringLiteral("Level"));
+    setAccessibleName(tr("Level"));
     setFixedSize(sizeHint());
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);

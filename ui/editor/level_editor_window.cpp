@@ -29,7 +29,9 @@ namespace grelk {
 
 namespace {
 
-const QString Title = QStringLiteral("Grelk! Level Editor");
+QString Title() {
+    return QCoreApplication::translate("LevelEditor", "Grelk! Level Editor");
+}
 
 struct PaletteEntry {
     std::int32_t Code;
@@ -38,32 +40,38 @@ struct PaletteEntry {
 
 // Every tile a level may hold.
 constexpr PaletteEntry Palette[] = {
-    {TileEmpty, "Empty"},
-    {StartMarker, "Start (the worm's head; one a level)"},
-    {7, "Wall edge, lit along the top"},
-    {8, "Wall edge, lit along the bottom"},
-    {9, "Wall edge, lit along the left"},
-    {10, "Wall edge, lit along the right"},
-    {11, "Wall corner, lit along the top and left"},
-    {12, "Wall corner, lit along the top and right"},
-    {13, "Wall corner, lit along the left and bottom"},
-    {14, "Wall corner, lit along the right and bottom"},
-    {24, "Mine"},
-    {25, "Red hazard"},
-    {28, "Orange hazard"},
-    {30, "Yellow hazard"},
-    {31, "Green hazard"},
-    {32, "Blue hazard"},
-    {33, "Magenta hazard"},
-    {34, "Grey hazard"},
-    {TileZimble, "Zimble"},
-    {TileHeart, "Heart"},
-    {TileWarp, "Warp"},
+    {TileEmpty, QT_TRANSLATE_NOOP("LevelEditor", "Empty")},
+    {StartMarker, QT_TRANSLATE_NOOP("LevelEditor", "Start (the worm's head; one a level)")},
+    {7, QT_TRANSLATE_NOOP("LevelEditor", "Wall edge, lit along the top")},
+    {8, QT_TRANSLATE_NOOP("LevelEditor", "Wall edge, lit along the bottom")},
+    {9, QT_TRANSLATE_NOOP("LevelEditor", "Wall edge, lit along the left")},
+    {10, QT_TRANSLATE_NOOP("LevelEditor", "Wall edge, lit along the right")},
+    {11, QT_TRANSLATE_NOOP("LevelEditor", "Wall corner, lit along the top and left")},
+    {12, QT_TRANSLATE_NOOP("LevelEditor", "Wall corner, lit along the top and right")},
+    {13, QT_TRANSLATE_NOOP("LevelEditor", "Wall corner, lit along the left and bottom")},
+    {14, QT_TRANSLATE_NOOP("LevelEditor", "Wall corner, lit along the right and bottom")},
+    {24, QT_TRANSLATE_NOOP("LevelEditor", "Mine")},
+    {25, QT_TRANSLATE_NOOP("LevelEditor", "Red hazard")},
+    {28, QT_TRANSLATE_NOOP("LevelEditor", "Orange hazard")},
+    {30, QT_TRANSLATE_NOOP("LevelEditor", "Yellow hazard")},
+    {31, QT_TRANSLATE_NOOP("LevelEditor", "Green hazard")},
+    {32, QT_TRANSLATE_NOOP("LevelEditor", "Blue hazard")},
+    {33, QT_TRANSLATE_NOOP("LevelEditor", "Magenta hazard")},
+    {34, QT_TRANSLATE_NOOP("LevelEditor", "Grey hazard")},
+    {TileZimble, QT_TRANSLATE_NOOP("LevelEditor", "Zimble")},
+    {TileHeart, QT_TRANSLATE_NOOP("LevelEditor", "Heart")},
+    {TileWarp, QT_TRANSLATE_NOOP("LevelEditor", "Warp")},
 };
 
 constexpr PaletteEntry Posts[] = {
-    {30, "Yellow"}, {25, "Red"},     {28, "Orange"}, {31, "Green"},
-    {32, "Blue"},   {33, "Magenta"}, {34, "Grey"},   {24, "Mine"},
+    {30, QT_TRANSLATE_NOOP("LevelEditor", "Yellow")},
+    {25, QT_TRANSLATE_NOOP("LevelEditor", "Red")},
+    {28, QT_TRANSLATE_NOOP("LevelEditor", "Orange")},
+    {31, QT_TRANSLATE_NOOP("LevelEditor", "Green")},
+    {32, QT_TRANSLATE_NOOP("LevelEditor", "Blue")},
+    {33, QT_TRANSLATE_NOOP("LevelEditor", "Magenta")},
+    {34, QT_TRANSLATE_NOOP("LevelEditor", "Grey")},
+    {24, QT_TRANSLATE_NOOP("LevelEditor", "Mine")},
 };
 
 constexpr int WallBrushId = 1000;
@@ -125,20 +133,23 @@ QString FreeLevelName(const QString& folder) {
 EditorQuestions EditorQuestions::Dialogs() {
     EditorQuestions questions;
     questions.OpenPath = [](QWidget* parent, const QString& folder) {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Open Level"), folder,
-                                            QStringLiteral("Levels (*.lev);;All files (*)"));
+        return QFileDialog::getOpenFileName(
+            parent, QCoreApplication::translate("LevelEditor", "Open Level"), folder,
+            QCoreApplication::translate("LevelEditor", "Levels (*.lev);;All files (*)"));
     };
     questions.SavePath = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Level As"), suggested,
-                                            QStringLiteral("Levels (*.lev)"));
+        return QFileDialog::getSaveFileName(
+            parent, QCoreApplication::translate("LevelEditor", "Save Level As"), suggested,
+            QCoreApplication::translate("LevelEditor", "Levels (*.lev)"));
     };
     questions.Unsaved = [](QWidget* parent, const QString& name) {
         return QMessageBox::question(
-            parent, Title, QStringLiteral("Save the changes to %1?").arg(name),
+            parent, Title(),
+            QCoreApplication::translate("LevelEditor", "Save the changes to %1?").arg(name),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     };
     questions.Tell = [](QWidget* parent, const QString& text) {
-        QMessageBox::warning(parent, Title, text);
+        QMessageBox::warning(parent, Title(), text);
     };
     return questions;
 }
@@ -155,7 +166,7 @@ LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
     faultTitle->setObjectName(QStringLiteral("faultTitle"));
     faultList = new QListWidget(this);
     faultList->setObjectName(QStringLiteral("faultList"));
-    faultList->setAccessibleName(QStringLiteral("Faults"));
+    faultList->setAccessibleName(tr("Faults"));
     faultList->setWordWrap(true);
     faultList->setMinimumWidth(300);
     connect(faultList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -195,23 +206,23 @@ LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
         connect(act, &QAction::triggered, this, slot);
         return act;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    action(file, QStringLiteral("&New"), QStringLiteral("actNew"), {QKeySequence::New},
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    action(file, tr("&New"), QStringLiteral("actNew"), {QKeySequence::New},
            &LevelEditorWindow::NewLevel);
-    action(file, QStringLiteral("&Open…"), QStringLiteral("actOpen"), {QKeySequence::Open},
+    action(file, tr("&Open…"), QStringLiteral("actOpen"), {QKeySequence::Open},
            &LevelEditorWindow::Open);
-    action(file, QStringLiteral("&Save"), QStringLiteral("actSave"), {QKeySequence::Save},
+    action(file, tr("&Save"), QStringLiteral("actSave"), {QKeySequence::Save},
            &LevelEditorWindow::Save);
-    action(file, QStringLiteral("Save &As…"), QStringLiteral("actSaveAs"),
+    action(file, tr("Save &As…"), QStringLiteral("actSaveAs"),
            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &LevelEditorWindow::SaveAs);
     file->addSeparator();
-    action(file, QStringLiteral("&Close"), QStringLiteral("actClose"),
-           {QKeySequence(Qt::CTRL | Qt::Key_W)}, &QWidget::close);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    actUndo = action(edit, QStringLiteral("&Undo"), QStringLiteral("actUndo"),
+    action(file, tr("&Close"), QStringLiteral("actClose"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
+           &QWidget::close);
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    actUndo = action(edit, tr("&Undo"), QStringLiteral("actUndo"),
                      {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &LevelEditorWindow::Undo);
     actRedo =
-        action(edit, QStringLiteral("&Redo"), QStringLiteral("actRedo"),
+        action(edit, tr("&Redo"), QStringLiteral("actRedo"),
                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                &LevelEditorWindow::Redo);
     QMenu* level = menuBar()->addMenu(tr("&Level"));
@@ -250,24 +261,24 @@ QWidget* LevelEditorWindow::MakePalette() {
     };
     int index = 0;
     addButton(WallBrushId, WallBrushIcon(pictures, ratio),
-              QStringLiteral("Wall brush: joins wall pieces as you draw"), index++);
+              tr("Wall brush: joins wall pieces as you draw"), index++);
     for (const PaletteEntry& entry : Palette)
-        addButton(entry.Code, TileIcon(pictures, entry.Code, ratio), QString::fromUtf8(entry.Name),
-                  index++);
+        addButton(entry.Code, TileIcon(pictures, entry.Code, ratio),
+                  QCoreApplication::translate("LevelEditor", entry.Name), index++);
     tools->button(WallBrushId)->setChecked(true);
     canvas->SetTool({true, TileEmpty});
     connect(tools, &QButtonGroup::idClicked, this, [this](int id) {
         canvas->SetTool({id == WallBrushId, id == WallBrushId ? TileEmpty : id});
     });
 
-    auto* postLabel = new QLabel(QStringLiteral("Wall posts:"), palette);
+    auto* postLabel = new QLabel(tr("Wall posts:"), palette);
     posts = new QComboBox(palette);
     posts->setObjectName(QStringLiteral("wallPosts"));
-    posts->setAccessibleName(QStringLiteral("Wall posts"));
+    posts->setAccessibleName(tr("Wall posts"));
     posts->setIconSize(QSize(CellPixels, CellPixels));
     for (const PaletteEntry& entry : Posts)
-        posts->addItem(TileIcon(pictures, entry.Code, ratio), QString::fromUtf8(entry.Name),
-                       entry.Code);
+        posts->addItem(TileIcon(pictures, entry.Code, ratio),
+                       QCoreApplication::translate("LevelEditor", entry.Name), entry.Code);
     postLabel->setBuddy(posts);
     connect(posts, &QComboBox::currentIndexChanged, this,
             [this](int i) { document.SetPost(posts->itemData(i).toInt()); });
@@ -300,7 +311,7 @@ QString LevelEditorWindow::PlayerLevelFolder() {
 
 bool LevelEditorWindow::MayLeave() {
     if (!document.IsModified()) return true;
-    const QString name = document.FilePath().isEmpty() ? QStringLiteral("the new level")
+    const QString name = document.FilePath().isEmpty() ? tr("the new level")
                                                        : QFileInfo(document.FilePath()).fileName();
     switch (ask.Unsaved(this, name)) {
     case QMessageBox::Save:
@@ -342,8 +353,8 @@ bool LevelEditorWindow::Save() {
     if (document.FilePath().isEmpty()) return SaveAs();
     QString error;
     if (!document.Save(&error)) {
-        ask.Tell(this, QStringLiteral("The level could not be saved in %1: %2")
-                           .arg(document.FilePath(), error));
+        ask.Tell(this,
+                 tr("The level could not be saved in %1: %2").arg(document.FilePath(), error));
         return false;
     }
     Refresh();
@@ -360,7 +371,7 @@ bool LevelEditorWindow::SaveAs() {
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".lev");
     QString error;
     if (!document.SaveAs(path, &error)) {
-        ask.Tell(this, QStringLiteral("The level could not be saved in %1: %2").arg(path, error));
+        ask.Tell(this, tr("The level could not be saved in %1: %2").arg(path, error));
         return false;
     }
     Refresh();
@@ -445,20 +456,21 @@ void LevelEditorWindow::ShowFaults() {
                              ? document.Faults()[static_cast<std::size_t>(pickedRow)].Cells
                              : std::vector<int>{});
     const int count = faultList->count();
-    faultTitle->setText(count == 0   ? QStringLiteral("No faults: the level passes every check.")
-                        : count == 1 ? QStringLiteral("1 fault:")
-                                     : QStringLiteral("%1 faults:").arg(count));
+    faultTitle->setText(count == 0
+                            ? tr("No faults: the level passes every check.")
+                            : CountedText("LevelEditor", "%n fault:",
+                                          QT_TRANSLATE_N_NOOP("LevelEditor", "%n faults:"), count));
 }
 
 void LevelEditorWindow::Refresh() {
-    const QString name = document.FilePath().isEmpty() ? QStringLiteral("New level")
-                                                       : QFileInfo(document.FilePath()).fileName();
-    setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, Title));
+    const QString name =
+        document.FilePath().isEmpty() ? tr("New level") : QFileInfo(document.FilePath()).fileName();
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, Title()));
     setWindowModified(document.IsModified());
     fileState->setText((document.FilePath().isEmpty()
-                            ? QStringLiteral("Not saved yet")
+                            ? tr("Not saved yet")
                             : QDir::toNativeSeparators(document.FilePath())) +
-                       (document.IsModified() ? QStringLiteral(" — unsaved changes") : QString()));
+                       (document.IsModified() ? tr(" — unsaved changes") : QString()));
     actUndo->setEnabled(document.CanUndo());
     actRedo->setEnabled(document.CanRedo());
     ShowFaults();
