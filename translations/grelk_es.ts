@@ -734,7 +734,7 @@ Se guarda una copia tal como estaba en
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
