@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>
-        <translation>El archivo de este nivel tiene un error; el nivel se juega tal como se lee el archivo.</translation>
+        <translation>El archivo de este nivel tiene un error; el nivel se juega tal como está en el archivo.</translation>
     </message>
     <message>
         <source>Level %1 cannot be set up.</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>%1 is the key of a command.</source>
-        <translation>%1 es la tecla de una orden.</translation>
+        <translation>%1 es la tecla de un comando.</translation>
     </message>
 </context>
 <context>
@@ -674,11 +674,11 @@ Se guarda una copia tal como estaba en
     <name>grelk::FurtherCommands</name>
     <message>
         <source>Further commands</source>
-        <translation>Más órdenes</translation>
+        <translation>Más comandos</translation>
     </message>
     <message>
         <source>Further Commands</source>
-        <translation>Más órdenes</translation>
+        <translation>Más comandos</translation>
     </message>
 </context>
 <context>
@@ -981,7 +981,7 @@ Se guarda una copia tal como estaba en
     </message>
     <message>
         <source>Commands</source>
-        <translation>Órdenes</translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>Level panel</source>
