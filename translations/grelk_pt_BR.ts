@@ -966,7 +966,7 @@ Uma cópia dele como estava foi guardada em
     </message>
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
-        <translation>As preferências estão valendo, mas não puderam ser guardadas para a próxima inicialização: %1.</translation>
+        <translation>As preferências estão em vigor, mas não puderam ser guardadas para a próxima inicialização: %1.</translation>
     </message>
 </context>
 <context>
