@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>it is larger than %1 bytes, far more than 400 numbers need</source>
-        <translation>è più grande di %1 byte, molto più di quanto servono 400 numeri</translation>
+        <translation>è più grande di %1 byte, molto più del necessario per 400 numeri</translation>
     </message>
 </context>
 <context>
