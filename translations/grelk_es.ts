@@ -60,6 +60,40 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>GenericName</extracomment>
+        <translation>Juego de la serpiente</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards through 99 levels</source>
+        <extracomment>Comment</extracomment>
+        <translation>Guía a un gusano hambriento entre muros y obstáculos a lo largo de 99 niveles</translation>
+    </message>
+    <message>
+        <source>snake;worm;arcade;levels;</source>
+        <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
+        <translation>serpiente;gusano;arcade;niveles;snake;</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards</source>
+        <translation>Guía a un gusano hambriento entre muros y obstáculos</translation>
+    </message>
+    <message>
+        <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
+        <translation>Grelk! es un juego de la serpiente para un jugador. Guía a tu gusano por un campo de 20 por 20 casillas con las teclas de cursor, come zimbles para sumar puntos y crecer, y no choques con los muros, los obstáculos ni tu propia cola.</translation>
+    </message>
+    <message>
+        <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
+        <translation>Crece hasta veinte casillas, o encuentra un salto de nivel, y pasarás al siguiente de 99 niveles, cada uno con más obstáculos que el anterior. Los corazones devuelven una vida perdida. Elige un gusano lento, medio o rápido: cuanto más rápido va, más vale cada zimble. Las diez mejores puntuaciones se guardan en una tabla de récords.</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <translation>Un nivel en juego</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
@@ -908,6 +942,18 @@ Se guarda una copia tal como estaba en
 </context>
 <context>
     <name>grelk::PreferencesDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>El nuevo idioma se usará a partir del próximo inicio.</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>

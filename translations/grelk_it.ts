@@ -60,6 +60,40 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>GenericName</extracomment>
+        <translation>Gioco del serpente</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards through 99 levels</source>
+        <extracomment>Comment</extracomment>
+        <translation>Guida un verme affamato tra muri e ostacoli attraverso 99 livelli</translation>
+    </message>
+    <message>
+        <source>snake;worm;arcade;levels;</source>
+        <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
+        <translation>serpente;verme;arcade;livelli;snake;</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards</source>
+        <translation>Guida un verme affamato tra muri e ostacoli</translation>
+    </message>
+    <message>
+        <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
+        <translation>Grelk! è un gioco del serpente per un giocatore. Guida il tuo verme in un campo di 20 per 20 caselle con i tasti freccia, mangia gli zimble per fare punti e crescere, e non andare a sbattere contro i muri, gli ostacoli o la tua stessa coda.</translation>
+    </message>
+    <message>
+        <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
+        <translation>Cresci fino a venti caselle, o trova un salto di livello, e passi al successivo di 99 livelli, ognuno con più ostacoli del precedente. I cuori restituiscono una vita persa. Scegli un verme lento, medio o veloce: più va veloce, più vale ogni zimble. I dieci punteggi migliori sono conservati in una tabella dei punteggi.</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <translation>Un livello in corso</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
@@ -908,6 +942,18 @@ Una copia del file com&apos;era è conservata in
 </context>
 <context>
     <name>grelk::PreferencesDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>La nuova lingua verrà usata dal prossimo avvio.</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Preferenze</translation>

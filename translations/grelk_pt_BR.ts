@@ -60,6 +60,40 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>GenericName</extracomment>
+        <translation>Jogo da cobrinha</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards through 99 levels</source>
+        <extracomment>Comment</extracomment>
+        <translation>Guie uma minhoca faminta entre paredes e obstáculos por 99 níveis</translation>
+    </message>
+    <message>
+        <source>snake;worm;arcade;levels;</source>
+        <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
+        <translation>cobrinha;cobra;minhoca;arcade;níveis;snake;</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards</source>
+        <translation>Guie uma minhoca faminta entre paredes e obstáculos</translation>
+    </message>
+    <message>
+        <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
+        <translation>Grelk! é um jogo da cobrinha para um jogador. Guie sua minhoca por um campo de 20 por 20 casas com as teclas de direção, coma zimbles para marcar pontos e crescer, e não bata nas paredes, nos obstáculos nem na própria cauda.</translation>
+    </message>
+    <message>
+        <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
+        <translation>Cresça até vinte casas, ou encontre um salto de nível, e você passa para o próximo de 99 níveis, cada um com mais obstáculos que o anterior. Corações devolvem uma vida perdida. Escolha uma minhoca lenta, média ou rápida: quanto mais rápida ela for, mais vale cada zimble. As dez melhores pontuações ficam guardadas numa tabela de recordes.</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <translation>Um nível em jogo</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
@@ -908,6 +942,18 @@ Uma cópia dele como estava foi guardada em
 </context>
 <context>
     <name>grelk::PreferencesDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>O novo idioma será usado a partir da próxima inicialização.</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Preferências</translation>
