@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 Dorvane. All rights reserved.</source>
-        <translation>Copyright © 2026 Dorvane. Todos los derechos reservados.</translation>
+        <translation>© 2026 Dorvane. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
@@ -701,7 +701,7 @@ Se guarda una copia tal como estaba en
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Información del sistema...</translation>
+        <translation>&amp;Sistema...</translation>
     </message>
 </context>
 <context>

@@ -701,7 +701,7 @@ Una copia del file com&apos;era è conservata in
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Informazioni di sistema...</translation>
+        <translation>&amp;Sistema...</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 Dorvane. All rights reserved.</source>
-        <translation>Copyright © 2026 Dorvane. Todos os direitos reservados.</translation>
+        <translation>© 2026 Dorvane. Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
@@ -701,7 +701,7 @@ Uma cópia dele como estava foi guardada em
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Informações do sistema...</translation>
+        <translation>&amp;Sistema...</translation>
     </message>
 </context>
 <context>
