@@ -5,83 +5,117 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 Dorvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Dorvane. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>Accessibility</name>
     <message>
         <source>Grelk! icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icono de Grelk!</translation>
     </message>
     <message>
         <source>The game&apos;s icon: a pink worm&apos;s head with two eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El icono del juego: la cabeza de un gusano rosa con dos ojos.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>From slower on the left to faster on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>De más lento a la izquierda a más rápido a la derecha</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda</translation>
     </message>
     <message>
         <source>Zimble: a blue-violet grinning face</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble: una cara sonriente de color azul violeta</translation>
     </message>
     <message>
         <source>Hazard: an orange shaded square</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo: un cuadrado naranja sombreado</translation>
     </message>
     <message>
         <source>Level warp: an orange disc with a blue W</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto de nivel: un disco naranja con una W azul</translation>
     </message>
     <message>
         <source>Extra life: a red heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida extra: un corazón rojo</translation>
     </message>
     <message>
         <source>Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>GenericName</extracomment>
+        <translation>Juego de la serpiente</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards through 99 levels</source>
+        <extracomment>Comment</extracomment>
+        <translation>Guía a un gusano hambriento entre muros y obstáculos a lo largo de 99 niveles</translation>
+    </message>
+    <message>
+        <source>snake;worm;arcade;levels;</source>
+        <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
+        <translation>serpiente;gusano;arcade;niveles;snake;</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards</source>
+        <translation>Guía a un gusano hambriento entre muros y obstáculos</translation>
+    </message>
+    <message>
+        <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
+        <translation>Grelk! es un juego de la serpiente para un jugador. Guía a tu gusano por un campo de 20 por 20 casillas con las teclas de cursor, come zimbles para sumar puntos y crecer, y no choques con los muros, los obstáculos ni tu propia cola.</translation>
+    </message>
+    <message>
+        <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
+        <translation>Crece hasta veinte casillas, o encuentra un salto de nivel, y pasarás al siguiente de 99 niveles, cada uno con más obstáculos que el anterior. Los corazones devuelven una vida perdida. Elige un gusano lento, medio o rápido: cuanto más rápido va, más vale cada zimble. Las diez mejores puntuaciones se guardan en una tabla de récords.</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <translation>Un nivel en juego</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de este nivel tiene un error; el nivel se juega tal como está en el archivo.</translation>
     </message>
     <message>
         <source>Level %1 cannot be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede preparar el nivel %1.</translation>
     </message>
     <message>
         <source>Died!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Muerto!</translation>
     </message>
     <message numerus="yes">
         <source>(%n more in the same file.)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n más en el mismo archivo.)</numerusform>
+            <numerusform>(%n más en el mismo archivo.)</numerusform>
         </translation>
     </message>
 </context>
@@ -89,286 +123,286 @@
     <name>InstructionsDialog</name>
     <message>
         <source>Guide your worm around the playing field using the cursor keys, collecting zimbles on the way. You will then get points added to your score for each zimble your worm eats, but it will also grow longer. If you crash into yourself or into any obstacles, you lose a life. When you lose all of your lives, you are dead.<byte value="xd"/><byte value="xd"/>When your worm reaches a certain length, you will progress to the next level, holding more hazards than before.<byte value="xd"/><byte value="xd"/>From time to time, bonuses will appear to help you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía a tu gusano por el campo de juego con las teclas de cursor y recoge zimbles por el camino. Cada zimble que coma tu gusano suma puntos a tu puntuación, pero también lo hace más largo. Si chocas contigo mismo o con cualquier obstáculo, pierdes una vida. Cuando pierdes todas tus vidas, estás muerto.<byte value="xd"/><byte value="xd"/>Cuando tu gusano alcanza cierta longitud, pasas al nivel siguiente, con más obstáculos que antes.<byte value="xd"/><byte value="xd"/>De vez en cuando aparecerán premios para ayudarte.</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Hazards</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculos</translation>
     </message>
     <message>
         <source>Extra Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida extra</translation>
     </message>
     <message>
         <source>Level Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto de nivel</translation>
     </message>
 </context>
 <context>
     <name>KeyChooser</name>
     <message>
         <source>Press the key that turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa la tecla que gira el gusano hacia arriba.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa la tecla que gira el gusano hacia abajo.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa la tecla que gira el gusano a la izquierda.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa la tecla que gira el gusano a la derecha.</translation>
     </message>
     <message>
         <source>%1 already turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya gira el gusano hacia arriba.</translation>
     </message>
     <message>
         <source>%1 already turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya gira el gusano hacia abajo.</translation>
     </message>
     <message>
         <source>%1 already turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya gira el gusano a la izquierda.</translation>
     </message>
     <message>
         <source>%1 already turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya gira el gusano a la derecha.</translation>
     </message>
     <message>
         <source>Space starts each level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio inicia cada nivel.</translation>
     </message>
     <message>
         <source>The cursor keys always steer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las teclas de cursor siempre dirigen.</translation>
     </message>
     <message>
         <source>%1 only changes other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo modifica otras teclas.</translation>
     </message>
     <message>
         <source>Tab moves between controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulador pasa de un control a otro.</translation>
     </message>
     <message>
         <source>This key has no name the game can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla no tiene un nombre que el juego pueda guardar.</translation>
     </message>
     <message>
         <source>%1 is the key of a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es la tecla de un comando.</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>the border has a gap; every cell on the edge of the field must be a hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>el borde tiene un hueco; cada casilla del borde del campo debe ser un obstáculo</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columnas %2 a %3</translation>
     </message>
     <message>
         <source>rows %1 to %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>filas %1 a %2, columna %3</translation>
     </message>
     <message>
         <source>the start is too low: the worm lies from here down to row %1, and all five cells must be inside the border; start in row %2 or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida está demasiado baja: el gusano ocupa desde aquí hasta la fila %1, y las cinco casillas deben quedar dentro del borde; pon la salida en la fila %2 o más arriba</translation>
     </message>
     <message>
         <source>the worm&apos;s body is laid over %1, which is gone once the tail has passed; leave the four cells below the start empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el cuerpo del gusano queda sobre %1, que desaparece en cuanto pasa la cola; deja vacías las cuatro casillas bajo la salida</translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells straight above the start; the worm sets off upwards and needs at least %1 before it must turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>solo hay %n casilla libre justo encima de la salida; el gusano arranca hacia arriba y necesita al menos %1 antes de tener que girar</numerusform>
+            <numerusform>solo hay %n casillas libres justo encima de la salida; el gusano arranca hacia arriba y necesita al menos %1 antes de tener que girar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n free cells from here cannot be reached from the start, and food placed there could never be eaten; open a way in or fill them with hazards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n casilla libre desde aquí no se puede alcanzar desde la salida, y la comida puesta ahí nunca se podría comer; abre un camino o llénala de obstáculos</numerusform>
+            <numerusform>%n casillas libres desde aquí no se pueden alcanzar desde la salida, y la comida puesta ahí nunca se podría comer; abre un camino o llénalas de obstáculos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a dead end of %n cells, one cell wide: the worm can go in but not turn round and come out; widen it to two cells, join it up or fill it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un callejón sin salida de %n casilla, de una casilla de ancho: el gusano puede entrar pero no dar la vuelta y salir; ensánchalo a dos casillas, conéctalo o llénalo</numerusform>
+            <numerusform>un callejón sin salida de %n casillas, de una casilla de ancho: el gusano puede entrar pero no dar la vuelta y salir; ensánchalo a dos casillas, conéctalo o llénalo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells can be reached from the start; the worm grows to %1 cells and needs at least %2 to move and turn in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>solo se puede alcanzar %n casilla libre desde la salida; el gusano crece hasta %1 casillas y necesita al menos %2 para moverse y girar</numerusform>
+            <numerusform>solo se pueden alcanzar %n casillas libres desde la salida; el gusano crece hasta %1 casillas y necesita al menos %2 para moverse y girar</numerusform>
         </translation>
     </message>
     <message>
         <source>the start is on the border; the worm&apos;s head and the four cells below it must lie inside the border</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida está en el borde; la cabeza del gusano y las cuatro casillas bajo ella deben quedar dentro del borde</translation>
     </message>
 </context>
 <context>
     <name>LevelEditor</name>
     <message>
         <source>the level has no file yet</source>
-        <translation type="unfinished"></translation>
+        <translation>el nivel aún no tiene archivo</translation>
     </message>
     <message>
         <source>Grelk! Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de niveles de Grelk!</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <source>Start (the worm&apos;s head; one a level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida (la cabeza del gusano; una por nivel)</translation>
     </message>
     <message>
         <source>Wall edge, lit along the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde de muro, iluminado por arriba</translation>
     </message>
     <message>
         <source>Wall edge, lit along the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde de muro, iluminado por abajo</translation>
     </message>
     <message>
         <source>Wall edge, lit along the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde de muro, iluminado por la izquierda</translation>
     </message>
     <message>
         <source>Wall edge, lit along the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde de muro, iluminado por la derecha</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina de muro, iluminada por arriba y por la izquierda</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina de muro, iluminada por arriba y por la derecha</translation>
     </message>
     <message>
         <source>Wall corner, lit along the left and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina de muro, iluminada por la izquierda y por abajo</translation>
     </message>
     <message>
         <source>Wall corner, lit along the right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina de muro, iluminada por la derecha y por abajo</translation>
     </message>
     <message>
         <source>Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mina</translation>
     </message>
     <message>
         <source>Red hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo rojo</translation>
     </message>
     <message>
         <source>Orange hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo naranja</translation>
     </message>
     <message>
         <source>Yellow hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo amarillo</translation>
     </message>
     <message>
         <source>Green hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo verde</translation>
     </message>
     <message>
         <source>Blue hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo azul</translation>
     </message>
     <message>
         <source>Magenta hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo magenta</translation>
     </message>
     <message>
         <source>Grey hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo gris</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Corazón</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarillo</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Open Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir nivel</translation>
     </message>
     <message>
         <source>Levels (*.lev);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles (*.lev);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save Level As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nivel como</translation>
     </message>
     <message>
         <source>Levels (*.lev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles (*.lev)</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message numerus="yes">
         <source>%n faults:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n error:</numerusform>
+            <numerusform>%n errores:</numerusform>
         </translation>
     </message>
 </context>
@@ -376,62 +410,62 @@
     <name>LevelFaults</name>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number; use -1 (start), 0 (empty) or a tile code 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número entero; usa -1 (salida), 0 (vacío) o un código de casilla del 1 al 34</translation>
     </message>
     <message>
         <source>%1 is not a tile code; use -1 (start), 0 (empty) or 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un código de casilla; usa -1 (salida), 0 (vacío) o del 1 al 34</translation>
     </message>
     <message>
         <source>the file ends after %1 of 400 numbers; a level is 20 rows of 20 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina tras %1 de 400 números; un nivel son 20 filas de 20 números</translation>
     </message>
     <message>
         <source>no start marker; put -1 in the cell where the worm&apos;s head starts</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay marca de salida; pon -1 en la casilla donde empieza la cabeza del gusano</translation>
     </message>
     <message>
         <source>another start marker; the worm starts at the last one (%1) and this one stays as a hazard; a level has exactly one -1</source>
-        <translation type="unfinished"></translation>
+        <translation>otra marca de salida; el gusano sale de la última (%1) y esta queda como obstáculo; un nivel tiene exactamente un -1</translation>
     </message>
     <message>
         <source>the cell straight above the start is not free; the worm sets off upwards and would crash on its first step</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla justo encima de la salida no está libre; el gusano arranca hacia arriba y chocaría en su primer paso</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese archivo</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, far more than 400 numbers need</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 bytes, mucho más de lo que necesitan 400 números</translation>
     </message>
 </context>
 <context>
     <name>PreferencesStore</name>
     <message>
         <source>the folder of %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta de %1</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -442,619 +476,640 @@
 %1.
 
 The game keeps the table and tries again at the next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la tabla de récords.
+
+%1.
+
+El juego conserva la tabla y lo vuelve a intentar la próxima vez que guarde.</translation>
     </message>
     <message>
         <source>the score of row %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la puntuación de la fila %1</translation>
     </message>
     <message>
         <source>the file of the table could not be read, and saving over it would lose the entries in it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo de la tabla, y guardar encima perdería sus entradas: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read just now: %1.
 
 The table read before is kept, with your new entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer ahora el archivo de la tabla de récords: %1.
+
+Se conserva la tabla leída antes, con tu nueva entrada.</translation>
     </message>
     <message>
         <source>the damaged file it replaces could not be kept aside first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo apartar antes el archivo dañado que reemplaza: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read whole: %1.
 
 A copy of it as it was is kept at
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer entero el archivo de la tabla de récords: %1.
+
+Se guarda una copia tal como estaba en
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería con nombre</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>something other than a file</source>
-        <translation type="unfinished"></translation>
+        <translation>algo que no es un archivo</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo</translation>
     </message>
     <message>
         <source>it is a link to %1, %2, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace a %1, %2, no un archivo</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer (%1)</translation>
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene el formato de configuración</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; under [%2] is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>el valor de «%1» en [%2] no es un texto</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1 (%2)</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer %1 (%2)</translation>
     </message>
     <message>
         <source>no temporary file could be made (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear un archivo temporal (%1)</translation>
     </message>
     <message>
         <source>no temporary file could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir un archivo temporal</translation>
     </message>
     <message>
         <source>no temporary file could be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer un archivo temporal (%1)</translation>
     </message>
     <message>
         <source>%1 could not be copied (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo copiar %1 (%2)</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo copiar %1 en %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>SpeedTable</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
 </context>
 <context>
     <name>StoreText</name>
     <message>
         <source>it is larger than %1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 KB</translation>
     </message>
     <message>
         <source>line %1 opens a section without closing it</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 abre una sección sin cerrarla</translation>
     </message>
     <message>
         <source>line %1 is not a setting (no &apos;=&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es un ajuste (no tiene &apos;=&apos;)</translation>
     </message>
     <message>
         <source>line %1 has a value without a key</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 tiene un valor sin clave</translation>
     </message>
     <message>
         <source>line %1 holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 contiene un carácter de control</translation>
     </message>
     <message>
         <source>line %1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es texto UTF-8</translation>
     </message>
 </context>
 <context>
     <name>SystemReport</name>
     <message>
         <source>no audio output</source>
-        <translation type="unfinished"></translation>
+        <translation>sin salida de audio</translation>
     </message>
     <message>
         <source>default device</source>
-        <translation type="unfinished"></translation>
+        <translation>dispositivo predeterminado</translation>
     </message>
     <message>
         <source>%1, %2, %3 Hz, %4 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 Hz, %4 canales</translation>
     </message>
     <message>
         <source>unknown driver</source>
-        <translation type="unfinished"></translation>
+        <translation>controlador desconocido</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>%1, %2 logical processors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 procesadores lógicos</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1, %2 × %3, scale %4 (%5 × %6 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, escala %4 (%5 × %6 píxeles)</translation>
     </message>
     <message>
         <source>unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>sin nombre</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleo</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesador</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>Screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla %1</translation>
     </message>
 </context>
 <context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistema...</translation>
     </message>
 </context>
 <context>
     <name>grelk::FurtherCommands</name>
     <message>
         <source>Further commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Más comandos</translation>
     </message>
     <message>
         <source>Further Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Más comandos</translation>
     </message>
 </context>
 <context>
     <name>grelk::InstructionsDialog</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>grelk::KeyChooser</name>
     <message>
         <source>Choose Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir teclas</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelCanvas</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelEditorWindow</name>
     <message>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Wall brush: joins wall pieces as you draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de muro: une las piezas de muro mientras dibujas</translation>
     </message>
     <message>
         <source>Wall posts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilares:</translation>
     </message>
     <message>
         <source>Wall posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilares</translation>
     </message>
     <message>
         <source>the new level</source>
-        <translation type="unfinished"></translation>
+        <translation>el nivel nuevo</translation>
     </message>
     <message>
         <source>The level could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el nivel en %1: %2</translation>
     </message>
     <message>
         <source>No faults: the level passes every check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin errores: el nivel pasa todas las comprobaciones.</translation>
     </message>
     <message>
         <source>New level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel nuevo</translation>
     </message>
     <message>
         <source>Not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin guardar</translation>
     </message>
     <message>
         <source> — unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation> — cambios sin guardar</translation>
     </message>
 </context>
 <context>
     <name>grelk::MainWindow</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Press SPACE to begin...</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPACIO para iniciar...</translation>
     </message>
     <message>
         <source>Visit the Grelk world top 10 list at</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita los 10 mejores de Grelk en</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidas</translation>
     </message>
     <message>
         <source>End this game and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Terminar esta partida y empezar una nueva?</translation>
     </message>
     <message>
         <source>Level %1 complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1 completado</translation>
     </message>
     <message>
         <source>Level %1 comes next</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora viene el nivel %1</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>New Game (Ctrl+N or F2) plays again</source>
-        <translation type="unfinished"></translation>
+        <translation>Juega otra vez: Nueva partida (Ctrl+N o F2)</translation>
     </message>
     <message>
         <source>SPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPACIO</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias…</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>grelk::PausedCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Press %1 to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa %1 para continuar</translation>
     </message>
 </context>
 <context>
     <name>grelk::PreferencesDialog</name>
     <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>El nuevo idioma se usará a partir del próximo inicio.</translation>
+    </message>
+    <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silenciar</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Cursor keys only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las teclas de cursor</translation>
     </message>
     <message>
         <source>Also W A S D</source>
-        <translation type="unfinished"></translation>
+        <translation>También W A S D</translation>
     </message>
     <message>
         <source>Also H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>También H J K L</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Keep a second quick turn for the next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar un segundo giro rápido para el paso siguiente</translation>
     </message>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Mando de juego</translation>
     </message>
     <message>
         <source>No gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún mando de juego</translation>
     </message>
     <message>
         <source>Up %1, Down %2, Left %3, Right %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba %1, abajo %2, izquierda %3, derecha %4</translation>
     </message>
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las preferencias están en vigor, pero no se pudieron guardar para el próximo inicio: %1.</translation>
     </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de juego</translation>
     </message>
     <message>
         <source>The title picture: the name Grelk! glowing green, and beneath it a pink worm winding after a zimble. Choose New Game to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen del título: el nombre Grelk! brillando en verde y, debajo, un gusano rosa serpenteando tras un zimble. Elige Nueva para empezar una partida.</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>Level panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel del nivel</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>The publisher&apos;s logo: the word Dorvane glowing green above a pink worm. Opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>El logotipo del editor: la palabra Dorvane brillando en verde sobre un gusano rosa. Abre en el navegador web la lista mundial de los 10 mejores de Grelk.</translation>
     </message>
     <message>
         <source>Link: opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace: abre en el navegador web la lista mundial de los 10 mejores de Grelk.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidas</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidas: %1</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudado</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1, longitud del gusano %2, %3.</translation>
     </message>
     <message>
         <source> Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation> En pausa.</translation>
     </message>
     <message>
         <source> Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fin de la partida.</translation>
     </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del sistema</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>grelk::TopScoresDialog</name>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Well done! Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bien hecho! Escribe tu nombre:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

@@ -5,83 +5,117 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 Dorvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Dorvane. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>Accessibility</name>
     <message>
         <source>Grelk! icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona di Grelk!</translation>
     </message>
     <message>
         <source>The game&apos;s icon: a pink worm&apos;s head with two eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;icona del gioco: la testa di un verme rosa con due occhi.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>From slower on the left to faster on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal più lento a sinistra al più veloce a destra</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>Zimble: a blue-violet grinning face</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble: una faccia sorridente blu-viola</translation>
     </message>
     <message>
         <source>Hazard: an orange shaded square</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostacolo: un quadrato arancione ombreggiato</translation>
     </message>
     <message>
         <source>Level warp: an orange disc with a blue W</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto di livello: un disco arancione con una W blu</translation>
     </message>
     <message>
         <source>Extra life: a red heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vita extra: un cuore rosso</translation>
     </message>
     <message>
         <source>Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>GenericName</extracomment>
+        <translation>Gioco del serpente</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards through 99 levels</source>
+        <extracomment>Comment</extracomment>
+        <translation>Guida un verme affamato tra muri e ostacoli attraverso 99 livelli</translation>
+    </message>
+    <message>
+        <source>snake;worm;arcade;levels;</source>
+        <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
+        <translation>serpente;verme;arcade;livelli;snake;</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards</source>
+        <translation>Guida un verme affamato tra muri e ostacoli</translation>
+    </message>
+    <message>
+        <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
+        <translation>Grelk! è un gioco del serpente per un giocatore. Guida il tuo verme in un campo di 20 per 20 caselle con i tasti freccia, mangia gli zimble per fare punti e crescere, e non andare a sbattere contro i muri, gli ostacoli o la tua stessa coda.</translation>
+    </message>
+    <message>
+        <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
+        <translation>Cresci fino a venti caselle, o trova un salto di livello, e passi al successivo di 99 livelli, ognuno con più ostacoli del precedente. I cuori restituiscono una vita persa. Scegli un verme lento, medio o veloce: più va veloce, più vale ogni zimble. I dieci punteggi migliori sono conservati in una tabella dei punteggi.</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <translation>Un livello in corso</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1</translation>
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di questo livello contiene un errore; il livello viene giocato così come è scritto nel file.</translation>
     </message>
     <message>
         <source>Level %1 cannot be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare il livello %1.</translation>
     </message>
     <message>
         <source>Died!</source>
-        <translation type="unfinished"></translation>
+        <translation>Morto!</translation>
     </message>
     <message numerus="yes">
         <source>(%n more in the same file.)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(Ancora %n nello stesso file.)</numerusform>
+            <numerusform>(Ancora %n nello stesso file.)</numerusform>
         </translation>
     </message>
 </context>
@@ -89,286 +123,286 @@
     <name>InstructionsDialog</name>
     <message>
         <source>Guide your worm around the playing field using the cursor keys, collecting zimbles on the way. You will then get points added to your score for each zimble your worm eats, but it will also grow longer. If you crash into yourself or into any obstacles, you lose a life. When you lose all of your lives, you are dead.<byte value="xd"/><byte value="xd"/>When your worm reaches a certain length, you will progress to the next level, holding more hazards than before.<byte value="xd"/><byte value="xd"/>From time to time, bonuses will appear to help you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida il tuo verme nel campo di gioco con i tasti freccia, raccogliendo zimble lungo la strada. Per ogni zimble che il verme mangia guadagni punti, ma il verme diventa anche più lungo. Se il verme sbatte contro se stesso o contro un ostacolo, perdi una vita. Quando perdi tutte le vite, sei morto.<byte value="xd"/><byte value="xd"/>Quando il tuo verme raggiunge una certa lunghezza, passi al livello successivo, con più ostacoli di prima.<byte value="xd"/><byte value="xd"/>Di tanto in tanto appariranno dei bonus per aiutarti.</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Hazards</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostacoli</translation>
     </message>
     <message>
         <source>Extra Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vita extra</translation>
     </message>
     <message>
         <source>Level Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto di livello</translation>
     </message>
 </context>
 <context>
     <name>KeyChooser</name>
     <message>
         <source>Press the key that turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il tasto che gira il verme verso l&apos;alto.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il tasto che gira il verme verso il basso.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il tasto che gira il verme a sinistra.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi il tasto che gira il verme a destra.</translation>
     </message>
     <message>
         <source>%1 already turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gira già il verme verso l&apos;alto.</translation>
     </message>
     <message>
         <source>%1 already turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gira già il verme verso il basso.</translation>
     </message>
     <message>
         <source>%1 already turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gira già il verme a sinistra.</translation>
     </message>
     <message>
         <source>%1 already turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gira già il verme a destra.</translation>
     </message>
     <message>
         <source>Space starts each level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio avvia ogni livello.</translation>
     </message>
     <message>
         <source>The cursor keys always steer.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tasti freccia guidano sempre.</translation>
     </message>
     <message>
         <source>%1 only changes other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 modifica solo altri tasti.</translation>
     </message>
     <message>
         <source>Tab moves between controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab passa da un controllo all&apos;altro.</translation>
     </message>
     <message>
         <source>This key has no name the game can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tasto non ha un nome che il gioco possa conservare.</translation>
     </message>
     <message>
         <source>%1 is the key of a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è il tasto di un comando.</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>the border has a gap; every cell on the edge of the field must be a hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>il bordo ha un varco; ogni casella sul margine del campo deve essere un ostacolo</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonne da %2 a %3</translation>
     </message>
     <message>
         <source>rows %1 to %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>righe da %1 a %2, colonna %3</translation>
     </message>
     <message>
         <source>the start is too low: the worm lies from here down to row %1, and all five cells must be inside the border; start in row %2 or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>la partenza è troppo in basso: il verme va da qui fino alla riga %1, e tutte e cinque le caselle devono stare dentro il bordo; parti dalla riga %2 o più in alto</translation>
     </message>
     <message>
         <source>the worm&apos;s body is laid over %1, which is gone once the tail has passed; leave the four cells below the start empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il corpo del verme è steso su %1, che sparisce appena passa la coda; lascia vuote le quattro caselle sotto la partenza</translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells straight above the start; the worm sets off upwards and needs at least %1 before it must turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>solo %n casella libera subito sopra la partenza; il verme parte verso l&apos;alto e ha bisogno di almeno %1 prima di dover girare</numerusform>
+            <numerusform>solo %n caselle libere subito sopra la partenza; il verme parte verso l&apos;alto e ha bisogno di almeno %1 prima di dover girare</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n free cells from here cannot be reached from the start, and food placed there could never be eaten; open a way in or fill them with hazards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n casella libera a partire da qui non è raggiungibile dalla partenza, e il cibo messo lì non potrebbe mai essere mangiato; apri un passaggio o riempila di ostacoli</numerusform>
+            <numerusform>%n caselle libere a partire da qui non sono raggiungibili dalla partenza, e il cibo messo lì non potrebbe mai essere mangiato; apri un passaggio o riempile di ostacoli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a dead end of %n cells, one cell wide: the worm can go in but not turn round and come out; widen it to two cells, join it up or fill it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>un vicolo cieco di %n casella, largo una casella: il verme può entrarci ma non girarsi e uscire; allargalo a due caselle, collegalo o riempilo</numerusform>
+            <numerusform>un vicolo cieco di %n caselle, largo una casella: il verme può entrarci ma non girarsi e uscire; allargalo a due caselle, collegalo o riempilo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells can be reached from the start; the worm grows to %1 cells and needs at least %2 to move and turn in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>solo %n casella libera è raggiungibile dalla partenza; il verme cresce fino a %1 caselle e ha bisogno di almeno %2 per muoversi e girare</numerusform>
+            <numerusform>solo %n caselle libere sono raggiungibili dalla partenza; il verme cresce fino a %1 caselle e ha bisogno di almeno %2 per muoversi e girare</numerusform>
         </translation>
     </message>
     <message>
         <source>the start is on the border; the worm&apos;s head and the four cells below it must lie inside the border</source>
-        <translation type="unfinished"></translation>
+        <translation>la partenza è sul bordo; la testa del verme e le quattro caselle sotto di essa devono stare dentro il bordo</translation>
     </message>
 </context>
 <context>
     <name>LevelEditor</name>
     <message>
         <source>the level has no file yet</source>
-        <translation type="unfinished"></translation>
+        <translation>il livello non ha ancora un file</translation>
     </message>
     <message>
         <source>Grelk! Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor dei livelli di Grelk!</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto</translation>
     </message>
     <message>
         <source>Start (the worm&apos;s head; one a level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenza (la testa del verme; una per livello)</translation>
     </message>
     <message>
         <source>Wall edge, lit along the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo di muro, illuminato in alto</translation>
     </message>
     <message>
         <source>Wall edge, lit along the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo di muro, illuminato in basso</translation>
     </message>
     <message>
         <source>Wall edge, lit along the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo di muro, illuminato a sinistra</translation>
     </message>
     <message>
         <source>Wall edge, lit along the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo di muro, illuminato a destra</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di muro, illuminato in alto e a sinistra</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di muro, illuminato in alto e a destra</translation>
     </message>
     <message>
         <source>Wall corner, lit along the left and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di muro, illuminato a sinistra e in basso</translation>
     </message>
     <message>
         <source>Wall corner, lit along the right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di muro, illuminato a destra e in basso</translation>
     </message>
     <message>
         <source>Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mina</translation>
     </message>
     <message>
         <source>Red hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostacolo rosso</translation>
     </message>
     <message>
         <source>Orange hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostacolo arancione</translation>
     </message>
     <message>
         <source>Yellow hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostacolo giallo</translation>
     </message>
     <message>
         <source>Green hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostacolo verde</translation>
     </message>
     <message>
         <source>Blue hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostacolo blu</translation>
     </message>
     <message>
         <source>Magenta hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostacolo magenta</translation>
     </message>
     <message>
         <source>Grey hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostacolo grigio</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuore</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Arancione</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>Open Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri livello</translation>
     </message>
     <message>
         <source>Levels (*.lev);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli (*.lev);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Save Level As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva livello come</translation>
     </message>
     <message>
         <source>Levels (*.lev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli (*.lev)</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a %1?</translation>
     </message>
     <message numerus="yes">
         <source>%n faults:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n errore:</numerusform>
+            <numerusform>%n errori:</numerusform>
         </translation>
     </message>
 </context>
@@ -376,62 +410,62 @@
     <name>LevelFaults</name>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere: %1</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number; use -1 (start), 0 (empty) or a tile code 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un numero intero; usa -1 (partenza), 0 (vuoto) o un codice di casella da 1 a 34</translation>
     </message>
     <message>
         <source>%1 is not a tile code; use -1 (start), 0 (empty) or 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un codice di casella; usa -1 (partenza), 0 (vuoto) o da 1 a 34</translation>
     </message>
     <message>
         <source>the file ends after %1 of 400 numbers; a level is 20 rows of 20 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>il file finisce dopo %1 numeri su 400; un livello è fatto di 20 righe di 20 numeri</translation>
     </message>
     <message>
         <source>no start marker; put -1 in the cell where the worm&apos;s head starts</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun segno di partenza; metti -1 nella casella dove parte la testa del verme</translation>
     </message>
     <message>
         <source>another start marker; the worm starts at the last one (%1) and this one stays as a hazard; a level has exactly one -1</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro segno di partenza; il verme parte dall&apos;ultimo (%1) e questo resta come ostacolo; un livello ha esattamente un -1</translation>
     </message>
     <message>
         <source>the cell straight above the start is not free; the worm sets off upwards and would crash on its first step</source>
-        <translation type="unfinished"></translation>
+        <translation>la casella subito sopra la partenza non è libera; il verme parte verso l&apos;alto e si schianterebbe al primo passo</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella, non un file</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, far more than 400 numbers need</source>
-        <translation type="unfinished"></translation>
+        <translation>è più grande di %1 byte, molto più del necessario per 400 numeri</translation>
     </message>
 </context>
 <context>
     <name>PreferencesStore</name>
     <message>
         <source>the folder of %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella di %1</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -442,619 +476,640 @@
 %1.
 
 The game keeps the table and tries again at the next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la tabella dei punteggi.
+
+%1.
+
+Il gioco conserva la tabella e riprova al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>the score of row %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il punteggio della riga %1</translation>
     </message>
     <message>
         <source>the file of the table could not be read, and saving over it would lose the entries in it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il file della tabella, e salvarci sopra farebbe perdere le voci che contiene: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read just now: %1.
 
 The table read before is kept, with your new entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere ora il file della tabella dei punteggi: %1.
+
+Viene conservata la tabella letta prima, con la tua nuova voce.</translation>
     </message>
     <message>
         <source>the damaged file it replaces could not be kept aside first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile mettere prima da parte il file danneggiato che sostituisce: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read whole: %1.
 
 A copy of it as it was is kept at
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere per intero il file della tabella dei punteggi: %1.
+
+Una copia del file com&apos;era è conservata in
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una pipe con nome</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>something other than a file</source>
-        <translation type="unfinished"></translation>
+        <translation>qualcosa che non è un file</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, non un file</translation>
     </message>
     <message>
         <source>it is a link to %1, %2, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento a %1, %2, non un file</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggerlo (%1)</translation>
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation type="unfinished"></translation>
+        <translation>non è nel formato delle impostazioni</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; under [%2] is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>il valore di «%1» in [%2] non è un testo</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1 (%2)</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1 (%2)</translation>
     </message>
     <message>
         <source>no temporary file could be made (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare un file temporaneo (%1)</translation>
     </message>
     <message>
         <source>no temporary file could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere un file temporaneo</translation>
     </message>
     <message>
         <source>no temporary file could be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere un file temporaneo (%1)</translation>
     </message>
     <message>
         <source>%1 could not be copied (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile copiare %1 (%2)</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile copiare %1 in %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>SpeedTable</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
 </context>
 <context>
     <name>StoreText</name>
     <message>
         <source>it is larger than %1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>è più grande di %1 KB</translation>
     </message>
     <message>
         <source>line %1 opens a section without closing it</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1 apre una sezione senza chiuderla</translation>
     </message>
     <message>
         <source>line %1 is not a setting (no &apos;=&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1 non è un&apos;impostazione (manca &apos;=&apos;)</translation>
     </message>
     <message>
         <source>line %1 has a value without a key</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1 ha un valore senza chiave</translation>
     </message>
     <message>
         <source>line %1 holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1 contiene un carattere di controllo</translation>
     </message>
     <message>
         <source>line %1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga %1 non è testo UTF-8</translation>
     </message>
 </context>
 <context>
     <name>SystemReport</name>
     <message>
         <source>no audio output</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna uscita audio</translation>
     </message>
     <message>
         <source>default device</source>
-        <translation type="unfinished"></translation>
+        <translation>dispositivo predefinito</translation>
     </message>
     <message>
         <source>%1, %2, %3 Hz, %4 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 Hz, %4 canali</translation>
     </message>
     <message>
         <source>unknown driver</source>
-        <translation type="unfinished"></translation>
+        <translation>driver sconosciuto</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>%1, %2 logical processors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 processori logici</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1, %2 × %3, scale %4 (%5 × %6 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, scala %4 (%5 × %6 pixel)</translation>
     </message>
     <message>
         <source>unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>senza nome</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processore</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>Screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo %1</translation>
     </message>
 </context>
 <context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistema...</translation>
     </message>
 </context>
 <context>
     <name>grelk::FurtherCommands</name>
     <message>
         <source>Further commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri comandi</translation>
     </message>
     <message>
         <source>Further Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri comandi</translation>
     </message>
 </context>
 <context>
     <name>grelk::InstructionsDialog</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>grelk::KeyChooser</name>
     <message>
         <source>Choose Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli i tasti</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelCanvas</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelEditorWindow</name>
     <message>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva co&amp;me…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>Wall brush: joins wall pieces as you draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Pennello per muri: unisce i pezzi di muro mentre disegni</translation>
     </message>
     <message>
         <source>Wall posts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilastri:</translation>
     </message>
     <message>
         <source>Wall posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilastri</translation>
     </message>
     <message>
         <source>the new level</source>
-        <translation type="unfinished"></translation>
+        <translation>il nuovo livello</translation>
     </message>
     <message>
         <source>The level could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il livello in %1: %2</translation>
     </message>
     <message>
         <source>No faults: the level passes every check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore: il livello supera tutti i controlli.</translation>
     </message>
     <message>
         <source>New level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo livello</translation>
     </message>
     <message>
         <source>Not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora salvato</translation>
     </message>
     <message>
         <source> — unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation> — modifiche non salvate</translation>
     </message>
 </context>
 <context>
     <name>grelk::MainWindow</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggi</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Press SPACE to begin...</source>
-        <translation type="unfinished"></translation>
+        <translation>SPAZIO per iniziare...</translation>
     </message>
     <message>
         <source>Visit the Grelk world top 10 list at</source>
-        <translation type="unfinished"></translation>
+        <translation>La top 10 mondiale di Grelk è su</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Vite</translation>
     </message>
     <message>
         <source>End this game and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminare questa partita e iniziarne una nuova?</translation>
     </message>
     <message>
         <source>Level %1 complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1 completato</translation>
     </message>
     <message>
         <source>Level %1 comes next</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue il livello %1</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita finita</translation>
     </message>
     <message>
         <source>New Game (Ctrl+N or F2) plays again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioca ancora: Nuova partita (Ctrl+N o F2)</translation>
     </message>
     <message>
         <source>SPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPAZIO</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze…</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Muto</translation>
     </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>grelk::PausedCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Press %1 to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi %1 per riprendere</translation>
     </message>
 </context>
 <context>
     <name>grelk::PreferencesDialog</name>
     <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua del sistema</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>La nuova lingua verrà usata dal prossimo avvio.</translation>
+    </message>
+    <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muto</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Cursor keys only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo i tasti freccia</translation>
     </message>
     <message>
         <source>Also W A S D</source>
-        <translation type="unfinished"></translation>
+        <translation>Anche W A S D</translation>
     </message>
     <message>
         <source>Also H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>Anche H J K L</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Keep a second quick turn for the next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni una seconda svolta rapida per il passo successivo</translation>
     </message>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>No gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun gamepad</translation>
     </message>
     <message>
         <source>Up %1, Down %2, Left %3, Right %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Su %1, giù %2, sinistra %3, destra %4</translation>
     </message>
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le preferenze sono in vigore, ma non è stato possibile conservarle per il prossimo avvio: %1.</translation>
     </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di gioco</translation>
     </message>
     <message>
         <source>The title picture: the name Grelk! glowing green, and beneath it a pink worm winding after a zimble. Choose New Game to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine del titolo: il nome Grelk! che brilla di verde e, sotto, un verme rosa che serpeggia dietro a uno zimble. Scegli Nuova per iniziare una partita.</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi</translation>
     </message>
     <message>
         <source>Level panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannello del livello</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>The publisher&apos;s logo: the word Dorvane glowing green above a pink worm. Opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il logo dell&apos;editore: la parola Dorvane che brilla di verde sopra un verme rosa. Apre nel browser web la classifica mondiale dei 10 migliori di Grelk.</translation>
     </message>
     <message>
         <source>Link: opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento: apre nel browser web la classifica mondiale dei 10 migliori di Grelk.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Vite</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vite: %1</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripreso</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita finita</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1, lunghezza del verme %2, %3.</translation>
     </message>
     <message>
         <source> Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation> In pausa.</translation>
     </message>
     <message>
         <source> Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation> Partita finita.</translation>
     </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di sistema</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>grelk::TopScoresDialog</name>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggi</translation>
     </message>
     <message>
         <source>Well done! Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben fatto! Inserisci il tuo nome:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -5,83 +5,117 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 Dorvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Dorvane. Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>Accessibility</name>
     <message>
         <source>Grelk! icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone do Grelk!</translation>
     </message>
     <message>
         <source>The game&apos;s icon: a pink worm&apos;s head with two eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ícone do jogo: a cabeça de uma minhoca rosa com dois olhos.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>From slower on the left to faster on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mais lento à esquerda ao mais rápido à direita</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>Zimble: a blue-violet grinning face</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble: um rosto sorridente azul-violeta</translation>
     </message>
     <message>
         <source>Hazard: an orange shaded square</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo: um quadrado laranja sombreado</translation>
     </message>
     <message>
         <source>Level warp: an orange disc with a blue W</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto de nível: um disco laranja com um W azul</translation>
     </message>
     <message>
         <source>Extra life: a red heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida extra: um coração vermelho</translation>
     </message>
     <message>
         <source>Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação %1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>GenericName</extracomment>
+        <translation>Jogo da cobrinha</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards through 99 levels</source>
+        <extracomment>Comment</extracomment>
+        <translation>Guie uma minhoca faminta entre paredes e obstáculos por 99 níveis</translation>
+    </message>
+    <message>
+        <source>snake;worm;arcade;levels;</source>
+        <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
+        <translation>cobrinha;cobra;minhoca;arcade;níveis;snake;</translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards</source>
+        <translation>Guie uma minhoca faminta entre paredes e obstáculos</translation>
+    </message>
+    <message>
+        <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
+        <translation>Grelk! é um jogo da cobrinha para um jogador. Guie sua minhoca por um campo de 20 por 20 casas com as teclas de direção, coma zimbles para marcar pontos e crescer, e não bata nas paredes, nos obstáculos nem na própria cauda.</translation>
+    </message>
+    <message>
+        <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
+        <translation>Cresça até vinte casas, ou encontre um salto de nível, e você passa para o próximo de 99 níveis, cada um com mais obstáculos que o anterior. Corações devolvem uma vida perdida. Escolha uma minhoca lenta, média ou rápida: quanto mais rápida ela for, mais vale cada zimble. As dez melhores pontuações ficam guardadas numa tabela de recordes.</translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <translation>Um nível em jogo</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1</translation>
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo deste nível tem um erro; o nível é jogado conforme está no arquivo.</translation>
     </message>
     <message>
         <source>Level %1 cannot be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível preparar o nível %1.</translation>
     </message>
     <message>
         <source>Died!</source>
-        <translation type="unfinished"></translation>
+        <translation>Morreu!</translation>
     </message>
     <message numerus="yes">
         <source>(%n more in the same file.)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(Mais %n no mesmo arquivo.)</numerusform>
+            <numerusform>(Mais %n no mesmo arquivo.)</numerusform>
         </translation>
     </message>
 </context>
@@ -89,286 +123,286 @@
     <name>InstructionsDialog</name>
     <message>
         <source>Guide your worm around the playing field using the cursor keys, collecting zimbles on the way. You will then get points added to your score for each zimble your worm eats, but it will also grow longer. If you crash into yourself or into any obstacles, you lose a life. When you lose all of your lives, you are dead.<byte value="xd"/><byte value="xd"/>When your worm reaches a certain length, you will progress to the next level, holding more hazards than before.<byte value="xd"/><byte value="xd"/>From time to time, bonuses will appear to help you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guie sua minhoca pelo campo de jogo com as teclas de direção, coletando zimbles pelo caminho. Cada zimble que sua minhoca come soma pontos à sua pontuação, mas ela também fica mais comprida. Se a minhoca bater nela mesma ou em qualquer obstáculo, você perde uma vida. Quando perder todas as suas vidas, você morre.<byte value="xd"/><byte value="xd"/>Quando sua minhoca atingir um certo comprimento, você passa para o próximo nível, com mais obstáculos do que antes.<byte value="xd"/><byte value="xd"/>De tempos em tempos, aparecerão bônus para ajudar você.</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Hazards</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculos</translation>
     </message>
     <message>
         <source>Extra Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida extra</translation>
     </message>
     <message>
         <source>Level Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto de nível</translation>
     </message>
 </context>
 <context>
     <name>KeyChooser</name>
     <message>
         <source>Press the key that turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a tecla que vira a minhoca para cima.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a tecla que vira a minhoca para baixo.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a tecla que vira a minhoca para a esquerda.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a tecla que vira a minhoca para a direita.</translation>
     </message>
     <message>
         <source>%1 already turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já vira a minhoca para cima.</translation>
     </message>
     <message>
         <source>%1 already turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já vira a minhoca para baixo.</translation>
     </message>
     <message>
         <source>%1 already turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já vira a minhoca para a esquerda.</translation>
     </message>
     <message>
         <source>%1 already turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já vira a minhoca para a direita.</translation>
     </message>
     <message>
         <source>Space starts each level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço inicia cada nível.</translation>
     </message>
     <message>
         <source>The cursor keys always steer.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas de direção sempre conduzem a minhoca.</translation>
     </message>
     <message>
         <source>%1 only changes other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 só modifica outras teclas.</translation>
     </message>
     <message>
         <source>Tab moves between controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab passa de um controle a outro.</translation>
     </message>
     <message>
         <source>This key has no name the game can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla não tem um nome que o jogo possa guardar.</translation>
     </message>
     <message>
         <source>%1 is the key of a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é a tecla de um comando.</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>the border has a gap; every cell on the edge of the field must be a hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>a borda tem uma abertura; toda casa na beira do campo deve ser um obstáculo</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, colunas %2 a %3</translation>
     </message>
     <message>
         <source>rows %1 to %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>linhas %1 a %2, coluna %3</translation>
     </message>
     <message>
         <source>the start is too low: the worm lies from here down to row %1, and all five cells must be inside the border; start in row %2 or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>o início está baixo demais: a minhoca vai daqui até a linha %1, e todas as cinco casas devem ficar dentro da borda; comece na linha %2 ou acima</translation>
     </message>
     <message>
         <source>the worm&apos;s body is laid over %1, which is gone once the tail has passed; leave the four cells below the start empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o corpo da minhoca fica sobre %1, que some assim que a cauda passa; deixe vazias as quatro casas abaixo do início</translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells straight above the start; the worm sets off upwards and needs at least %1 before it must turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>apenas %n casa livre logo acima do início; a minhoca parte para cima e precisa de pelo menos %1 antes de ter que virar</numerusform>
+            <numerusform>apenas %n casas livres logo acima do início; a minhoca parte para cima e precisa de pelo menos %1 antes de ter que virar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n free cells from here cannot be reached from the start, and food placed there could never be eaten; open a way in or fill them with hazards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n casa livre a partir daqui não pode ser alcançada a partir do início, e a comida posta ali nunca poderia ser comida; abra uma passagem ou preencha-a com obstáculos</numerusform>
+            <numerusform>%n casas livres a partir daqui não podem ser alcançadas a partir do início, e a comida posta ali nunca poderia ser comida; abra uma passagem ou preencha-as com obstáculos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a dead end of %n cells, one cell wide: the worm can go in but not turn round and come out; widen it to two cells, join it up or fill it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>um beco sem saída de %n casa, com uma casa de largura: a minhoca pode entrar, mas não dar a volta e sair; alargue-o para duas casas, ligue-o ao resto ou preencha-o</numerusform>
+            <numerusform>um beco sem saída de %n casas, com uma casa de largura: a minhoca pode entrar, mas não dar a volta e sair; alargue-o para duas casas, ligue-o ao resto ou preencha-o</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells can be reached from the start; the worm grows to %1 cells and needs at least %2 to move and turn in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>apenas %n casa livre pode ser alcançada a partir do início; a minhoca cresce até %1 casas e precisa de pelo menos %2 para se mover e virar</numerusform>
+            <numerusform>apenas %n casas livres podem ser alcançadas a partir do início; a minhoca cresce até %1 casas e precisa de pelo menos %2 para se mover e virar</numerusform>
         </translation>
     </message>
     <message>
         <source>the start is on the border; the worm&apos;s head and the four cells below it must lie inside the border</source>
-        <translation type="unfinished"></translation>
+        <translation>o início está na borda; a cabeça da minhoca e as quatro casas abaixo dela devem ficar dentro da borda</translation>
     </message>
 </context>
 <context>
     <name>LevelEditor</name>
     <message>
         <source>the level has no file yet</source>
-        <translation type="unfinished"></translation>
+        <translation>o nível ainda não tem arquivo</translation>
     </message>
     <message>
         <source>Grelk! Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de níveis do Grelk!</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazio</translation>
     </message>
     <message>
         <source>Start (the worm&apos;s head; one a level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Início (a cabeça da minhoca; um por nível)</translation>
     </message>
     <message>
         <source>Wall edge, lit along the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Beira de parede, iluminada em cima</translation>
     </message>
     <message>
         <source>Wall edge, lit along the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Beira de parede, iluminada embaixo</translation>
     </message>
     <message>
         <source>Wall edge, lit along the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Beira de parede, iluminada à esquerda</translation>
     </message>
     <message>
         <source>Wall edge, lit along the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Beira de parede, iluminada à direita</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto de parede, iluminado em cima e à esquerda</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto de parede, iluminado em cima e à direita</translation>
     </message>
     <message>
         <source>Wall corner, lit along the left and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto de parede, iluminado à esquerda e embaixo</translation>
     </message>
     <message>
         <source>Wall corner, lit along the right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto de parede, iluminado à direita e embaixo</translation>
     </message>
     <message>
         <source>Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mina</translation>
     </message>
     <message>
         <source>Red hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo vermelho</translation>
     </message>
     <message>
         <source>Orange hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo laranja</translation>
     </message>
     <message>
         <source>Yellow hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo amarelo</translation>
     </message>
     <message>
         <source>Green hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo verde</translation>
     </message>
     <message>
         <source>Blue hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo azul</translation>
     </message>
     <message>
         <source>Magenta hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo magenta</translation>
     </message>
     <message>
         <source>Grey hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo cinza</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Coração</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Laranja</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinza</translation>
     </message>
     <message>
         <source>Open Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir nível</translation>
     </message>
     <message>
         <source>Levels (*.lev);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis (*.lev);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Save Level As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar nível como</translation>
     </message>
     <message>
         <source>Levels (*.lev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis (*.lev)</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações em %1?</translation>
     </message>
     <message numerus="yes">
         <source>%n faults:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erro:</numerusform>
+            <numerusform>%n erros:</numerusform>
         </translation>
     </message>
 </context>
@@ -376,62 +410,62 @@
     <name>LevelFaults</name>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido: %1</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number; use -1 (start), 0 (empty) or a tile code 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número inteiro; use -1 (início), 0 (vazio) ou um código de peça de 1 a 34</translation>
     </message>
     <message>
         <source>%1 is not a tile code; use -1 (start), 0 (empty) or 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um código de peça; use -1 (início), 0 (vazio) ou de 1 a 34</translation>
     </message>
     <message>
         <source>the file ends after %1 of 400 numbers; a level is 20 rows of 20 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo termina após %1 de 400 números; um nível tem 20 linhas de 20 números</translation>
     </message>
     <message>
         <source>no start marker; put -1 in the cell where the worm&apos;s head starts</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma marca de início; coloque -1 na casa onde a cabeça da minhoca começa</translation>
     </message>
     <message>
         <source>another start marker; the worm starts at the last one (%1) and this one stays as a hazard; a level has exactly one -1</source>
-        <translation type="unfinished"></translation>
+        <translation>outra marca de início; a minhoca começa na última (%1) e esta fica como obstáculo; um nível tem exatamente um -1</translation>
     </message>
     <message>
         <source>the cell straight above the start is not free; the worm sets off upwards and would crash on its first step</source>
-        <translation type="unfinished"></translation>
+        <translation>a casa logo acima do início não está livre; a minhoca parte para cima e bateria no primeiro passo</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>esse arquivo não existe</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta, não um arquivo</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, far more than 400 numbers need</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 bytes, muito mais do que 400 números precisam</translation>
     </message>
 </context>
 <context>
     <name>PreferencesStore</name>
     <message>
         <source>the folder of %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar a pasta de %1</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -442,619 +476,640 @@
 %1.
 
 The game keeps the table and tries again at the next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a tabela de recordes.
+
+%1.
+
+O jogo mantém a tabela e tenta de novo na próxima vez que salvar.</translation>
     </message>
     <message>
         <source>the score of row %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a pontuação da linha %1</translation>
     </message>
     <message>
         <source>the file of the table could not be read, and saving over it would lose the entries in it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o arquivo da tabela, e salvar por cima dele perderia as entradas que ele contém: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read just now: %1.
 
 The table read before is kept, with your new entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo da tabela de recordes agora: %1.
+
+A tabela lida antes é mantida, com a sua nova entrada.</translation>
     </message>
     <message>
         <source>the damaged file it replaces could not be kept aside first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível guardar antes uma cópia do arquivo danificado que ele substitui: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read whole: %1.
 
 A copy of it as it was is kept at
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo da tabela de recordes por inteiro: %1.
+
+Uma cópia dele como estava foi guardada em
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pasta</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>um pipe nomeado</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>um socket</translation>
     </message>
     <message>
         <source>something other than a file</source>
-        <translation type="unfinished"></translation>
+        <translation>algo que não é um arquivo</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, não um arquivo</translation>
     </message>
     <message>
         <source>it is a link to %1, %2, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link para %1, %2, não um arquivo</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não pôde ser lido (%1)</translation>
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation type="unfinished"></translation>
+        <translation>não está no formato de configurações</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; under [%2] is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>o valor de &quot;%1&quot; em [%2] não é um texto</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar %1 (%2)</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler %1 (%2)</translation>
     </message>
     <message>
         <source>no temporary file could be made (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível criar um arquivo temporário (%1)</translation>
     </message>
     <message>
         <source>no temporary file could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar um arquivo temporário</translation>
     </message>
     <message>
         <source>no temporary file could be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler um arquivo temporário (%1)</translation>
     </message>
     <message>
         <source>%1 could not be copied (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível copiar %1 (%2)</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível copiar %1 para %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>SpeedTable</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
 </context>
 <context>
     <name>StoreText</name>
     <message>
         <source>it is larger than %1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 KB</translation>
     </message>
     <message>
         <source>line %1 opens a section without closing it</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 abre uma seção sem fechá-la</translation>
     </message>
     <message>
         <source>line %1 is not a setting (no &apos;=&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 não é uma configuração (falta &apos;=&apos;)</translation>
     </message>
     <message>
         <source>line %1 has a value without a key</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 tem um valor sem chave</translation>
     </message>
     <message>
         <source>line %1 holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 contém um caractere de controle</translation>
     </message>
     <message>
         <source>line %1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 não é texto UTF-8</translation>
     </message>
 </context>
 <context>
     <name>SystemReport</name>
     <message>
         <source>no audio output</source>
-        <translation type="unfinished"></translation>
+        <translation>sem saída de áudio</translation>
     </message>
     <message>
         <source>default device</source>
-        <translation type="unfinished"></translation>
+        <translation>dispositivo padrão</translation>
     </message>
     <message>
         <source>%1, %2, %3 Hz, %4 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 Hz, %4 canais</translation>
     </message>
     <message>
         <source>unknown driver</source>
-        <translation type="unfinished"></translation>
+        <translation>driver desconhecido</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>%1, %2 logical processors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 processadores lógicos</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1, %2 × %3, scale %4 (%5 × %6 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, escala %4 (%5 × %6 pixels)</translation>
     </message>
     <message>
         <source>unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>sem nome</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operacional</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Processador</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória</translation>
     </message>
     <message>
         <source>Screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela %1</translation>
     </message>
 </context>
 <context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sistema...</translation>
     </message>
 </context>
 <context>
     <name>grelk::FurtherCommands</name>
     <message>
         <source>Further commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais comandos</translation>
     </message>
     <message>
         <source>Further Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais comandos</translation>
     </message>
 </context>
 <context>
     <name>grelk::InstructionsDialog</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>grelk::KeyChooser</name>
     <message>
         <source>Choose Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher teclas</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelCanvas</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelEditorWindow</name>
     <message>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Wall brush: joins wall pieces as you draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Pincel de parede: junta as peças de parede enquanto você desenha</translation>
     </message>
     <message>
         <source>Wall posts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilares:</translation>
     </message>
     <message>
         <source>Wall posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilares</translation>
     </message>
     <message>
         <source>the new level</source>
-        <translation type="unfinished"></translation>
+        <translation>o novo nível</translation>
     </message>
     <message>
         <source>The level could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o nível em %1: %2</translation>
     </message>
     <message>
         <source>No faults: the level passes every check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum erro: o nível passa em todas as verificações.</translation>
     </message>
     <message>
         <source>New level</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo nível</translation>
     </message>
     <message>
         <source>Not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não salvo</translation>
     </message>
     <message>
         <source> — unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation> — alterações não salvas</translation>
     </message>
 </context>
 <context>
     <name>grelk::MainWindow</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogo</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Press SPACE to begin...</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPAÇO para iniciar...</translation>
     </message>
     <message>
         <source>Visit the Grelk world top 10 list at</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja os 10 melhores do Grelk em</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidas</translation>
     </message>
     <message>
         <source>End this game and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar este jogo e começar um novo?</translation>
     </message>
     <message>
         <source>Level %1 complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1 concluído</translation>
     </message>
     <message>
         <source>Level %1 comes next</source>
-        <translation type="unfinished"></translation>
+        <translation>A seguir, o nível %1</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo</translation>
     </message>
     <message>
         <source>New Game (Ctrl+N or F2) plays again</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogue de novo: Novo jogo (Ctrl+N ou F2)</translation>
     </message>
     <message>
         <source>SPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPAÇO</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências…</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar</translation>
     </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>grelk::PausedCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Press %1 to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione %1 para continuar</translation>
     </message>
 </context>
 <context>
     <name>grelk::PreferencesDialog</name>
     <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>O novo idioma será usado a partir da próxima inicialização.</translation>
+    </message>
+    <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silenciar</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Cursor keys only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só as teclas de direção</translation>
     </message>
     <message>
         <source>Also W A S D</source>
-        <translation type="unfinished"></translation>
+        <translation>Também W A S D</translation>
     </message>
     <message>
         <source>Also H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>Também H J K L</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Keep a second quick turn for the next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar uma segunda virada rápida para o próximo passo</translation>
     </message>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de jogo</translation>
     </message>
     <message>
         <source>No gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum controle de jogo</translation>
     </message>
     <message>
         <source>Up %1, Down %2, Left %3, Right %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cima %1, baixo %2, esquerda %3, direita %4</translation>
     </message>
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As preferências estão em vigor, mas não puderam ser guardadas para a próxima inicialização: %1.</translation>
     </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de jogo</translation>
     </message>
     <message>
         <source>The title picture: the name Grelk! glowing green, and beneath it a pink worm winding after a zimble. Choose New Game to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem do título: o nome Grelk! brilhando em verde e, embaixo dele, uma minhoca rosa serpenteando atrás de um zimble. Escolha Novo jogo para jogar.</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>Level panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel do nível</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>The publisher&apos;s logo: the word Dorvane glowing green above a pink worm. Opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>O logotipo da editora: a palavra Dorvane brilhando em verde acima de uma minhoca rosa. Abre no navegador a lista mundial dos 10 melhores do Grelk.</translation>
     </message>
     <message>
         <source>Link: opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Link: abre no navegador a lista mundial dos 10 melhores do Grelk.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidas</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidas: %1</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomado</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível %1, comprimento da minhoca %2, %3.</translation>
     </message>
     <message>
         <source> Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pausado.</translation>
     </message>
     <message>
         <source> Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation> Fim de jogo.</translation>
     </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do sistema</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>grelk::TopScoresDialog</name>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordes</translation>
     </message>
     <message>
         <source>Well done! Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito bem! Digite seu nome:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
