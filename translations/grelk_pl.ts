@@ -915,6 +915,18 @@ Jego kopię w dotychczasowym stanie zachowano w
 <context>
     <name>grelk::PreferencesDialog</name>
     <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>Nowy język zostanie użyty od następnego uruchomienia.</translation>
+    </message>
+    <message>
         <source>Preferences</source>
         <translation>Preferencje</translation>
     </message>
