@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 Dorvane. All rights reserved.</source>
-        <translation>Copyright © 2026 Dorvane. Wszelkie prawa zastrzeżone.</translation>
+        <translation>© 2026 Dorvane. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
@@ -673,7 +673,7 @@ Jego kopię w dotychczasowym stanie zachowano w
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Informacje o &amp;systemie...</translation>
+        <translation>&amp;O systemie...</translation>
     </message>
 </context>
 <context>

@@ -673,7 +673,7 @@ A copy of it as it was is kept at
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Сведения о системе...</translation>
+        <translation>&amp;О системе...</translation>
     </message>
 </context>
 <context>
@@ -886,11 +886,11 @@ A copy of it as it was is kept at
     </message>
     <message>
         <source>Slower</source>
-        <translation>Медленнее</translation>
+        <translation>Медл.</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation>Быстрее</translation>
+        <translation>Быстр.</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
