@@ -5,84 +5,84 @@
     <name>AboutDialog</name>
     <message>
         <source>Copyright © 2026 Dorvane. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Dorvane. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>Accessibility</name>
     <message>
         <source>Grelk! icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona Grelk!</translation>
     </message>
     <message>
         <source>The game&apos;s icon: a pink worm&apos;s head with two eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona gry: różowa głowa robaka z dwojgiem oczu.</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>From slower on the left to faster on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Od wolniejszej po lewej do szybszej po prawej</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>Zimble: a blue-violet grinning face</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble: niebiesko-fioletowa uśmiechnięta buźka</translation>
     </message>
     <message>
         <source>Hazard: an orange shaded square</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeszkoda: pomarańczowy cieniowany kwadrat</translation>
     </message>
     <message>
         <source>Level warp: an orange disc with a blue W</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeskok poziomu: pomarańczowy krążek z niebieską literą W</translation>
     </message>
     <message>
         <source>Extra life: a red heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe życie: czerwone serce</translation>
     </message>
     <message>
         <source>Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię %1</translation>
     </message>
     <message>
         <source>Score %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik %1</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz. %1</translation>
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik tego poziomu zawiera błąd; poziom zostanie rozegrany tak, jak zapisano go w pliku.</translation>
     </message>
     <message>
         <source>Level %1 cannot be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przygotować poziomu %1.</translation>
     </message>
     <message>
         <source>Died!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie żyjesz!</translation>
     </message>
     <message numerus="yes">
         <source>(%n more in the same file.)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(Jeszcze %n błąd w tym samym pliku.)</numerusform>
+            <numerusform>(Jeszcze %n błędy w tym samym pliku.)</numerusform>
+            <numerusform>(Jeszcze %n błędów w tym samym pliku.)</numerusform>
         </translation>
     </message>
 </context>
@@ -90,291 +90,291 @@
     <name>InstructionsDialog</name>
     <message>
         <source>Guide your worm around the playing field using the cursor keys, collecting zimbles on the way. You will then get points added to your score for each zimble your worm eats, but it will also grow longer. If you crash into yourself or into any obstacles, you lose a life. When you lose all of your lives, you are dead.<byte value="xd"/><byte value="xd"/>When your worm reaches a certain length, you will progress to the next level, holding more hazards than before.<byte value="xd"/><byte value="xd"/>From time to time, bonuses will appear to help you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prowadź robaka po planszy za pomocą klawiszy strzałek, zbierając po drodze zimble. Za każde zimble zjedzone przez robaka do wyniku dodawane są punkty, ale robak przy tym się wydłuża. Jeśli uderzysz w samego siebie lub w jakąkolwiek przeszkodę, tracisz życie. Gdy stracisz wszystkie życia, giniesz.<byte value="xd"/><byte value="xd"/>Gdy robak osiągnie określoną długość, przejdziesz na następny poziom, na którym jest więcej przeszkód niż poprzednio.<byte value="xd"/><byte value="xd"/>Od czasu do czasu pojawiają się premie, które ci pomogą.</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Hazards</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeszkody</translation>
     </message>
     <message>
         <source>Extra Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe życie</translation>
     </message>
     <message>
         <source>Level Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeskok poziomu</translation>
     </message>
 </context>
 <context>
     <name>KeyChooser</name>
     <message>
         <source>Press the key that turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisz, który skręca robaka w górę.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisz, który skręca robaka w dół.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisz, który skręca robaka w lewo.</translation>
     </message>
     <message>
         <source>Press the key that turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisz, który skręca robaka w prawo.</translation>
     </message>
     <message>
         <source>%1 already turns the worm up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już skręca robaka w górę.</translation>
     </message>
     <message>
         <source>%1 already turns the worm down.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już skręca robaka w dół.</translation>
     </message>
     <message>
         <source>%1 already turns the worm left.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już skręca robaka w lewo.</translation>
     </message>
     <message>
         <source>%1 already turns the worm right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już skręca robaka w prawo.</translation>
     </message>
     <message>
         <source>Space starts each level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja rozpoczyna każdy poziom.</translation>
     </message>
     <message>
         <source>The cursor keys always steer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze strzałek sterują zawsze.</translation>
     </message>
     <message>
         <source>%1 only changes other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tylko modyfikuje działanie innych klawiszy.</translation>
     </message>
     <message>
         <source>Tab moves between controls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab przechodzi między kontrolkami.</translation>
     </message>
     <message>
         <source>This key has no name the game can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten klawisz nie ma nazwy, którą gra mogłaby zapamiętać.</translation>
     </message>
     <message>
         <source>%1 is the key of a command.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to klawisz polecenia.</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>the border has a gap; every cell on the edge of the field must be a hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>w obramowaniu jest luka; każde pole na krawędzi planszy musi być przeszkodą</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumny od %2 do %3</translation>
     </message>
     <message>
         <source>rows %1 to %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersze od %1 do %2, kolumna %3</translation>
     </message>
     <message>
         <source>the start is too low: the worm lies from here down to row %1, and all five cells must be inside the border; start in row %2 or higher</source>
-        <translation type="unfinished"></translation>
+        <translation>start jest za nisko: robak leży stąd w dół aż do wiersza %1, a wszystkie pięć pól musi leżeć wewnątrz obramowania; umieść start w wierszu %2 lub wyżej</translation>
     </message>
     <message>
         <source>the worm&apos;s body is laid over %1, which is gone once the tail has passed; leave the four cells below the start empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ciało robaka leży na płytce o kodzie %1, która znika, gdy minie ją ogon; zostaw puste cztery pola pod startem</translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells straight above the start; the worm sets off upwards and needs at least %1 before it must turn</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>tylko %n wolne pole prosto nad startem; robak rusza w górę i potrzebuje co najmniej %1, zanim będzie musiał skręcić</numerusform>
+            <numerusform>tylko %n wolne pola prosto nad startem; robak rusza w górę i potrzebuje co najmniej %1, zanim będzie musiał skręcić</numerusform>
+            <numerusform>tylko %n wolnych pól prosto nad startem; robak rusza w górę i potrzebuje co najmniej %1, zanim będzie musiał skręcić</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n free cells from here cannot be reached from the start, and food placed there could never be eaten; open a way in or fill them with hazards</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wolne pole stąd jest nieosiągalne ze startu, a położone tam jedzenie nigdy nie zostałoby zjedzone; otwórz do niego drogę albo wypełnij je przeszkodą</numerusform>
+            <numerusform>%n wolne pola stąd są nieosiągalne ze startu, a położone tam jedzenie nigdy nie zostałoby zjedzone; otwórz do nich drogę albo wypełnij je przeszkodami</numerusform>
+            <numerusform>%n wolnych pól stąd jest nieosiągalnych ze startu, a położone tam jedzenie nigdy nie zostałoby zjedzone; otwórz do nich drogę albo wypełnij je przeszkodami</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a dead end of %n cells, one cell wide: the worm can go in but not turn round and come out; widen it to two cells, join it up or fill it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ślepy zaułek długości %n pola, szeroki na jedno pole: robak może do niego wjechać, ale nie zawróci i nie wyjedzie; poszerz go do dwóch pól, połącz z resztą albo wypełnij</numerusform>
+            <numerusform>ślepy zaułek długości %n pól, szeroki na jedno pole: robak może do niego wjechać, ale nie zawróci i nie wyjedzie; poszerz go do dwóch pól, połącz z resztą albo wypełnij</numerusform>
+            <numerusform>ślepy zaułek długości %n pól, szeroki na jedno pole: robak może do niego wjechać, ale nie zawróci i nie wyjedzie; poszerz go do dwóch pól, połącz z resztą albo wypełnij</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells can be reached from the start; the worm grows to %1 cells and needs at least %2 to move and turn in</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ze startu osiągalne jest tylko %n wolne pole; robak rośnie do długości %1 i potrzebuje co najmniej %2, by się poruszać i zawracać</numerusform>
+            <numerusform>ze startu osiągalne są tylko %n wolne pola; robak rośnie do długości %1 i potrzebuje co najmniej %2, by się poruszać i zawracać</numerusform>
+            <numerusform>ze startu osiągalnych jest tylko %n wolnych pól; robak rośnie do długości %1 i potrzebuje co najmniej %2, by się poruszać i zawracać</numerusform>
         </translation>
     </message>
     <message>
         <source>the start is on the border; the worm&apos;s head and the four cells below it must lie inside the border</source>
-        <translation type="unfinished"></translation>
+        <translation>start leży na obramowaniu; głowa robaka i cztery pola pod nią muszą leżeć wewnątrz obramowania</translation>
     </message>
 </context>
 <context>
     <name>LevelEditor</name>
     <message>
         <source>the level has no file yet</source>
-        <translation type="unfinished"></translation>
+        <translation>poziom nie ma jeszcze pliku</translation>
     </message>
     <message>
         <source>Grelk! Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor poziomów Grelk!</translation>
     </message>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Puste</translation>
     </message>
     <message>
         <source>Start (the worm&apos;s head; one a level)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start (głowa robaka; jeden na poziom)</translation>
     </message>
     <message>
         <source>Wall edge, lit along the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Krawędź ściany, oświetlona od góry</translation>
     </message>
     <message>
         <source>Wall edge, lit along the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Krawędź ściany, oświetlona od dołu</translation>
     </message>
     <message>
         <source>Wall edge, lit along the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Krawędź ściany, oświetlona od lewej</translation>
     </message>
     <message>
         <source>Wall edge, lit along the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Krawędź ściany, oświetlona od prawej</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and left</source>
-        <translation type="unfinished"></translation>
+        <translation>Narożnik ściany, oświetlony od góry i od lewej</translation>
     </message>
     <message>
         <source>Wall corner, lit along the top and right</source>
-        <translation type="unfinished"></translation>
+        <translation>Narożnik ściany, oświetlony od góry i od prawej</translation>
     </message>
     <message>
         <source>Wall corner, lit along the left and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Narożnik ściany, oświetlony od lewej i od dołu</translation>
     </message>
     <message>
         <source>Wall corner, lit along the right and bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Narożnik ściany, oświetlony od prawej i od dołu</translation>
     </message>
     <message>
         <source>Mine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mina</translation>
     </message>
     <message>
         <source>Red hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwona przeszkoda</translation>
     </message>
     <message>
         <source>Orange hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomarańczowa przeszkoda</translation>
     </message>
     <message>
         <source>Yellow hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółta przeszkoda</translation>
     </message>
     <message>
         <source>Green hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielona przeszkoda</translation>
     </message>
     <message>
         <source>Blue hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieska przeszkoda</translation>
     </message>
     <message>
         <source>Magenta hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpurowa przeszkoda</translation>
     </message>
     <message>
         <source>Grey hazard</source>
-        <translation type="unfinished"></translation>
+        <translation>Szara przeszkoda</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimble</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Serce</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeskok</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomarańczowy</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielony</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebieski</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpurowy</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Open Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz poziom</translation>
     </message>
     <message>
         <source>Levels (*.lev);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy (*.lev);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Save Level As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz poziom jako</translation>
     </message>
     <message>
         <source>Levels (*.lev)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy (*.lev)</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisać zmiany w %1?</translation>
     </message>
     <message numerus="yes">
         <source>%n faults:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n błąd:</numerusform>
+            <numerusform>%n błędy:</numerusform>
+            <numerusform>%n błędów:</numerusform>
         </translation>
     </message>
 </context>
@@ -382,62 +382,62 @@
     <name>LevelFaults</name>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać: %1</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, kolumna %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number; use -1 (start), 0 (empty) or a tile code 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest liczbą całkowitą; użyj -1 (start), 0 (puste) albo kodu płytki od 1 do 34</translation>
     </message>
     <message>
         <source>%1 is not a tile code; use -1 (start), 0 (empty) or 1 to 34</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest kodem płytki; użyj -1 (start), 0 (puste) albo od 1 do 34</translation>
     </message>
     <message>
         <source>the file ends after %1 of 400 numbers; a level is 20 rows of 20 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>plik kończy się po %1 z 400 liczb; poziom to 20 wierszy po 20 liczb</translation>
     </message>
     <message>
         <source>no start marker; put -1 in the cell where the worm&apos;s head starts</source>
-        <translation type="unfinished"></translation>
+        <translation>brak znacznika startu; wpisz -1 w pole, w którym zaczyna głowa robaka</translation>
     </message>
     <message>
         <source>another start marker; the worm starts at the last one (%1) and this one stays as a hazard; a level has exactly one -1</source>
-        <translation type="unfinished"></translation>
+        <translation>kolejny znacznik startu; robak zaczyna przy ostatnim (%1), a ten pozostaje przeszkodą; poziom ma dokładnie jedno -1</translation>
     </message>
     <message>
         <source>the cell straight above the start is not free; the worm sets off upwards and would crash on its first step</source>
-        <translation type="unfinished"></translation>
+        <translation>pole tuż nad startem nie jest wolne; robak rusza w górę i rozbiłby się już w pierwszym kroku</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma takiego pliku</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to katalog, a nie plik</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, far more than 400 numbers need</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż %1 bajtów, o wiele więcej, niż potrzeba na 400 liczb</translation>
     </message>
 </context>
 <context>
     <name>PreferencesStore</name>
     <message>
         <source>the folder of %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć katalogu dla %1</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -448,619 +448,640 @@
 %1.
 
 The game keeps the table and tries again at the next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać tabeli najlepszych wyników.
+
+%1.
+
+Gra zachowuje tabelę i spróbuje ponownie przy następnym zapisie.</translation>
     </message>
     <message>
         <source>the score of row %1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać wyniku w wierszu %1</translation>
     </message>
     <message>
         <source>the file of the table could not be read, and saving over it would lose the entries in it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku tabeli, a zapisanie go od nowa zniszczyłoby zawarte w nim wpisy: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read just now: %1.
 
 The table read before is kept, with your new entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się teraz odczytać pliku tabeli najlepszych wyników: %1.
+
+Zachowano wcześniej odczytaną tabelę razem z twoim nowym wpisem.</translation>
     </message>
     <message>
         <source>the damaged file it replaces could not be kept aside first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się najpierw odłożyć na bok zastępowanego, uszkodzonego pliku: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read whole: %1.
 
 A copy of it as it was is kept at
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać całego pliku tabeli najlepszych wyników: %1.
+
+Jego kopię w dotychczasowym stanie zachowano w
+%2</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>katalog</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>potok nazwany</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>gniazdo</translation>
     </message>
     <message>
         <source>something other than a file</source>
-        <translation type="unfinished"></translation>
+        <translation>coś innego niż plik</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to %1, a nie plik</translation>
     </message>
     <message>
         <source>it is a link to %1, %2, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to dowiązanie do %1 (%2), a nie plik</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można go odczytać (%1)</translation>
     </message>
     <message>
         <source>it is not in the settings format</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest w formacie ustawień</translation>
     </message>
     <message>
         <source>the value of &quot;%1&quot; under [%2] is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>wartość „%1” w sekcji [%2] nie jest tekstem</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1 (%2)</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać %1 (%2)</translation>
     </message>
     <message>
         <source>no temporary file could be made (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć pliku tymczasowego (%1)</translation>
     </message>
     <message>
         <source>no temporary file could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać pliku tymczasowego</translation>
     </message>
     <message>
         <source>no temporary file could be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku tymczasowego (%1)</translation>
     </message>
     <message>
         <source>%1 could not be copied (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można skopiować %1 (%2)</translation>
     </message>
     <message>
         <source>%1 could not be copied to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można skopiować %1 do %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>SpeedTable</name>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnio</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko</translation>
     </message>
 </context>
 <context>
     <name>StoreText</name>
     <message>
         <source>it is larger than %1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż %1 KB</translation>
     </message>
     <message>
         <source>line %1 opens a section without closing it</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 otwiera sekcję, ale jej nie zamyka</translation>
     </message>
     <message>
         <source>line %1 is not a setting (no &apos;=&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 nie jest ustawieniem (brak &apos;=&apos;)</translation>
     </message>
     <message>
         <source>line %1 has a value without a key</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 ma wartość bez klucza</translation>
     </message>
     <message>
         <source>line %1 holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 zawiera znak sterujący</translation>
     </message>
     <message>
         <source>line %1 is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1 nie jest tekstem w UTF-8</translation>
     </message>
 </context>
 <context>
     <name>SystemReport</name>
     <message>
         <source>no audio output</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wyjścia dźwięku</translation>
     </message>
     <message>
         <source>default device</source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie domyślne</translation>
     </message>
     <message>
         <source>%1, %2, %3 Hz, %4 channels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3 Hz, kanały: %4</translation>
     </message>
     <message>
         <source>unknown driver</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany sterownik</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>%1, %2 logical processors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, procesory logiczne: %2</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1, %2 × %3, scale %4 (%5 × %6 pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 × %3, skala %4 (%5 × %6 pikseli)</translation>
     </message>
     <message>
         <source>unnamed</source>
-        <translation type="unfinished"></translation>
+        <translation>bez nazwy</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra</translation>
     </message>
     <message>
         <source>Operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>System operacyjny</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jądro</translation>
     </message>
     <message>
         <source>Processor</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesor</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>Screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran %1</translation>
     </message>
 </context>
 <context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O systemie...</translation>
     </message>
 </context>
 <context>
     <name>grelk::FurtherCommands</name>
     <message>
         <source>Further commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalsze polecenia</translation>
     </message>
     <message>
         <source>Further Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalsze polecenia</translation>
     </message>
 </context>
 <context>
     <name>grelk::InstructionsDialog</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>grelk::KeyChooser</name>
     <message>
         <source>Choose Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz klawisze</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelCanvas</name>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
 </context>
 <context>
     <name>grelk::LevelEditorWindow</name>
     <message>
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędy</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;jako…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zam&amp;knij</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>Wall brush: joins wall pieces as you draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Pędzel ścian: łączy fragmenty ściany podczas rysowania</translation>
     </message>
     <message>
         <source>Wall posts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Słupki ścian:</translation>
     </message>
     <message>
         <source>Wall posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Słupki ścian</translation>
     </message>
     <message>
         <source>the new level</source>
-        <translation type="unfinished"></translation>
+        <translation>nowym poziomie</translation>
     </message>
     <message>
         <source>The level could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać poziomu w %1: %2</translation>
     </message>
     <message>
         <source>No faults: the level passes every check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak błędów: poziom przechodzi wszystkie sprawdzenia.</translation>
     </message>
     <message>
         <source>New level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy poziom</translation>
     </message>
     <message>
         <source>Not saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nie zapisano</translation>
     </message>
     <message>
         <source> — unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation> — niezapisane zmiany</translation>
     </message>
 </context>
 <context>
     <name>grelk::MainWindow</name>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Press SPACE to begin...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij SPACJĘ...</translation>
     </message>
     <message>
         <source>Visit the Grelk world top 10 list at</source>
-        <translation type="unfinished"></translation>
+        <translation>Światowa lista top 10 Grelk jest na</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Życia</translation>
     </message>
     <message>
         <source>End this game and start a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyć tę grę i rozpocząć nową?</translation>
     </message>
     <message>
         <source>Level %1 complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 ukończony</translation>
     </message>
     <message>
         <source>Level %1 comes next</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny poziom: %1</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry</translation>
     </message>
     <message>
         <source>New Game (Ctrl+N or F2) plays again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra (Ctrl+N lub F2) – zagraj ponownie</translation>
     </message>
     <message>
         <source>SPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPACJA</translation>
     </message>
     <message>
         <source>Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje…</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz</translation>
     </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolniej</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybciej</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa gra</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
 </context>
 <context>
     <name>grelk::PausedCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Press %1 to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisz %1, aby wznowić</translation>
     </message>
 </context>
 <context>
     <name>grelk::PreferencesDialog</name>
     <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start.</source>
+        <translation>Nowy język zostanie użyty od następnego uruchomienia.</translation>
+    </message>
+    <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Głośność</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność</translation>
     </message>
     <message>
         <source>&amp;Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wycisz</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze</translation>
     </message>
     <message>
         <source>Cursor keys only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko klawisze strzałek</translation>
     </message>
     <message>
         <source>Also W A S D</source>
-        <translation type="unfinished"></translation>
+        <translation>Także W A S D</translation>
     </message>
     <message>
         <source>Also H J K L</source>
-        <translation type="unfinished"></translation>
+        <translation>Także H J K L</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz…</translation>
     </message>
     <message>
         <source>Keep a second quick turn for the next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuj drugi szybki skręt na następny krok</translation>
     </message>
     <message>
         <source>Gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamepad</translation>
     </message>
     <message>
         <source>No gamepad</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak gamepada</translation>
     </message>
     <message>
         <source>Up %1, Down %2, Left %3, Right %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Góra %1, dół %2, lewo %3, prawo %4</translation>
     </message>
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje obowiązują, ale nie udało się ich zachować na następne uruchomienie: %1.</translation>
     </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza</translation>
     </message>
     <message>
         <source>The title picture: the name Grelk! glowing green, and beneath it a pink worm winding after a zimble. Choose New Game to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tytułowy: nazwa Grelk! świecąca na zielono, a pod nią różowy robak wijący się za zimble. Wybierz „Nowa gra”, aby zagrać.</translation>
     </message>
     <message>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia</translation>
     </message>
     <message>
         <source>Level panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel poziomu</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>The publisher&apos;s logo: the word Dorvane glowing green above a pink worm. Opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo wydawcy: słowo Dorvane świecące na zielono nad różowym robakiem. Otwiera światową listę top 10 Grelk w przeglądarce internetowej.</translation>
     </message>
     <message>
         <source>Link: opens the Grelk world top 10 list in the web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odnośnik: otwiera światową listę top 10 Grelk w przeglądarce internetowej.</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Lives</source>
-        <translation type="unfinished"></translation>
+        <translation>Życia</translation>
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Życia: %1</translation>
     </message>
     <message>
         <source>Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznowiono</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1, długość robaka %2, %3.</translation>
     </message>
     <message>
         <source> Paused.</source>
-        <translation type="unfinished"></translation>
+        <translation> Wstrzymano.</translation>
     </message>
     <message>
         <source> Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation> Koniec gry.</translation>
     </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>
     <message>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o systemie</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>grelk::TopScoresDialog</name>
     <message>
         <source>Top Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>Well done! Please enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brawo! Wpisz swoje imię:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>
