@@ -7,6 +7,8 @@
 #include "playfield/level_faults.h"
 #include "scores/score_table.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -37,9 +39,9 @@ enum class Outcome {
     LevelFailed, // no level could be set up; the game has stopped
 };
 
-// Told when a practice game ends, in place of the name entry.
-inline constexpr std::string_view PracticeGameOverText =
-    "Practice game: only the game's own levels enter the top-ten table.";
+// Told when a practice game ends, in place of the name entry (translated where it is shown).
+inline constexpr const char* PracticeGameOverText =
+    QT_TRANSLATE_NOOP("Game", "Practice game: only the game's own levels enter the top-ten table.");
 
 // A key press as the game sees it; the window makes it from its key events.
 enum class KeyCommand { Up, Down, Left, Right, Space, Other };

@@ -1,4 +1,5 @@
 #include "common/log.h"
+#include "common/qt_text.h"
 #include "flow/game.h"
 
 namespace grelk {
@@ -14,7 +15,8 @@ void Game::GameOver() {
     if (!Ranked()) qCDebug(lcGame) << "practice game: not ranked";
     if (newRank != 0) EnterRow();
     // Said when the game ends in play; one ended by closing or by a signal asks nothing.
-    if (!Ranked() && !enterWithoutDialog && !closing) screen.ShowMessage(PracticeGameOverText);
+    if (!Ranked() && !enterWithoutDialog && !closing)
+        screen.ShowMessage(Utf8(QCoreApplication::translate("Game", PracticeGameOverText)));
     // Said on the field once the name entry is done: it stays until New Game.
     if (phase == GamePhase::Over) screen.ShowGameOver(true);
 }

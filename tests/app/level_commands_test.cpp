@@ -178,8 +178,7 @@ TEST_F(LevelCommandsTest, APlayTestLeavesTheMainGameAndTheTableAlone) {
         test->Tick();
     }
     ASSERT_EQ(test->Phase(), GamePhase::Over);
-    EXPECT_TRUE(view->StatusText().contains(
-        QString::fromUtf8(PracticeGameOverText.data(), PracticeGameOverText.size())));
+    EXPECT_TRUE(view->StatusText().contains(QString::fromUtf8(PracticeGameOverText)));
 
     EXPECT_EQ(store.Calls, storeCallsBefore) << "the play-test touched the table's store";
     ASSERT_FALSE(sounds.Calls.empty());
