@@ -57,10 +57,14 @@ bool AddressOf(const QString& path, sockaddr_un& address) {
 
 // Closes the descriptor on every path out.
 struct Descriptor {
-    int fd;
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
     ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
+    // A copy would close it twice.
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
 };
 
 // One later copy heard by the running one: read until its whole request is in, then dropped.
@@ -76,6 +80,7 @@ public:
         notifier.setEnabled(false);
         ::close(fd);
     }
+    Q_DISABLE_COPY_MOVE(Peer)
 
 private:
     void Read() {
@@ -116,7 +121,7 @@ QString PrivateLockFolder(QString& why) {
         why = QStringLiteral("the user has no cache or configuration folder");
         return {};
     }
-    const QString folder = QDir(base).filePath(QStringLiteral("grelk"));
+    QString folder = QDir(base).filePath(QStringLiteral("grelk"));
     const QByteArray path = QFile::encodeName(folder);
     QDir().mkpath(base);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {

@@ -59,10 +59,14 @@ QString SystemWords(int error) {
 
 // Closes the descriptor on every path out.
 struct Descriptor {
-    int fd;
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
     ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
+    // A copy would close it twice.
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
 };
 
 // The store file's bytes as they are on disk.

@@ -38,10 +38,14 @@ constexpr std::size_t MaxWaveBytes = 16 * 1024 * 1024;
 
 // Closes the descriptor on every path out.
 struct Descriptor {
-    int fd;
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
     ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
+    // A copy would close it twice.
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd;
 };
 
 // The bytes of a sound file, read the way level files are: a named pipe, a device or a folder
