@@ -10,7 +10,7 @@ namespace grelk {
 
 namespace {
 
-std::string CannotBeRead(std::string why) {
+std::string CannotBeRead(const std::string& why) {
     return "cannot be read: " + why;
 }
 
