@@ -42,6 +42,8 @@ struct Report : ::testing::Test {
         });
     }
     ~Report() override { SetAudioFacts({}); }
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
 };
 
 TEST_F(Report, HasEveryFactABugReportNeedsOnALineOfItsOwn) {
