@@ -18,9 +18,9 @@ std::filesystem::path FindProgramFolder(const std::filesystem::path& executable,
     std::error_code error;
     std::filesystem::path real = std::filesystem::weakly_canonical(executable, error);
     if (error) real = std::filesystem::absolute(executable, error);
-    const std::filesystem::path beside = real.parent_path();
+    std::filesystem::path beside = real.parent_path();
     if (HoldsGameData(beside)) return beside;
-    const std::filesystem::path installed = (beside / dataFromExecutable).lexically_normal();
+    std::filesystem::path installed = (beside / dataFromExecutable).lexically_normal();
     if (!dataFromExecutable.empty() && HoldsGameData(installed)) return installed;
     return beside;
 }

@@ -67,6 +67,7 @@ public:
         QTimer::singleShot(PeerPatienceMs, this, [this] { Drop(); });
     }
     ~Peer() override { notifier.setEnabled(false); }
+    Q_DISABLE_COPY_MOVE(Peer)
 
 private:
     void Read() {
@@ -112,7 +113,7 @@ QString PrivateLockFolder(QString& why) {
         why = QStringLiteral("the user has no cache or configuration folder");
         return {};
     }
-    const QString folder = QDir(base).filePath(QStringLiteral("grelk"));
+    QString folder = QDir(base).filePath(QStringLiteral("grelk"));
     const QByteArray path = QFile::encodeName(folder);
     QDir().mkpath(base);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {

@@ -34,6 +34,7 @@ public:
     // `runtimeFolder` empty: the lock goes to the private folder under the user's cache.
     explicit SingleCopy(const QString& runtimeFolder);
     ~SingleCopy() override;
+    Q_DISABLE_COPY_MOVE(SingleCopy)
 
     // On Taken this copy keeps the lock until it ends, and listens for later copies at once,
     // so one started meanwhile is heard once the event loop runs.

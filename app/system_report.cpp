@@ -61,7 +61,7 @@ QString CpuModelFrom(const QString& cpuInfo) {
         const QString key = line.left(colon).trimmed();
         if (key == QLatin1String("model name") || key == QLatin1String("Processor") ||
             key == QLatin1String("cpu model")) {
-            const QString value = line.mid(colon + 1).simplified();
+            QString value = line.mid(colon + 1).simplified();
             if (!value.isEmpty()) return value;
         }
     }

@@ -20,8 +20,8 @@ namespace {
 
 // A 16-bit mono WAV of a soft 440 Hz tone, as long as the game's longest sound.
 std::filesystem::path WriteTone() {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("grelk_bench_" + std::to_string(getpid()) + ".wav");
+    auto file = std::filesystem::temp_directory_path() /
+                ("grelk_bench_" + std::to_string(getpid()) + ".wav");
     constexpr std::uint32_t rate = 44100, frames = rate;
     auto put = [](std::ofstream& out, std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
@@ -59,6 +59,8 @@ struct Module {
         Mix.MixCloseAll();
         std::filesystem::remove(Tone);
     }
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
     std::filesystem::path Tone = WriteTone();
     grelk::SdlMixerLibrary Library;
     grelk::WaveMix Mix{Library};

@@ -37,6 +37,7 @@ void BM_LoadTheTable(benchmark::State& state) {
     grelk::SettingsStore store(QString::fromStdString((folder.Path() / "Grelk!.conf").string()));
     const std::vector<grelk::StoreValue> values = FullTable();
     std::vector<grelk::StoreKey> keys;
+    keys.reserve(values.size());
     for (const grelk::StoreValue& value : values)
         keys.push_back({value.Section, value.Key});
     store.WriteAll(values);

@@ -10,7 +10,8 @@
 
 class QFileSystemWatcher;
 class QTimer;
-struct _SDL_GameController;
+// SDL's own name for its pad type, declared here so SDL stays out of this header.
+struct _SDL_GameController; // NOLINT(bugprone-reserved-identifier)
 
 namespace grelk {
 

@@ -130,11 +130,14 @@ void ScreenReaderNews::TilePainted(int code, int x, int y) {
     int& cell = shown[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
     const bool wormChanged = IsWormCode(cell) != IsWormCode(code);
     cell = code;
-    if (wormChanged) Describe();
+    if (!wormChanged) return;
+    wormCells += IsWormCode(code) ? 1 : -1;
+    Describe();
 }
 
 void ScreenReaderNews::FieldCleared() {
     shown = {};
+    wormCells = 0;
 }
 
 void ScreenReaderNews::ScoreShown(const QString& text) {
@@ -182,11 +185,7 @@ void ScreenReaderNews::PhaseShown(GamePhase phase) {
 }
 
 int ScreenReaderNews::WormLength() const {
-    int length = 0;
-    for (const auto& row : shown)
-        for (const int code : row)
-            if (IsWormCode(code)) ++length;
-    return length;
+    return wormCells;
 }
 
 QString ScreenReaderNews::FieldDescription() const {

@@ -41,7 +41,7 @@ public:
 
     // What the play field's description says now.
     QString FieldDescription() const;
-    // The worm's length, counted from the pieces on the field.
+    // The worm's length: the pieces of it on the field.
     int WormLength() const;
 
     // The last news sent as an alert: "Paused", "Resumed", "Game over".
@@ -61,6 +61,9 @@ private:
     QWidget* livesGroup = nullptr;
     // The tile code shown in each cell of the storage, as painted.
     std::array<std::array<int, BoardStorage>, BoardStorage> shown{};
+    // How many of those cells show a piece of the worm, kept as they are painted: every step
+    // tells the worm's length, and counting the whole field each time costs a step's work.
+    int wormCells = 0;
     QString lastAlert;
     bool levelShown = false;
     GamePhase lastPhase = GamePhase::Idle;

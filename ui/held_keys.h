@@ -14,6 +14,7 @@ public:
     // Watches every key event of the application for its own lifetime.
     explicit HeldKeyGuard(QObject* parent = nullptr);
     ~HeldKeyGuard() override;
+    Q_DISABLE_COPY_MOVE(HeldKeyGuard)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,6 +37,7 @@ class MainWindow : public QMainWindow, public Screen {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+    Q_DISABLE_COPY_MOVE(MainWindow)
 
     // The game this window shows and commands; once, before Load.
     void Attach(Game& game);

@@ -83,7 +83,9 @@ void PlayField::paintEvent(QPaintEvent* event) {
     // is drawn again from its pictures rather than stretched.
     if (backing.isNull() || devicePixelRatioF() != backing.devicePixelRatio())
         Rebuild(devicePixelRatioF());
-    QFrame::paintEvent(event);
+    // A step repaints a few cells inside the frame; the sunken frame is drawn only when the
+    // repainted area reaches it (the window shown, uncovered or resized).
+    if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawPixmap(Border, Border, backing);
 }

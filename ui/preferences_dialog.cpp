@@ -23,7 +23,7 @@
 namespace grelk {
 
 PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKeySequence> taken,
-                                     std::function<QString()> padName, QWidget* owner)
+                                     const std::function<QString()>& padName, QWidget* owner)
     : QDialog(owner), live(livePreferences), takenKeys(std::move(taken)),
       shown(livePreferences.Values()), before(livePreferences.Values()) {
     setObjectName(QStringLiteral("frmPreferences"));

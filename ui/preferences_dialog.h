@@ -26,7 +26,7 @@ class PreferencesDialog : public QDialog {
 public:
     // `taken`: the keys of the game's commands; `padName`: the gamepad in use, empty for none.
     PreferencesDialog(LivePreferences& live, QList<QKeySequence> taken,
-                      std::function<QString()> padName, QWidget* owner);
+                      const std::function<QString()>& padName, QWidget* owner);
 
 public Q_SLOTS:
     void accept() override;

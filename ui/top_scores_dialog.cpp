@@ -130,7 +130,7 @@ std::string TopScoresDialog::EnterName(int rank) {
         const HeldKeyGuard heldFromPlay;
         exec();
     }
-    const std::string name = field->text().toStdString();
+    std::string name = field->text().toStdString();
     field->setReadOnly(true);
     lblCongrats->hide();
     return name;

@@ -15,6 +15,7 @@ class WindowLeaveWatch : public QObject {
 public:
     WindowLeaveWatch(QWidget& window, std::function<void()> onLeft);
     ~WindowLeaveWatch() override;
+    Q_DISABLE_COPY_MOVE(WindowLeaveWatch)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -61,7 +61,8 @@ TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("grelk.game.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               QStringLiteral("grelk.game.debug=true;grelk.pad.debug=true"));
 
     QProcess first;
     first.setProcessEnvironment(env);
@@ -73,6 +74,18 @@ TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
     // its window is up.
     const QString socket = QDir(folder).filePath(QStringLiteral("grelk.socket"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 30000));
+    // A second copy waits a few seconds for an answer and then starts a game of its own; on a
+    // busy machine the first copy's window can take longer than that to come up. The gamepads
+    // are looked for once the window is painted, from the event loop that answers: their line
+    // in the log says the first copy can answer now.
+    QByteArray log;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            log += first.readAllStandardError();
+            return log.contains("game controllers started") || log.contains("no gamepads");
+        },
+        30000))
+        << log.toStdString();
 
     QProcess second;
     second.setProcessEnvironment(env);
@@ -83,7 +96,6 @@ TEST(SingleCopy, ASecondCopyLeavesAtOnceAndTheFirstGoesOn) {
     EXPECT_EQ(second.exitCode(), 0);
 
     // The first copy heard the second one (its log says so) and goes on.
-    QByteArray log;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             log += first.readAllStandardError();

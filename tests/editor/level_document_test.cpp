@@ -34,6 +34,7 @@ std::string Bytes(const QString& path) {
 
 std::vector<std::string> Lines(const std::vector<grelk::LevelProblem>& problems) {
     std::vector<std::string> lines;
+    lines.reserve(problems.size());
     for (const auto& problem : problems)
         lines.push_back(grelk::ProblemLine("f", problem));
     return lines;
@@ -41,6 +42,7 @@ std::vector<std::string> Lines(const std::vector<grelk::LevelProblem>& problems)
 
 std::vector<std::string> Lines(const std::vector<grelk::CheckedProblem>& problems) {
     std::vector<std::string> lines;
+    lines.reserve(problems.size());
     for (const auto& checked : problems)
         lines.push_back(grelk::ProblemLine("f", checked.Problem));
     return lines;

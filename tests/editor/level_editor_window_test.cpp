@@ -95,7 +95,7 @@ QStringList Faults(const LevelEditorWindow& window) {
     return lines;
 }
 
-void Press(LevelEditorWindow& window, QKeySequence keys) {
+void Press(LevelEditorWindow& window, const QKeySequence& keys) {
     QTest::keySequence(&window, keys);
 }
 
@@ -179,7 +179,7 @@ TEST_F(LevelEditorWindowTest, UndoAndRedoByTheirKeys) {
     Press(window, QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(window.Document().At(4, 4), grelk::TileEmpty);
     EXPECT_FALSE(window.isWindowModified());
-    for (QKeySequence redo :
+    for (const QKeySequence& redo :
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
         Press(window, redo);
         EXPECT_EQ(window.Document().At(4, 4), 25) << redo.toString().toStdString();

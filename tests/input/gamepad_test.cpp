@@ -40,6 +40,8 @@ public:
         joystick = SDL_JoystickOpen(index);
         EXPECT_NE(joystick, nullptr) << SDL_GetError();
     }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
     ~VirtualPad() {
         Detach();
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

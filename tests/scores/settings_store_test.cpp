@@ -78,6 +78,7 @@ TEST_F(SettingsStoreTest, KeepsTextsUnderSpacedKeysAcrossRuns) {
 
     // A new store, as the next run of the game would open it.
     std::vector<StoreKey> keys;
+    keys.reserve(values.size());
     for (const StoreValue& value : values)
         keys.push_back({value.Section, value.Key});
     // The bare digits are another key; absent keys and sections read empty.
@@ -427,15 +428,8 @@ TEST_F(SettingsStoreTest, ADamagedFileKeptAsideHealsAtTheNextSave) {
 }
 
 TEST_F(SettingsStoreTest, WhatTheGameSavesItLoadsWhole) {
-    const std::string names[] = {"a\x7F"
-                                 "b",
-                                 "tab\there",
-                                 "line\nbreak",
-                                 "\xC2\x85next line",
-                                 "=[x]=",
-                                 ";not a comment",
-                                 " %20 ",
-                                 "\\x41"};
+    const std::string names[] = {"a\177b", "tab\there",      "line\nbreak", "\xC2\x85next line",
+                                 "=[x]=",  ";not a comment", " %20 ",       "\\x41"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         std::filesystem::remove(StoreFile());

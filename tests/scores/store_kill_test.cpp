@@ -29,6 +29,7 @@ std::vector<StoreValue> Table(const std::string& tag, int base) {
 
 std::vector<std::string> Texts(const std::vector<StoreValue>& values) {
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (const StoreValue& value : values)
         texts.push_back(value.Value);
     return texts;
@@ -49,6 +50,7 @@ TEST(SettingsStoreKill, AKillAtAnyMomentOfASaveLeavesTheOldTableOrTheNew) {
     const std::vector<StoreValue> oldTable = Table("Old", 900);
     const std::vector<StoreValue> newTable = Table("Newer", 5000);
     std::vector<StoreKey> keys;
+    keys.reserve(oldTable.size());
     for (const StoreValue& value : oldTable)
         keys.push_back({value.Section, value.Key});
     ASSERT_EQ(SettingsStore(file).WriteAll(oldTable), "");

@@ -33,7 +33,7 @@ std::filesystem::path WriteLevelWave(const std::filesystem::path& folder, const 
                                      std::int16_t value, double seconds) {
     WaveData wave;
     wave.Samples.assign(static_cast<std::size_t>(seconds * wave.Rate), value);
-    const auto file = folder / name;
+    auto file = folder / name;
     EXPECT_TRUE(WriteWave(file, wave));
     return file;
 }

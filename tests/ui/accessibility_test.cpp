@@ -2,6 +2,7 @@
 // (level, lives, score, pause, game over) sent as accessibility events.
 
 #include "app/game_assembly.h"
+#include "playfield/tiles.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
 #include "ui/about_dialog.h"
@@ -136,6 +137,22 @@ TEST_F(Accessible, ThePlayFieldDescribesTheTitleThenTheLevelTheWormAndTheLives) 
     window.ShowLifeIcon(4, false);
     EXPECT_EQ(Field()->accessibleDescription(),
               QStringLiteral("Level 1, worm length 6, lives: 4."));
+    // The length follows every piece painted: one piece over another is still one, a blank
+    // over a piece takes it away, and the next game counts afresh.
+    const struct {
+        int Code;
+        int Length;
+    } paints[] = {{TileHeadDown, 6}, {TileBodyHorizontal, 6}, {TileBlank, 5}, {TileBlank, 5}};
+    for (const auto& paint : paints) {
+        window.PaintTile(paint.Code, 10, 17);
+        EXPECT_EQ(Field()->accessibleDescription(),
+                  QStringLiteral("Level 1, worm length %1, lives: 4.").arg(paint.Length))
+            << "tile " << paint.Code;
+    }
+    random.PushCell(2, 2);
+    Click("New Game");
+    EXPECT_EQ(Field()->accessibleDescription(),
+              QStringLiteral("Level 1, worm length 5, lives: 5."));
 }
 
 // Qt sends accessibility events only while a screen reader listens, which the offscreen

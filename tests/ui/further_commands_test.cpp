@@ -53,6 +53,8 @@ struct Commands : ::testing::Test {
     ~Commands() override {
         if (Menu()->isVisible()) Menu()->hide();
     }
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
     Game& TheGame() { return window.TheGame(); }
     PlayField* Field() { return window.findChild<PlayField*>(QStringLiteral("picGame")); }
     QMenu* Menu() { return window.Commands().Menu(); }

@@ -268,6 +268,7 @@ QImage WormTileImage(int code, int scale) {
     const int size = static_cast<int>(Cell);
     const QImage straight = Rasterise(size, size, WormSampler(1, size), true, scale);
     std::vector<QRgb> crossSection;
+    crossSection.reserve(static_cast<std::size_t>(straight.height()));
     for (int y = 0; y < straight.height(); ++y)
         crossSection.push_back(straight.pixel(0, y));
     QImage image = Rasterise(size, size, WormSampler(code, size), true, scale);

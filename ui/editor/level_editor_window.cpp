@@ -123,7 +123,7 @@ public:
 // The first free 01.lev, 02.lev, ... in `folder`.
 QString FreeLevelName(const QString& folder) {
     for (int level = 1;; ++level) {
-        const QString name = QString::fromStdString(LevelFileName(level));
+        QString name = QString::fromStdString(LevelFileName(level));
         if (!QFileInfo::exists(QDir(folder).filePath(name))) return name;
     }
 }
@@ -197,7 +197,7 @@ LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
     statusBar()->addWidget(fileState, 1);
 
     const auto action = [this](QMenu* menu, const QString& text, const QString& name,
-                               QList<QKeySequence> keys, auto slot) {
+                               const QList<QKeySequence>& keys, auto slot) {
         QAction* act = menu->addAction(text);
         act->setObjectName(name);
         act->setShortcuts(keys);
@@ -302,9 +302,8 @@ QWidget* LevelEditorWindow::MakePalette() {
 
 QString LevelEditorWindow::PlayerLevelFolder() {
     // Not the application's own data folder: its name would bring the "!" of the title.
-    const QString folder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-            .filePath(QStringLiteral("grelk/levels"));
+    QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                         .filePath(QStringLiteral("grelk/levels"));
     QDir().mkpath(folder);
     return folder;
 }

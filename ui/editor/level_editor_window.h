@@ -44,6 +44,7 @@ public:
     explicit LevelEditorWindow(QWidget* parent = nullptr,
                                EditorQuestions questions = EditorQuestions::Dialogs());
     ~LevelEditorWindow() override;
+    Q_DISABLE_COPY_MOVE(LevelEditorWindow)
 
     // Where the player's own levels are kept: ~/.local/share/grelk/levels. Made if missing.
     static QString PlayerLevelFolder();
