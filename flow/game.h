@@ -7,7 +7,7 @@
 #include "playfield/level_faults.h"
 #include "scores/score_table.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 #include <array>
 #include <cstdint>

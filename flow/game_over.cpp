@@ -2,6 +2,8 @@
 #include "common/qt_text.h"
 #include "flow/game.h"
 
+#include <QCoreApplication>
+
 namespace grelk {
 
 void Game::GameOver() {
