@@ -9,9 +9,16 @@ namespace grelk {
 LivePreferences::LivePreferences(QObject* parent) : QObject(parent) {}
 
 void LivePreferences::KeepIn(const PreferencesStore* keeper) {
+    if (keeper == nullptr) {
+        store = nullptr;
+        return;
+    }
+    KeepIn(keeper, keeper->Load());
+}
+
+void LivePreferences::KeepIn(const PreferencesStore* keeper,
+                             const PreferencesStore::Loaded& loaded) {
     store = keeper;
-    if (store == nullptr) return;
-    const PreferencesStore::Loaded loaded = store->Load();
     if (!loaded.KeptAside.isEmpty())
         qWarning().noquote() << "The preferences file was damaged (" + loaded.Fault +
                                     "); it was kept as"

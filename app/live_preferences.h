@@ -1,13 +1,12 @@
 #pragma once
 
 #include "app/preferences.h"
+#include "app/preferences_store.h"
 
 #include <QObject>
 #include <QString>
 
 namespace grelk {
-
-class PreferencesStore;
 
 // The preferences in force for this run, and the store that keeps them across runs (none in
 // tests that give none: then they last for the run only).
@@ -19,6 +18,8 @@ public:
     const Preferences& Values() const { return values; }
     // Reads the store's values and keeps every later change in it.
     void KeepIn(const PreferencesStore* keeper);
+    // The same, with the store's values read already (before the application was built).
+    void KeepIn(const PreferencesStore* keeper, const PreferencesStore::Loaded& loaded);
     // In force at once and saved; why the save failed, in words, or empty.
     QString Set(const Preferences& changed);
     // In force at once, not saved: what a dialog shows before OK or Cancel.

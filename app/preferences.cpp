@@ -82,6 +82,8 @@ void ReadValues(const Settings& settings, Preferences& values) {
     if (const auto quick = Value(settings, "keys/quick_turn")) {
         if (*quick == "true") values.KeepQuickTurn = true;
     }
+    if (const auto zoom = Value(settings, "view/zoom"))
+        values.Zoom = WholeNumber(*zoom, 1, Preferences::MaxZoom).value_or(values.Zoom);
     const auto steering = Value(settings, "keys/steering");
     if (!steering) return;
     for (const auto& [set, name] : SteeringNames)
@@ -180,6 +182,7 @@ std::string FormatPreferences(const Preferences& values) {
             text += name + "_key=" + std::to_string(values.Chosen[heading].Key) + "\n";
         }
     }
+    text += "\n[view]\nzoom=" + std::to_string(values.Zoom) + "\n";
     return text;
 }
 

@@ -30,6 +30,10 @@ struct Preferences {
     std::array<ChosenKey, SteeringHeadings> Chosen{};
     // A turn pressed while the step's one turn is taken is kept for the next step.
     bool KeepQuickTurn = false;
+    // The whole window's size in whole steps: 1 is 100 %. A screen too small for it shows the
+    // largest step that fits, and the value stays for a larger screen.
+    static constexpr int MaxZoom = 16;
+    int Zoom = 1;
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

@@ -20,42 +20,62 @@
 #include "ui/after_first_paint.h"
 #include "ui/pad_keys.h"
 #include "ui/system_report.h"
+#include "ui/window_zoom.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace grelk {
 
-int RunGame(int argc, char** argv) {
-    // One running copy: a second one asks the first to bring its window forward and leaves,
-    // without opening a window or even reaching for the display.
-    // A lock that cannot be taken, or a running copy that does not answer, never keeps the
-    // player from the game: it starts without the one-copy guarantee, and says so.
-    SingleCopy copy(UserRuntimeFolder());
-    switch (copy.Lock()) {
-    case LockOutcome::Taken:
-        break;
-    case LockOutcome::Running: {
-        QCoreApplication messenger(argc, argv);
-        if (copy.AskRunningCopyToComeForward()) return 0;
-        std::fputs("Grelk!: another copy holds the lock but does not answer; starting anyway, "
-                   "without the one-copy guarantee\n",
-                   stderr);
-        break;
-    }
-    case LockOutcome::Failed:
-        std::fprintf(stderr, "Grelk!: %s; starting without the one-copy guarantee\n",
-                     copy.Failure().toLocal8Bit().constData());
-        break;
-    }
+namespace {
 
+// What a window rebuilt at another zoom takes over from the one before it.
+struct Carried {
+    // The Options slider's speed; 0 before the first window.
+    int SpeedPosition = 0;
+};
+
+// How one window's run ended: the exit code, or a zoom to build the window again at.
+struct WindowEnd {
+    int Result = 0;
+    int RestartAtZoom = 0;
+};
+
+// The zoom is a start-up scale factor: every control, font, frame and dialog, Qt's own among
+// them, grows as one, and pictures load drawn for the zoom times the screen's ratio. A factor
+// the desktop set is kept and multiplied.
+void SetScaleFactor(int zoom, const QByteArray& desktopFactor) {
+    if (zoom == 1) {
+        if (desktopFactor.isNull())
+            qunsetenv("QT_SCALE_FACTOR");
+        else
+            qputenv("QT_SCALE_FACTOR", desktopFactor);
+        return;
+    }
+    bool valid = false;
+    const double desktop = desktopFactor.toDouble(&valid);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((valid && desktop > 0 ? desktop : 1.0) * zoom));
+}
+
+WindowEnd RunWindow(int argc, char** argv, SingleCopy& copy, PreferencesStore& preferencesStore,
+                    const PreferencesStore::Loaded& stored, int zoom, Carried& carried) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ToQString(GameTitle));
     QApplication::setApplicationVersion(ToQString(GameVersion));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
+    // A zoom chosen on a larger screen shrinks to the largest that fits this one; the
+    // preference keeps what the player chose.
+    if (zoom > 1) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const int largest = screen ? LargestWholeScale(screen->availableGeometry().size() * zoom,
+                                                       WindowAtActualSize, Preferences::MaxZoom)
+                                   : 1;
+        if (largest < zoom) return {0, largest};
+    }
 
     SdlMixerLibrary mixer;
     SetAudioFacts(DescribeAudio);
@@ -70,15 +90,19 @@ int RunGame(int argc, char** argv) {
                       FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
                                         DataFolderFromExecutable));
     MainWindow& window = game.Window();
+    window.SetZoomInForce(zoom);
     window.Load();
+    if (carried.SpeedPosition != 0) {
+        game.TheGame().SetSpeedPosition(carried.SpeedPosition);
+        game.TheGame().ApplySpeed();
+    }
     // The player's volume, mute and steering keys, from their own file.
-    PreferencesStore preferencesStore;
     QObject::connect(&window.Preferences(), &LivePreferences::Changed, &window,
                      [&mixer](const Preferences& values) {
                          mixer.SetVolume(values.Volume);
                          mixer.SetMuted(values.Muted);
                      });
-    window.Preferences().KeepIn(&preferencesStore);
+    window.Preferences().KeepIn(&preferencesStore, stored);
     HoldSoundDeviceWhileMoving(mixer, game.TheGame(), window);
     window.show();
     // Gamepads, looked for once the window is up, like the sound; read only while the window
@@ -104,6 +128,13 @@ int RunGame(int argc, char** argv) {
     EndingSignals endingSignals;
     QObject::connect(&endingSignals, &EndingSignals::Received, &window, &MainWindow::EndBySignal);
     const int result = QApplication::exec();
+    if (window.ZoomToApply() != 0) {
+        // Built again at the new zoom: everything of this window's goes, in order, while this
+        // copy keeps the lock and its socket, so a later copy finds it all along.
+        carried.SpeedPosition = game.TheGame().SpeedPosition();
+        copy.StopServing();
+        return {result, window.ZoomToApply()};
+    }
     // Whatever must outlive the program is settled by now: each save of the table is written
     // through, and the unload handler has closed the mixer. Taking the windows, the display
     // connection and the libraries apart piece by piece would keep the player waiting tens of
@@ -111,6 +142,48 @@ int RunGame(int argc, char** argv) {
     copy.Release();
     std::fflush(nullptr);
     std::_Exit(result);
+}
+
+} // namespace
+
+int RunGame(int argc, char** argv) {
+    // One running copy: a second one asks the first to bring its window forward and leaves,
+    // without opening a window or even reaching for the display.
+    // A lock that cannot be taken, or a running copy that does not answer, never keeps the
+    // player from the game: it starts without the one-copy guarantee, and says so.
+    SingleCopy copy(UserRuntimeFolder());
+    switch (copy.Lock()) {
+    case LockOutcome::Taken:
+        break;
+    case LockOutcome::Running: {
+        QCoreApplication messenger(argc, argv);
+        if (copy.AskRunningCopyToComeForward()) return 0;
+        std::fputs("Grelk!: another copy holds the lock but does not answer; starting anyway, "
+                   "without the one-copy guarantee\n",
+                   stderr);
+        break;
+    }
+    case LockOutcome::Failed:
+        std::fprintf(stderr, "Grelk!: %s; starting without the one-copy guarantee\n",
+                     copy.Failure().toLocal8Bit().constData());
+        break;
+    }
+
+    // The player's preferences are read before the application is built: the zoom is a scale
+    // factor Qt takes then.
+    PreferencesStore preferencesStore;
+    PreferencesStore::Loaded stored = preferencesStore.Load();
+    const QByteArray desktopFactor = qgetenv("QT_SCALE_FACTOR");
+    Carried carried;
+    int zoom = stored.Values.Zoom;
+    for (;;) {
+        SetScaleFactor(zoom, desktopFactor);
+        const WindowEnd end = RunWindow(argc, argv, copy, preferencesStore, stored, zoom, carried);
+        if (end.RestartAtZoom == 0) return end.Result;
+        zoom = end.RestartAtZoom;
+        // What the last window saved, read afresh.
+        stored = preferencesStore.Load();
+    }
 }
 
 } // namespace grelk

@@ -42,6 +42,9 @@ public:
     bool AskRunningCopyToComeForward() const;
     // The running copy: from now on a later copy brings `window` forward.
     void BringForwardOnRequest(QWidget* window);
+    // Stops hearing later copies, keeping the lock and the socket: the application is taken
+    // down to be built again, and BringForwardOnRequest hears them again from the next one.
+    void StopServing();
     // Gives up the lock and the socket, for a program that leaves without unwinding.
     void Release();
 
