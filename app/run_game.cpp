@@ -7,6 +7,7 @@
 #include "app/program_folder.h"
 #include "app/single_copy.h"
 #include "app/sound_device_hold.h"
+#include "common/log.h"
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "flow/random_generator.h"
@@ -76,6 +77,7 @@ WindowEnd RunWindow(int argc, char** argv, SingleCopy& copy, PreferencesStore& p
                                    : 1;
         if (largest < zoom) return {0, largest};
     }
+    qCDebug(lcGame).nospace() << "window zoom " << zoom * 100 << " %";
 
     SdlMixerLibrary mixer;
     SetAudioFacts(DescribeAudio);
