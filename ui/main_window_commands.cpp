@@ -65,6 +65,7 @@ void MainWindow::BuildFurtherCommands() {
 
 void MainWindow::SetZoomInForce(int zoom) {
     zoomInForce = std::max(zoom, 1);
+    SetApplicationZoom(zoomInForce);
 }
 
 int MainWindow::LargestZoomHere() const {

@@ -24,4 +24,16 @@ int ZoomedOut(int current) {
     return std::max(current - 1, 1);
 }
 
+namespace {
+int applicationZoom = 1;
+} // namespace
+
+void SetApplicationZoom(int zoom) {
+    applicationZoom = std::max(zoom, 1);
+}
+
+int ApplicationZoom() {
+    return applicationZoom;
+}
+
 } // namespace grelk

@@ -18,4 +18,9 @@ int ZoomInForce(int wanted, int largest);
 int ZoomedIn(int current, int largest);
 int ZoomedOut(int current);
 
+// The zoom the application was built at, for what must know it: the window manager's frames
+// do not grow with the zoom, so a window sized from outside subtracts them at their 100 % size.
+void SetApplicationZoom(int zoom);
+int ApplicationZoom();
+
 } // namespace grelk

@@ -85,7 +85,10 @@ struct ZoomWindow : ::testing::Test {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    ~ZoomWindow() override { window.SetFullScreen(false); }
+    ~ZoomWindow() override {
+        window.SetFullScreen(false);
+        SetApplicationZoom(1);
+    }
     QAction* Entry(const QString& text) {
         for (QAction* action : window.Commands().Menu()->actions())
             if (action->text() == text || action->objectName() == text) return action;

@@ -66,6 +66,8 @@ TEST(ZoomedLayout, DISABLED_Report) {
     testing::MemoryScoreStore store;
     GameAssembly assembly{sounds, random, store, folder.Path()};
     MainWindow& window = assembly.Window();
+    // As the game tells the window the zoom it built the application at.
+    window.SetZoomInForce(qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
     window.Load();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
