@@ -64,21 +64,27 @@ QSize FullScreenView::ContentAtScaleOne(const QRect& panelArea) {
 }
 
 int FullScreenView::Scale() const {
-    return LargestWholeScale(size(), ContentAtScaleOne(PanelArea()), INT_MAX);
+    const QSize screenPixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    return LargestWholeScale(screenPixels, ContentAtScaleOne(PanelArea()), INT_MAX);
 }
 
-QRect FullScreenView::FieldArea() const {
+QRectF FullScreenView::FieldArea() const {
+    const qreal ratio = devicePixelRatioF();
     const int scale = Scale();
     const QSize content = ContentAtScaleOne(PanelArea()) * scale;
-    const QPoint corner((width() - content.width()) / 2, (height() - content.height()) / 2);
-    return {corner, QSize(FieldPixels, FieldPixels) * scale};
+    const QSize screenPixels = (QSizeF(size()) * ratio).toSize();
+    // The corner on a whole screen pixel, so every picture lands one to one.
+    const QPointF corner((screenPixels.width() - content.width()) / 2,
+                         (screenPixels.height() - content.height()) / 2);
+    return {corner / ratio, QSizeF(FieldPixels, FieldPixels) * scale / ratio};
 }
 
 void FullScreenView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    const int scale = Scale();
-    const QRect fieldArea = FieldArea();
+    // In the view's pixels; the painter's own ratio makes it whole screen pixels.
+    const qreal scale = Scale() / devicePixelRatioF();
+    const QRectF fieldArea = FieldArea();
     // The field and all that lies on it, drawn by its own widgets at this scale.
     painter.save();
     painter.translate(fieldArea.topLeft());
@@ -88,12 +94,12 @@ void FullScreenView::paintEvent(QPaintEvent*) {
     painter.restore();
     // The panel beside it, its foot level with the field's.
     const QRect panelArea = PanelArea();
-    const QPoint panelCorner(fieldArea.right() + 1 + PanelGap * scale,
-                             fieldArea.bottom() + 1 - panelArea.height() * scale);
+    const QPointF panelCorner(fieldArea.right() + PanelGap * scale,
+                              fieldArea.bottom() - panelArea.height() * scale);
     for (const QPointer<QWidget>& widget : panel) {
         if (!widget || widget->isHidden()) continue;
         painter.save();
-        painter.translate(panelCorner + (widget->pos() - panelArea.topLeft()) * scale);
+        painter.translate(panelCorner + QPointF(widget->pos() - panelArea.topLeft()) * scale);
         painter.scale(scale, scale);
         const bool box = qobject_cast<QLineEdit*>(widget.data()) != nullptr ||
                          widget->testAttribute(Qt::WA_StyledBackground);

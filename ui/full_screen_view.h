@@ -19,10 +19,12 @@ public:
     FullScreenView(QWidget& window, QWidget& field, const QList<QWidget*>& panel);
     ~FullScreenView() override;
 
-    // The scale the field shows at for the view's present size.
+    // The scale the field shows at for the view's present size, in the screen's own pixels: the
+    // largest whole number of them to a pixel of the field at 100 %. A zoomed window or a
+    // scaled screen thus still gets the largest field that fits, its pictures drawn for it.
     int Scale() const;
-    // Where the field's 400 × 400 pixels show, in the view.
-    QRect FieldArea() const;
+    // Where the field's 400 × 400 pixels show, in the view's (device-independent) pixels.
+    QRectF FieldArea() const;
 
     // The field and its panel at scale 1, in the window's pixels: 400 wide, the panel beside.
     static QSize ContentAtScaleOne(const QRect& panelArea);

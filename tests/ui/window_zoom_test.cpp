@@ -182,11 +182,13 @@ TEST_F(ZoomWindow, FullScreenShowsTheFieldAtTheLargestWholeScaleAndF11GivesTheWi
     if (ExpectedFullScreenScale() != 0) {
         EXPECT_EQ(scale, ExpectedFullScreenScale());
     }
-    // Largest: one more would not fit, across or down.
+    // Largest: one more would not fit the screen's pixels, across or down.
+    const qreal ratio = view->devicePixelRatioF();
     const QSize content = FullScreenView::ContentAtScaleOne(QRect(424, 376, 169, 90)) * (scale + 1);
-    EXPECT_TRUE(content.width() > screenArea.width() || content.height() > screenArea.height());
-    const QRect field = view->FieldArea();
-    EXPECT_EQ(field.size(), QSize(400, 400) * scale);
+    const QSize screenPixels = (QSizeF(screenArea.size()) * ratio).toSize();
+    EXPECT_TRUE(content.width() > screenPixels.width() || content.height() > screenPixels.height());
+    const QRectF field = view->FieldArea();
+    EXPECT_EQ(field.size() * ratio, QSizeF(400, 400) * scale);
     EXPECT_LE(field.bottom(), screenArea.height());
 
     // The keys still reach the game; the picture shows its tiles drawn for that size.
@@ -195,13 +197,11 @@ TEST_F(ZoomWindow, FullScreenShowsTheFieldAtTheLargestWholeScaleAndF11GivesTheWi
     window.TheGame().Tick();
     ASSERT_EQ(window.TheGame().Phase(), GamePhase::Running);
     const QImage shown = view->grab().toImage();
-    const int ratio = scale * qRound(view->devicePixelRatioF());
-    const QImage head = QImage(ScaledPicturePath(TilePicturePath(15), PictureScale(ratio)))
+    const QImage head = QImage(ScaledPicturePath(TilePicturePath(15), PictureScale(scale)))
                             .convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(head.width(), 20 * ratio) << "no drawing at " << ratio << "x";
+    ASSERT_EQ(head.width(), 20 * scale) << "no drawing at " << scale << "x";
     const int headX = window.TheGame().Worm().HeadX, headY = window.TheGame().Worm().HeadY;
-    const QPoint at =
-        (field.topLeft() + QPoint(headX, headY) * 20 * scale) * qRound(view->devicePixelRatioF());
+    const QPoint at = (field.topLeft() * ratio).toPoint() + QPoint(headX, headY) * 20 * scale;
     EXPECT_EQ(shown.copy(QRect(at, head.size())).convertToFormat(QImage::Format_ARGB32), head);
 
     QTest::keyClick(&window, Qt::Key_F11);
