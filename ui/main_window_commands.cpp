@@ -82,7 +82,9 @@ void MainWindow::ChooseZoom(int wanted) {
         values.Zoom = wanted;
         preferences->Set(values);
     }
-    if (wanted == zoomInForce) {
+    // What this screen shows of the choice; the preference keeps the choice itself.
+    const int shown = ZoomInForce(wanted, LargestZoomHere());
+    if (shown == zoomInForce) {
         actZoomNote->setVisible(false);
         return;
     }
@@ -94,13 +96,13 @@ void MainWindow::ChooseZoom(int wanted) {
         if (top != this && top->isVisible() && qobject_cast<const QMenu*>(top) == nullptr)
             otherWindow = true;
     if (gameInPlay || otherWindow || ending) {
-        actZoomNote->setText(tr("Zoom %1 % applies at the next start").arg(wanted * 100));
+        actZoomNote->setText(tr("Zoom %1 % applies at the next start").arg(shown * 100));
         actZoomNote->setVisible(true);
         return;
     }
     // The window is built again at the new zoom once this event loop ends; the unload handler
     // runs as at Exit, with no game to end.
-    zoomToApply = wanted;
+    zoomToApply = shown;
     close();
     QCoreApplication::exit(0);
 }
@@ -126,6 +128,7 @@ void MainWindow::SetFullScreen(bool on) {
     } else {
         delete fullView;
         fullView = nullptr;
+        picGame->ForgetEnlarged();
         tbrMenu->show();
         showNormal();
         setFixedSize(windowedGeometry.size());

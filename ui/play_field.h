@@ -24,6 +24,8 @@ public:
     // Back to the title picture.
     void Clear();
     const QPixmap& Backing();
+    // Lets go of the field drawn larger for the full-screen view, once that view is gone.
+    void ForgetEnlarged() { enlarged = QPixmap(); }
 
     // Key presses reach the game through this.
     std::function<void(QKeyEvent*)> OnKey;
