@@ -104,6 +104,8 @@ void ReadValues(const Settings& settings, Preferences& values) {
     }
     if (const auto language = Value(settings, "language/code"); language && IsLanguage(*language))
         values.Language = std::string(*language);
+    if (const auto zoom = Value(settings, "view/zoom"))
+        values.Zoom = WholeNumber(*zoom, 1, Preferences::MaxZoom).value_or(values.Zoom);
     const auto steering = Value(settings, "keys/steering");
     if (!steering) return;
     for (const auto& [set, name] : SteeringNames)
@@ -212,6 +214,7 @@ std::string FormatPreferences(const Preferences& values) {
     }
     // Written only once chosen, so the file of a player who never chose stays as it was.
     if (!values.Language.empty()) text += "\n[language]\ncode=" + values.Language + "\n";
+    text += "\n[view]\nzoom=" + std::to_string(values.Zoom) + "\n";
     return text;
 }
 

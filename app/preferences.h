@@ -36,6 +36,10 @@ struct Preferences {
     // The language's code ("de", "pt_BR"), in force from the next start; empty follows the
     // system's language.
     std::string Language;
+    // The whole window's size in whole steps: 1 is 100 %. A screen too small for it shows the
+    // largest step that fits, and the value stays for a larger screen.
+    static constexpr int MaxZoom = 16;
+    int Zoom = 1;
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

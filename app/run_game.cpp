@@ -11,6 +11,7 @@
 #include "app/single_copy.h"
 #include "app/sound_device_hold.h"
 #include "app/system_report.h"
+#include "common/log.h"
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "flow/random_generator.h"
@@ -24,15 +25,147 @@
 #include "ui/after_first_paint.h"
 #include "ui/pad_keys.h"
 #include "ui/system_info_window.h"
+#include "ui/window_zoom.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace grelk {
+
+namespace {
+
+// What a window rebuilt at another zoom takes over from the one before it.
+struct Carried {
+    // The Options slider's speed; 0 before the first window.
+    int SpeedPosition = 0;
+    // Whether a window was built before: --edit opens the editor once, in the first.
+    bool Rebuilt = false;
+};
+
+// How one window's run ended: the exit code, or a zoom to build the window again at.
+struct WindowEnd {
+    int Result = 0;
+    int RestartAtZoom = 0;
+};
+
+// The zoom is a start-up scale factor: every control, font, frame and dialog, Qt's own among
+// them, grows as one, and pictures load drawn for the zoom times the screen's ratio. A factor
+// the desktop set is kept and multiplied.
+void SetScaleFactor(int zoom, const QByteArray& desktopFactor) {
+    if (zoom == 1) {
+        if (desktopFactor.isNull())
+            qunsetenv("QT_SCALE_FACTOR");
+        else
+            qputenv("QT_SCALE_FACTOR", desktopFactor);
+        return;
+    }
+    bool valid = false;
+    const double desktop = desktopFactor.toDouble(&valid);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((valid && desktop > 0 ? desktop : 1.0) * zoom));
+}
+
+WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCopy& copy,
+                    PreferencesStore& preferencesStore, const PreferencesStore::Loaded& stored,
+                    int zoom, Carried& carried) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(ToQString(GameTitle));
+    QApplication::setApplicationVersion(ToQString(GameVersion));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
+    // A zoom chosen on a larger screen shrinks to the largest that fits this one; the
+    // preference keeps what the player chose.
+    if (zoom > 1) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const int largest = screen ? LargestWholeScale(screen->availableGeometry().size() * zoom,
+                                                       WindowAtActualSize, Preferences::MaxZoom)
+                                   : 1;
+        if (largest < zoom) return {0, largest};
+    }
+    qCDebug(lcGame).nospace() << "window zoom " << zoom * 100 << " %";
+
+    // The language the player chose counts for the whole run: a change in the Preferences dialog
+    // applies from the next start.
+    Translations translations;
+    translations.Install(QString::fromStdString(stored.Values.Language));
+
+    SdlMixerLibrary mixer;
+    SystemInfoWindow::SetReport([] { return SystemReport(DescribeAudio()); });
+    WaveMix mix(mixer);
+    // The audio output opens once the window is on the screen, not before it.
+    DeferredSounds sounds(mix);
+    RandomGenerator random;
+    SettingsStore store;
+    // Saves killed part-way leave their temporary files; they are cleared on the way in.
+    store.RemoveLeftovers();
+    GameAssembly game(sounds, random, store,
+                      FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
+                                        DataFolderFromExecutable));
+    MainWindow& window = game.Window();
+    window.SetZoomInForce(zoom);
+    window.Load();
+    if (carried.SpeedPosition != 0) {
+        game.TheGame().SetSpeedPosition(carried.SpeedPosition);
+        game.TheGame().ApplySpeed();
+    }
+    // The player's volume, mute and steering keys, from their own file.
+    QObject::connect(&window.Preferences(), &LivePreferences::Changed, &window,
+                     [&mixer](const Preferences& values) {
+                         mixer.SetVolume(values.Volume);
+                         mixer.SetMuted(values.Muted);
+                     });
+    window.Preferences().KeepIn(&preferencesStore, stored);
+    // --levels holds for this run; the remembered choice stays as it is.
+    if (!command.LevelsFolder.isEmpty()) game.Levels().PlayLevelsFrom(command.LevelsFolder, false);
+    HoldSoundDeviceWhileMoving(mixer, game.TheGame(), window);
+    window.show();
+    // Gamepads, looked for once the window is up, like the sound; read only while the window
+    // is active.
+    Gamepad pad;
+    auto* padKeys = new PadKeys(window);
+    QObject::connect(&pad, &Gamepad::Pressed, padKeys, &PadKeys::Press);
+    QObject::connect(&pad, &Gamepad::Lost, padKeys, &PadKeys::PadLost);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &pad,
+                     [&pad](Qt::ApplicationState state) {
+                         pad.SetActive(state == Qt::ApplicationActive);
+                         if (state == Qt::ApplicationActive) pad.LookAgain();
+                     });
+    window.PadName = [&pad] { return pad.Name(); };
+    window.Crashed = [&pad] { pad.Rumble(); };
+    AfterFirstPaint(window, [&sounds, &pad] {
+        sounds.Start();
+        pad.Start();
+        pad.SetActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    });
+    copy.EditOnRequest([&game](const QString& path) { game.Levels().EditFile(path); });
+    copy.BringForwardOnRequest(&window);
+    if (!command.EditFile.isEmpty() && !carried.Rebuilt) game.Levels().EditFile(command.EditFile);
+    // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
+    EndingSignals endingSignals;
+    QObject::connect(&endingSignals, &EndingSignals::Received, &window, &MainWindow::EndBySignal);
+    const int result = QApplication::exec();
+    if (window.ZoomToApply() != 0) {
+        // Built again at the new zoom: everything of this window's goes, in order, while this
+        // copy keeps the lock and its socket, so a later copy finds it all along.
+        carried.SpeedPosition = game.TheGame().SpeedPosition();
+        carried.Rebuilt = true;
+        copy.StopServing();
+        return {result, window.ZoomToApply()};
+    }
+    // Whatever must outlive the program is settled by now: each save of the table is written
+    // through, and the unload handler has closed the mixer. Taking the windows, the display
+    // connection and the libraries apart piece by piece would keep the player waiting tens of
+    // milliseconds for nothing, so the program leaves at once.
+    copy.Release();
+    std::fflush(nullptr);
+    std::_Exit(result);
+}
+
+} // namespace
 
 int RunGame(int argc, char** argv) {
     // The command line first: --help, --version and a mistyped option need no display and no
@@ -88,76 +221,22 @@ int RunGame(int argc, char** argv) {
         break;
     }
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(ToQString(GameTitle));
-    QApplication::setApplicationVersion(ToQString(GameVersion));
-    // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
-
-    // The player's preferences, read before any window: the language they choose is the run's,
-    // so a change in the Preferences dialog counts from the next start.
+    // The player's preferences are read before the application is built: the zoom is a scale
+    // factor Qt takes then.
     PreferencesStore preferencesStore;
-    const PreferencesStore::Loaded preferencesLoaded = preferencesStore.Load();
-    Translations translations;
-    translations.Install(QString::fromStdString(preferencesLoaded.Values.Language));
-
-    SdlMixerLibrary mixer;
-    SystemInfoWindow::SetReport([] { return SystemReport(DescribeAudio()); });
-    WaveMix mix(mixer);
-    // The audio output opens once the window is on the screen, not before it.
-    DeferredSounds sounds(mix);
-    RandomGenerator random;
-    SettingsStore store;
-    // Saves killed part-way leave their temporary files; they are cleared on the way in.
-    store.RemoveLeftovers();
-    GameAssembly game(sounds, random, store,
-                      FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
-                                        DataFolderFromExecutable));
-    MainWindow& window = game.Window();
-    window.Load();
-    // The player's volume, mute and steering keys, from their own file.
-    QObject::connect(&window.Preferences(), &LivePreferences::Changed, &window,
-                     [&mixer](const Preferences& values) {
-                         mixer.SetVolume(values.Volume);
-                         mixer.SetMuted(values.Muted);
-                     });
-    window.Preferences().KeepIn(&preferencesStore, preferencesLoaded);
-    // --levels holds for this run; the remembered choice stays as it is.
-    if (!command.LevelsFolder.isEmpty()) game.Levels().PlayLevelsFrom(command.LevelsFolder, false);
-    HoldSoundDeviceWhileMoving(mixer, game.TheGame(), window);
-    window.show();
-    // Gamepads, looked for once the window is up, like the sound; read only while the window
-    // is active.
-    Gamepad pad;
-    auto* padKeys = new PadKeys(window);
-    QObject::connect(&pad, &Gamepad::Pressed, padKeys, &PadKeys::Press);
-    QObject::connect(&pad, &Gamepad::Lost, padKeys, &PadKeys::PadLost);
-    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &pad,
-                     [&pad](Qt::ApplicationState state) {
-                         pad.SetActive(state == Qt::ApplicationActive);
-                         if (state == Qt::ApplicationActive) pad.LookAgain();
-                     });
-    window.PadName = [&pad] { return pad.Name(); };
-    window.Crashed = [&pad] { pad.Rumble(); };
-    AfterFirstPaint(window, [&sounds, &pad] {
-        sounds.Start();
-        pad.Start();
-        pad.SetActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
-    });
-    copy.EditOnRequest([&game](const QString& path) { game.Levels().EditFile(path); });
-    copy.BringForwardOnRequest(&window);
-    if (!command.EditFile.isEmpty()) game.Levels().EditFile(command.EditFile);
-    // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
-    EndingSignals endingSignals;
-    QObject::connect(&endingSignals, &EndingSignals::Received, &window, &MainWindow::EndBySignal);
-    const int result = QApplication::exec();
-    // Whatever must outlive the program is settled by now: each save of the table is written
-    // through, and the unload handler has closed the mixer. Taking the windows, the display
-    // connection and the libraries apart piece by piece would keep the player waiting tens of
-    // milliseconds for nothing, so the program leaves at once.
-    copy.Release();
-    std::fflush(nullptr);
-    std::_Exit(result);
+    PreferencesStore::Loaded stored = preferencesStore.Load();
+    const QByteArray desktopFactor = qgetenv("QT_SCALE_FACTOR");
+    Carried carried;
+    int zoom = stored.Values.Zoom;
+    for (;;) {
+        SetScaleFactor(zoom, desktopFactor);
+        const WindowEnd end =
+            RunWindow(argc, argv, command, copy, preferencesStore, stored, zoom, carried);
+        if (end.RestartAtZoom == 0) return end.Result;
+        zoom = end.RestartAtZoom;
+        // What the last window saved, read afresh.
+        stored = preferencesStore.Load();
+    }
 }
 
 } // namespace grelk

@@ -161,6 +161,15 @@ void SingleCopy::Release() {
     if (lock) lock->unlock();
 }
 
+void SingleCopy::StopServing() {
+    delete incoming;
+    incoming = nullptr;
+    for (const QPointer<QObject>& peer : peers)
+        delete peer.data();
+    peers.clear();
+    mainWindow = nullptr;
+}
+
 LockOutcome SingleCopy::Lock() {
     if (!lock) return LockOutcome::Failed;
     if (lock->tryLock(0)) {

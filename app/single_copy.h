@@ -52,6 +52,9 @@ public:
     // The running copy: a later copy's edit request calls `edit` with an absolute path, which
     // came from outside and is to be opened through the editor's own reader only.
     void EditOnRequest(std::function<void(const QString&)> edit);
+    // Stops hearing later copies, keeping the lock and the socket: the application is taken
+    // down to be built again, and BringForwardOnRequest hears them again from the next one.
+    void StopServing();
     // Gives up the lock and the socket, for a program that leaves without unwinding.
     void Release();
 

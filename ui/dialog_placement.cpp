@@ -1,5 +1,7 @@
 #include "ui/dialog_placement.h"
 
+#include "ui/window_zoom.h"
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
@@ -45,7 +47,8 @@ QSize InsideOf(const QWidget& dialog, QSize outer) {
     QMargins frame = KnownFrame(dialog);
     if (frame.isNull() && dialog.parentWidget())
         frame = KnownFrame(*dialog.parentWidget()->window());
-    return outer.shrunkBy(frame);
+    // The frame is the window manager's and keeps its size at any zoom; the inside grows.
+    return outer.shrunkBy(frame * ApplicationZoom());
 }
 
 } // namespace grelk

@@ -20,6 +20,7 @@ class QToolButton;
 namespace grelk {
 
 class CrashFlash;
+class FullScreenView;
 class FurtherCommands;
 class LivePreferences;
 class InstructionsDialog;
@@ -55,6 +56,15 @@ public:
     LivePreferences& Preferences() { return *preferences; }
     // The menu of further commands.
     FurtherCommands& Commands() { return *further; }
+    // The zoom this window is built at (1 is 100 %), from the preferences, before Load.
+    void SetZoomInForce(int zoom);
+    int Zoom() const { return zoomInForce; }
+    // The zoom the player chose that needs the window built again, once its event loop has
+    // ended; 0 when none.
+    int ZoomToApply() const { return zoomToApply; }
+    // Full screen on or off, as F11 and the menu's Full Screen turn it.
+    void SetFullScreen(bool on);
+    bool InFullScreen() const { return fullView != nullptr; }
     // The name of the gamepad in use, empty when there is none; the Preferences dialog shows it.
     std::function<QString()> PadName;
     // Told at every crash, as it shows: a gamepad rumbles.
@@ -106,6 +116,11 @@ private:
     // The menu of further commands and the keys of every command (main_window_commands.cpp).
     void BuildFurtherCommands();
     void OnPreferences();
+    // Zoom In, Zoom Out, Actual Size: kept in the preferences, and in force at once when no
+    // game is in play (the window is built again), else at the next start.
+    void ChooseZoom(int wanted);
+    // The largest zoom whose window fits the screen the window is on.
+    int LargestZoomHere() const;
 
     TilePictures sprites;
     QToolBar* tbrMenu = nullptr;
@@ -127,6 +142,13 @@ private:
     LivePreferences* preferences = nullptr;
     FurtherCommands* further = nullptr;
     QAction* actMute = nullptr;
+    int zoomInForce = 1;
+    int zoomToApply = 0;
+    QAction* actZoomNote = nullptr;
+    QAction* actFullScreen = nullptr;
+    FullScreenView* fullView = nullptr;
+    // The window's place and size before full screen, given back exactly after.
+    QRect windowedGeometry;
     QWidget* picInfo = nullptr;
     QLabel* lblBigLevel = nullptr;
     QLabel* Label1 = nullptr;

@@ -1,11 +1,20 @@
 // The main window's menu of further commands and the keys that reach every command from the
 // keyboard.
 #include "app/live_preferences.h"
+#include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
+#include "ui/play_field.h"
 #include "ui/preferences_dialog.h"
+#include "ui/window_zoom.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
 
 namespace grelk {
 
@@ -35,6 +44,97 @@ void MainWindow::BuildFurtherCommands() {
         });
     connect(preferences, &LivePreferences::Changed, actMute,
             [this](const grelk::Preferences& values) { actMute->setChecked(values.Muted); });
+
+    further->AddSeparator();
+    further->Add(tr("Zoom In"),
+                 {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                 [this] { ChooseZoom(ZoomedIn(preferences->Values().Zoom, LargestZoomHere())); });
+    further->Add(tr("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] {
+        ChooseZoom(ZoomedOut(std::min(preferences->Values().Zoom, LargestZoomHere())));
+    });
+    further->Add(tr("Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                 [this] { ChooseZoom(1); });
+    // Said in the menu while a chosen zoom waits for the next start.
+    actZoomNote = further->Menu()->addAction(QString());
+    actZoomNote->setObjectName(QStringLiteral("actZoomNote"));
+    actZoomNote->setEnabled(false);
+    actZoomNote->setVisible(false);
+    actFullScreen = further->AddCheck(tr("Full Screen"), {QKeySequence(Qt::Key_F11)},
+                                      [this](bool on) { SetFullScreen(on); });
+}
+
+void MainWindow::SetZoomInForce(int zoom) {
+    zoomInForce = std::max(zoom, 1);
+    SetApplicationZoom(zoomInForce);
+}
+
+int MainWindow::LargestZoomHere() const {
+    const QScreen* where = screen();
+    if (where == nullptr) return zoomInForce;
+    // The screen's free area in pixels at 100 %: this window's pixels are the zoom's.
+    return LargestWholeScale(where->availableGeometry().size() * zoomInForce, WindowAtActualSize,
+                             Preferences::MaxZoom);
+}
+
+void MainWindow::ChooseZoom(int wanted) {
+    auto values = preferences->Values();
+    if (values.Zoom != wanted) {
+        values.Zoom = wanted;
+        preferences->Set(values);
+    }
+    // What this screen shows of the choice; the preference keeps the choice itself.
+    const int shown = ZoomInForce(wanted, LargestZoomHere());
+    if (shown == zoomInForce) {
+        actZoomNote->setVisible(false);
+        return;
+    }
+    // A game in play, or another window of the game's open (the level editor with its work),
+    // is never taken down: the zoom waits for the next start.
+    const bool gameInPlay = game->Phase() != GamePhase::Idle && game->Phase() != GamePhase::Over;
+    bool otherWindow = false;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top != this && top->isVisible() && qobject_cast<const QMenu*>(top) == nullptr)
+            otherWindow = true;
+    if (gameInPlay || otherWindow || ending) {
+        actZoomNote->setText(tr("Zoom %1 % applies at the next start").arg(shown * 100));
+        actZoomNote->setVisible(true);
+        return;
+    }
+    // The window is built again at the new zoom once this event loop ends; the unload handler
+    // runs as at Exit, with no game to end.
+    zoomToApply = shown;
+    close();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::SetFullScreen(bool on) {
+    actFullScreen->setChecked(on);
+    if (on == InFullScreen()) return;
+    if (on) {
+        windowedGeometry = geometry();
+        QList<QWidget*> panel;
+        for (const char* name : {"lblScore", "lblLevel", "lblLives"})
+            panel << findChild<QLabel*>(QLatin1String(name));
+        panel << txtScore << txtLevel << txtLives;
+        for (QLabel* icon : picLives)
+            panel << icon;
+        panel.removeAll(nullptr);
+        tbrMenu->hide();
+        // The fixed size of the window would keep it from covering the screen.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        fullView = new FullScreenView(*this, *picGame, panel);
+        showFullScreen();
+    } else {
+        delete fullView;
+        fullView = nullptr;
+        picGame->ForgetEnlarged();
+        tbrMenu->show();
+        showNormal();
+        setFixedSize(windowedGeometry.size());
+        setGeometry(windowedGeometry);
+    }
+    picGame->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::OnPreferences() {

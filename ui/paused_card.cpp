@@ -100,8 +100,7 @@ void PausedCard::ShowText(const QString& wantedTitle, const QString& line, int h
     update();
 }
 
-QPixmap PausedCard::Drawn() const {
-    const qreal scale = devicePixelRatioF();
+QPixmap PausedCard::Drawn(qreal scale) const {
     QPixmap picture(QSize(qCeil(width() * scale), qCeil(height() * scale)));
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
@@ -139,8 +138,11 @@ QPixmap PausedCard::Drawn() const {
 }
 
 void PausedCard::paintEvent(QPaintEvent*) {
-    if (drawn.isNull() || drawn.devicePixelRatio() != devicePixelRatioF()) drawn = Drawn();
-    QPainter(this).drawPixmap(0, 0, drawn);
+    QPainter painter(this);
+    // Painted at the painter's own scale: the full-screen view paints the field enlarged.
+    const qreal scale = painter.deviceTransform().m11();
+    if (drawn.isNull() || !qFuzzyCompare(drawn.devicePixelRatio(), scale)) drawn = Drawn(scale);
+    painter.drawPixmap(0, 0, drawn);
 }
 
 } // namespace grelk

@@ -31,7 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap Drawn() const;
+    // The card drawn for `scale` device pixels to a pixel.
+    QPixmap Drawn(qreal scale) const;
 
     QPixmap drawn;
     QString title;

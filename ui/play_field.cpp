@@ -35,9 +35,9 @@ const QPixmap& PlayField::Backing() {
     return backing;
 }
 
-void PlayField::Draw(const Painted& painted) {
-    const QPixmap picture = sprites.Picture(painted.code, backing.devicePixelRatio());
-    QPainter painter(&backing);
+void PlayField::Draw(QPixmap& target, const Painted& painted) const {
+    const QPixmap picture = sprites.Picture(painted.code, target.devicePixelRatio());
+    QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Only a fractional screen ratio scales a picture; shrinking is then smooth.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -52,30 +52,45 @@ void PlayField::PaintPicture(int code, int x, int y) {
     std::erase_if(
         shown, [&painted](const Painted& earlier) { return painted.area.contains(earlier.area); });
     shown.push_back(painted);
-    Draw(painted);
+    Draw(backing, painted);
+    if (!enlarged.isNull()) Draw(enlarged, painted);
     update(painted.area.translated(Border, Border));
 }
 
 void PlayField::Clear() {
     shown.clear();
+    enlarged = QPixmap();
     Rebuild(backing.isNull() ? devicePixelRatioF() : backing.devicePixelRatio());
     update();
 }
 
 void PlayField::Rebuild(qreal ratio) {
-    const int side = static_cast<int>(std::ceil((FieldPixels + 1) * ratio));
-    backing = QPixmap(side, side);
-    backing.setDevicePixelRatio(ratio);
-    backing.fill(Qt::black);
     if (title.isNull() || PictureScale(title.devicePixelRatio()) != PictureScale(ratio))
         title = ScaledPicture(QStringLiteral(":/title.png"), ratio);
+    Redraw(backing, ratio);
+}
+
+void PlayField::Redraw(QPixmap& target, qreal ratio) const {
+    const int side = static_cast<int>(std::ceil((FieldPixels + 1) * ratio));
+    target = QPixmap(side, side);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::black);
     {
-        QPainter painter(&backing);
+        QPainter painter(&target);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, title);
+        painter.drawPixmap(0, 0,
+                           PictureScale(title.devicePixelRatio()) == PictureScale(ratio)
+                               ? title
+                               : ScaledPicture(QStringLiteral(":/title.png"), ratio));
     }
     for (const Painted& painted : shown)
-        Draw(painted);
+        Draw(target, painted);
+}
+
+const QPixmap& PlayField::Enlarged(qreal ratio) {
+    if (enlarged.isNull() || !qFuzzyCompare(enlarged.devicePixelRatio(), ratio))
+        Redraw(enlarged, ratio);
+    return enlarged;
 }
 
 void PlayField::paintEvent(QPaintEvent* event) {
@@ -87,7 +102,11 @@ void PlayField::paintEvent(QPaintEvent* event) {
     // repainted area reaches it (the window shown, uncovered or resized).
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawPixmap(Border, Border, backing);
+    // The full-screen view paints the field larger: drawn anew for that size, not stretched.
+    const qreal ratio = painter.deviceTransform().m11();
+    painter.drawPixmap(Border, Border,
+                       qFuzzyCompare(ratio, backing.devicePixelRatio()) ? backing
+                                                                        : Enlarged(ratio));
 }
 
 void PlayField::keyPressEvent(QKeyEvent* event) {

@@ -24,6 +24,8 @@ public:
     // Back to the title picture.
     void Clear();
     const QPixmap& Backing();
+    // Lets go of the field drawn larger for the full-screen view, once that view is gone.
+    void ForgetEnlarged() { enlarged = QPixmap(); }
 
     // Key presses reach the game through this.
     std::function<void(QKeyEvent*)> OnKey;
@@ -40,15 +42,21 @@ private:
 
     // The backing anew at `ratio`: the title picture, then every picture still showing.
     void Rebuild(qreal ratio);
+    // `target` anew at `ratio`, as Rebuild makes the backing.
+    void Redraw(QPixmap& target, qreal ratio) const;
+    // The field drawn for a painter that paints it larger than the screen shows the widget.
+    const QPixmap& Enlarged(qreal ratio);
     // The backing is first made when it is first needed, so the title picture, read meanwhile
     // on another thread, does not hold up building the window.
     void EnsureBacking();
-    void Draw(const Painted& painted);
+    void Draw(QPixmap& target, const Painted& painted) const;
 
     const TilePictures& sprites;
     // Kept here, not only in the shared cache, since every level set-up draws it again.
     QPixmap title;
     QPixmap backing;
+    // The field at the full-screen view's scale, made when that view first paints it.
+    QPixmap enlarged;
     // What has been painted since the last clear and still shows, oldest first, so the field
     // can be drawn again for a screen of another scale. A picture that covers an earlier one
     // replaces it, which keeps this to about one entry a cell.

@@ -22,7 +22,7 @@ namespace grelk {
 int PictureScale(qreal ratio) {
     // A hair of tolerance: a ratio of 2.0000001 is still a 2× screen.
     const int scale = static_cast<int>(std::ceil(ratio - 0.01));
-    return std::clamp(scale, 1, 3);
+    return std::clamp(scale, 1, LargestDrawing);
 }
 
 QString ScaledPicturePath(const QString& path, int scale) {
@@ -139,6 +139,8 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         if (base.isEmpty()) return {};
+        // The window system reads every size offered; larger drawings are still painted
+        // wherever a zoomed window asks for them.
         return {base, base * 2, base * 3};
     }
 
@@ -186,6 +188,21 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
     // A screen's ratio can also change under the label (the user rescales the desktop).
     Refresh();
     QLabel::paintEvent(event);
+    QPainter painter(this);
+    const qreal ratio = painter.deviceTransform().m11();
+    if (qFuzzyCompare(ratio, shownRatio)) return;
+    // Painted larger than the screen shows the label (the full-screen view): the drawing for
+    // that size goes over the stretched one, in the place the label gives its picture.
+    const QPixmap picture = source(ratio);
+    if (picture.isNull()) return;
+    if (hasScaledContents()) {
+        painter.drawPixmap(contentsRect(), picture);
+        return;
+    }
+    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(),
+                                           picture.deviceIndependentSize().toSize(),
+                                           contentsRect()),
+                       picture);
 }
 
 } // namespace grelk

@@ -9,11 +9,12 @@
 
 namespace grelk {
 
-// Every embedded picture is drawn at 1×, 2× and 3× its size ("title.png", "title@2x.png",
-// "title@3x.png"). The drawing whose scale suits a screen is painted at device pixels, so
-// scaled screens show it neither blurred nor blocky.
+// Every embedded picture is drawn at 1× to 6× its size ("title.png", "title@2x.png", …,
+// "title@6x.png"). The drawing whose scale suits a screen (its device pixel ratio times the
+// window's zoom) is painted at device pixels, so it shows neither blurred nor blocky.
+inline constexpr int LargestDrawing = 6;
 
-// The drawing for a screen of device pixel ratio `ratio`: 1, 2 or 3. A fractional ratio takes
+// The drawing for a device pixel ratio `ratio`: 1 to LargestDrawing. A fractional ratio takes
 // the next larger drawing, which Qt shrinks rather than enlarges.
 int PictureScale(qreal ratio);
 
@@ -30,7 +31,7 @@ QPixmap ScaledPicture(const QString& path, qreal ratio);
 // it over when it is first asked for.
 void PreloadPicture(const QString& path, qreal ratio);
 
-// An icon holding the three drawings of `path`; Qt paints the one that fits each screen.
+// An icon holding the drawings of `path`; Qt paints the one that fits each screen.
 QIcon ScaledIcon(const QString& path);
 
 // A label that shows a picture drawn for the screen it is on, also after it moves to a screen

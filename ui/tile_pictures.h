@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/scaled_pictures.h"
+
 #include <QPixmap>
 
 #include <array>
@@ -18,8 +20,8 @@ public:
     QPixmap Picture(int code, qreal ratio) const;
 
 private:
-    // By scale (1× to 3×), then by code.
-    mutable std::array<std::array<QPixmap, 35>, 3> pictures;
+    // By scale (1× up), then by code.
+    mutable std::array<std::array<QPixmap, 35>, LargestDrawing> pictures;
 };
 
 } // namespace grelk

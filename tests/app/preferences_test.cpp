@@ -23,6 +23,7 @@ TEST(PreferencesText, EveryValueIsWrittenAndReadBack) {
     values.Volume = 35;
     values.Muted = true;
     values.KeepQuickTurn = true;
+    values.Zoom = 3;
     const ParsedPreferences parsed = ParsePreferences(FormatPreferences(values));
     EXPECT_EQ(parsed.Fault, "");
     EXPECT_EQ(parsed.Values, values);
@@ -40,6 +41,7 @@ TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
         bool muted;
         SteeringSet steering;
         bool quickTurn = false;
+        int zoom = 1;
     };
     const auto cursor = SteeringSet::CursorOnly;
     const Case cases[] = {
@@ -73,6 +75,13 @@ TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
         {"[sound]\nquick_turn=true\n", 100, false, cursor, false},
         // Sections and keys of a later version are passed over.
         {"[zoom]\nscale=3\n[sound]\nvolume=7\nequaliser=on\n", 7, false, cursor},
+        {"[view]\nzoom=4\n", 100, false, cursor, false, 4},
+        {"[view]\nzoom=16\n", 100, false, cursor, false, 16},
+        {"[view]\nzoom=0\n", 100, false, cursor, false, 1},
+        {"[view]\nzoom=17\n", 100, false, cursor, false, 1},
+        {"[view]\nzoom=2.5\n", 100, false, cursor, false, 1},
+        {"[view]\nzoom=200%\n", 100, false, cursor, false, 1},
+        {"[sound]\nzoom=2\n", 100, false, cursor, false, 1},
     };
     for (const Case& c : cases) {
         const ParsedPreferences parsed = ParsePreferences(c.text);
@@ -81,6 +90,7 @@ TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
         EXPECT_EQ(parsed.Values.Muted, c.muted) << c.text;
         EXPECT_EQ(parsed.Values.Steering, c.steering) << c.text;
         EXPECT_EQ(parsed.Values.KeepQuickTurn, c.quickTurn) << c.text;
+        EXPECT_EQ(parsed.Values.Zoom, c.zoom) << c.text;
     }
 }
 

@@ -97,6 +97,11 @@ TEST_F(Commands, TheMenuHoldsEveryCommandWithItsKeys) {
         {"Exit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
         {"Preferences…", {QKeySequence(Qt::CTRL | Qt::Key_Comma)}},
         {"Mute", {QKeySequence(Qt::CTRL | Qt::Key_M)}},
+        {"Zoom In",
+         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)}},
+        {"Zoom Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {"Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
+        {"Full Screen", {QKeySequence(Qt::Key_F11)}},
     };
     for (const auto& e : entries) {
         QAction* action = Entry(QString::fromUtf8(e.text));
@@ -112,6 +117,7 @@ TEST_F(Commands, TheMenuHoldsEveryCommandWithItsKeys) {
         }
     }
     EXPECT_TRUE(Entry(QStringLiteral("Mute"))->isCheckable());
+    EXPECT_TRUE(Entry(QStringLiteral("Full Screen"))->isCheckable());
     // The toolbar's own buttons are the menu's entries: one state, one look.
     EXPECT_EQ(Entry(QStringLiteral("Pause")),
               window.findChild<QToolButton*>(QStringLiteral("Pause"))->defaultAction());

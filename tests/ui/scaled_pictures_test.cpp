@@ -1,5 +1,6 @@
 // On a scaled screen every picture is shown as drawn for that scale, one picture pixel to one
-// screen pixel. ctest runs this program at QT_SCALE_FACTOR 1, 2 and 3.
+// screen pixel. ctest runs this program at QT_SCALE_FACTOR 1 to 5: a zoomed window is such a
+// screen.
 
 #include "app/game_assembly.h"
 #include "tests/support/fakes.h"
@@ -22,7 +23,8 @@ namespace {
 
 TEST(PictureScale, IsTheDrawingThatIsNeverEnlarged) {
     const std::pair<qreal, int> cases[] = {{0.5, 1}, {1.0, 1}, {1.25, 2}, {1.5, 2},
-                                           {2.0, 2}, {2.5, 3}, {3.0, 3},  {4.0, 3}};
+                                           {2.0, 2}, {2.5, 3}, {3.0, 3},  {4.0, 4},
+                                           {5.0, 5}, {6.0, 6}, {8.0, 6}};
     for (const auto& [ratio, scale] : cases)
         EXPECT_EQ(PictureScale(ratio), scale) << ratio;
 }

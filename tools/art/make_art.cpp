@@ -1,8 +1,9 @@
 // Draws every picture the game carries and writes art.qrc beside them, so the art is remade
 // and changed like code. Usage: make_art [output folder]; the default is the repository's art/.
 // The output depends only on this program and the Debian fonts it loads, so a rerun is identical.
-// Each picture is drawn three times, at 1×, 2× and 3× its size in pixels ("name.png",
-// "name@2x.png", "name@3x.png"), so a scaled screen shows it drawn at its own resolution.
+// Each picture is drawn at 1× to 6× its size in pixels ("name.png", "name@2x.png", …
+// "name@6x.png"), so a scaled screen, a zoomed window or the full-screen field on a 4K screen
+// shows it drawn at its own resolution.
 
 #include "common/version.h"
 #include "desktop_icons.h"
@@ -38,6 +39,8 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+// The game's picture loader looks for drawings up to this scale (ui/scaled_pictures.h).
+constexpr int LargestScale = 6;
 
 double Clamp01(double v) {
     return std::clamp(v, 0.0, 1.0);
@@ -1014,10 +1017,11 @@ int main(int argc, char** argv) {
         if (!folder.mkpath(QStringLiteral("tiles")) || !folder.mkpath(QStringLiteral("toolbar")))
             throw std::runtime_error("cannot create " + folder.path().toStdString());
         QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
-        const std::array<std::vector<Output>, 3> scales{AllPictures(1), AllPictures(2),
-                                                        AllPictures(3)};
+        std::vector<std::vector<Output>> scales;
+        for (int scale = 1; scale <= LargestScale; ++scale)
+            scales.push_back(AllPictures(scale));
         for (std::size_t i = 0; i < scales[0].size(); ++i) {
-            for (int scale = 1; scale <= 3; ++scale) {
+            for (int scale = 1; scale <= LargestScale; ++scale) {
                 const Output& picture = scales[static_cast<std::size_t>(scale - 1)][i];
                 const QString name = ScaledName(picture.name, scale);
                 QByteArray png;

@@ -1,0 +1,102 @@
+// The game itself started with a zoom kept in its preferences: restored on a screen that fits
+// it, shrunk to the largest step that fits a smaller one (the application built again at that
+// step, the one-copy lock held throughout), and the preference left as the player chose it.
+
+#include "tests/support/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace grelk {
+namespace {
+
+struct ZoomedStart {
+    const char* screen; // a file of tests/fixtures/screens, or none for the 800 × 800 default
+    int kept;
+    int shown;
+    // Whether a second copy is started too: on a start built again at a small zoom (a large
+    // zoom keeps a busy machine's first window longer than a second copy waits for it).
+    bool second = false;
+};
+
+class ZoomAtStart : public ::testing::TestWithParam<ZoomedStart> {};
+
+TEST_P(ZoomAtStart, IsTheKeptZoomShrunkToWhatFitsTheScreen) {
+    const ZoomedStart& c = GetParam();
+    testing::TempFolder home;
+    const QString folder = QString::fromStdString(home.Path().string());
+    ASSERT_EQ(::chmod(home.Path().c_str(), 0700), 0);
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("grelk")));
+    const QString preferences = QDir(folder).filePath(QStringLiteral("grelk/preferences.conf"));
+    {
+        QFile file(preferences);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[view]\nzoom=%1\n").arg(c.kept).toUtf8());
+    }
+    QString platform = QStringLiteral("offscreen");
+    if (c.screen != nullptr)
+        platform += QStringLiteral(":configfile=%1/screens/%2.json")
+                        .arg(qEnvironmentVariable("GRELK_FIXTURES"), QLatin1String(c.screen));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    env.insert(QStringLiteral("HOME"), folder);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("grelk.game.debug=true"));
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(GRELK_EXECUTABLE), {});
+    ASSERT_TRUE(game.waitForStarted(30000));
+    QByteArray log;
+    const QByteArray shown = QByteArray("window zoom ") + QByteArray::number(c.shown * 100) + " %";
+    // Deadlines far beyond a real start: a busy machine starts a program slowly.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            log += game.readAllStandardError();
+            return log.contains(shown);
+        },
+        30000))
+        << log.toStdString();
+    EXPECT_EQ(log.count("window zoom "), 1) << log.toStdString();
+
+    // A second copy still finds this one, built again, and brings it forward.
+    if (c.second) {
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(GRELK_EXECUTABLE), {});
+        ASSERT_TRUE(second.waitForFinished(30000));
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                log += game.readAllStandardError();
+                return log.contains("a second copy asked for the window");
+            },
+            30000));
+        EXPECT_EQ(game.state(), QProcess::Running);
+    }
+    game.terminate();
+    if (!game.waitForFinished(5000)) game.kill();
+
+    QFile file(preferences);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(QStringLiteral("zoom=%1\n").arg(c.kept).toUtf8()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ZoomAtStart,
+    ::testing::Values(ZoomedStart{nullptr, 1, 1}, ZoomedStart{nullptr, 4, 1, true},
+                      ZoomedStart{"1920x1200", 2, 2}, ZoomedStart{"1920x1200", 4, 2},
+                      ZoomedStart{"3840x2160", 4, 4}, ZoomedStart{"3840x2160", 16, 4}));
+
+} // namespace
+} // namespace grelk

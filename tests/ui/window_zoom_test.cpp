@@ -1,0 +1,217 @@
+// The window's zoom and its full-screen view. ctest also runs the full-screen tests on an
+// offscreen screen of 1920 × 1200 and one of 3840 × 2160, saying the scale expected there.
+
+#include "app/game_assembly.h"
+#include "app/live_preferences.h"
+#include "app/preferences_store.h"
+#include "tests/support/fakes.h"
+#include "ui/full_screen_view.h"
+#include "ui/further_commands.h"
+#include "ui/main_window.h"
+#include "ui/play_field.h"
+#include "ui/scaled_pictures.h"
+#include "ui/tile_pictures.h"
+#include "ui/window_zoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace grelk {
+namespace {
+
+TEST(ZoomSteps, TheLargestWholeScaleThatFitsBothWays) {
+    const struct {
+        QSize room;
+        QSize content;
+        int most;
+        int scale;
+    } cases[] = {
+        // The window at 100 % on common screens' free areas.
+        {{800, 800}, WindowAtActualSize, 16, 1},
+        {{1920, 1160}, WindowAtActualSize, 16, 2},
+        {{2560, 1400}, WindowAtActualSize, 16, 2},
+        {{3840, 2120}, WindowAtActualSize, 16, 4},
+        {{1206, 950}, WindowAtActualSize, 16, 2},
+        {{1205, 950}, WindowAtActualSize, 16, 1},
+        // A screen smaller than the window still shows it at 100 %.
+        {{320, 240}, WindowAtActualSize, 16, 1},
+        {{100000, 100000}, WindowAtActualSize, 16, 16},
+        {{800, 800}, QSize(), 16, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LargestWholeScale(c.room, c.content, c.most), c.scale)
+            << c.room.width() << "x" << c.room.height();
+}
+
+TEST(ZoomSteps, InOutAndShrinkStayWithinWhatFits) {
+    const struct {
+        int current;
+        int largest;
+        int in;
+        int out;
+    } cases[] = {
+        {1, 1, 1, 1},
+        {1, 3, 2, 1},
+        {2, 3, 3, 1},
+        {3, 3, 3, 2},
+        // Chosen on a larger screen than the one the window is on now.
+        {4, 2, 4, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZoomedIn(c.current, c.largest), c.in) << c.current << " of " << c.largest;
+        EXPECT_EQ(ZoomedOut(c.current), c.out) << c.current;
+    }
+    EXPECT_EQ(ZoomInForce(4, 2), 2);
+    EXPECT_EQ(ZoomInForce(2, 4), 2);
+    EXPECT_EQ(ZoomInForce(3, 0), 1);
+}
+
+struct ZoomWindow : ::testing::Test {
+    ZoomWindow() {
+        folder.Write("01.lev", testing::OpenLevelText());
+        window.Preferences().KeepIn(&kept);
+        window.Load();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    ~ZoomWindow() override {
+        window.SetFullScreen(false);
+        SetApplicationZoom(1);
+    }
+    QAction* Entry(const QString& text) {
+        for (QAction* action : window.Commands().Menu()->actions())
+            if (action->text() == text || action->objectName() == text) return action;
+        return nullptr;
+    }
+    PlayField* Field() { return window.findChild<PlayField*>(QStringLiteral("picGame")); }
+    void NewGame() {
+        random.PushCell(2, 2);
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")),
+                          Qt::LeftButton);
+    }
+    int Largest() {
+        return LargestWholeScale(window.screen()->availableGeometry().size(), WindowAtActualSize,
+                                 Preferences::MaxZoom);
+    }
+
+    QTemporaryDir home;
+    PreferencesStore kept{home.filePath(QStringLiteral("preferences.conf"))};
+    testing::TempFolder folder;
+    testing::RecordingSounds sounds;
+    testing::ScriptedRandom random;
+    testing::MemoryScoreStore store;
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
+};
+
+// The window as built at 200 %: on a screen that fits 200 %, whatever this run's screen is.
+void BuiltAtTwoHundred(MainWindow& window) {
+    window.SetZoomInForce(2);
+    auto values = window.Preferences().Values();
+    values.Zoom = 2;
+    window.Preferences().Set(values);
+}
+
+TEST_F(ZoomWindow, WithNoGameInPlayAZoomIsKeptAndTheWindowBuiltAgainAtIt) {
+    BuiltAtTwoHundred(window);
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(window.ZoomToApply(), 1);
+    EXPECT_EQ(kept.Load().Values.Zoom, 1);
+    EXPECT_FALSE(Entry(QStringLiteral("actZoomNote"))->isVisible());
+}
+
+TEST_F(ZoomWindow, ZoomInTakesTheNextStepThatFitsTheScreen) {
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    // On the 800 × 800 screen only 100 % fits; on larger screens 200 % does.
+    const int next = Largest() >= 2 ? 2 : 0;
+    EXPECT_EQ(window.ZoomToApply(), next);
+    EXPECT_EQ(kept.Load().Values.Zoom, std::max(next, 1));
+}
+
+TEST_F(ZoomWindow, DuringAGameTheZoomWaitsForTheNextStartAndTheMenuSaysSo) {
+    BuiltAtTwoHundred(window);
+    NewGame();
+    ASSERT_EQ(window.TheGame().Phase(), GamePhase::WaitingForSpace);
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    QAction* note = Entry(QStringLiteral("actZoomNote"));
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(note->isEnabled());
+    EXPECT_EQ(note->text(), QStringLiteral("Zoom 100 % applies at the next start"));
+    EXPECT_EQ(kept.Load().Values.Zoom, 1);
+    EXPECT_EQ(window.ZoomToApply(), 0);
+    EXPECT_EQ(window.TheGame().Phase(), GamePhase::WaitingForSpace);
+    EXPECT_TRUE(window.isVisible());
+
+    // Choosing the zoom in force again takes the note back.
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(kept.Load().Values.Zoom, 2);
+    EXPECT_EQ(window.ZoomToApply(), 0);
+}
+
+// The scale the full-screen field is expected at on this run's screen; 0 where none is given.
+int ExpectedFullScreenScale() {
+    return qEnvironmentVariableIntValue("GRELK_EXPECTED_FULL_SCREEN_SCALE");
+}
+
+TEST_F(ZoomWindow, FullScreenShowsTheFieldAtTheLargestWholeScaleAndF11GivesTheWindowBack) {
+    window.move(37, 41);
+    QTest::qWait(0);
+    const QRect before = window.geometry();
+    QTest::keyClick(&window, Qt::Key_F11);
+    ASSERT_TRUE(window.InFullScreen());
+    EXPECT_TRUE(Entry(QStringLiteral("Full Screen"))->isChecked());
+    const QRect screenArea = window.screen()->geometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == screenArea; }, 5000));
+    auto* view = window.findChild<FullScreenView*>(QStringLiteral("fullScreenView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->geometry(), window.rect());
+    EXPECT_FALSE(window.findChild<QToolBar*>(QStringLiteral("tbrMenu"))->isVisible());
+    const int scale = view->Scale();
+    if (ExpectedFullScreenScale() != 0) {
+        EXPECT_EQ(scale, ExpectedFullScreenScale());
+    }
+    // Largest: one more would not fit the screen's pixels, across or down.
+    const qreal ratio = view->devicePixelRatioF();
+    const QSize content = FullScreenView::ContentAtScaleOne(QRect(424, 376, 169, 90)) * (scale + 1);
+    const QSize screenPixels = (QSizeF(screenArea.size()) * ratio).toSize();
+    EXPECT_TRUE(content.width() > screenPixels.width() || content.height() > screenPixels.height());
+    const QRectF field = view->FieldArea();
+    EXPECT_EQ(field.size() * ratio, QSizeF(400, 400) * scale);
+    EXPECT_LE(field.bottom(), screenArea.height());
+
+    // The keys still reach the game; the picture shows its tiles drawn for that size.
+    NewGame();
+    QTest::keyClick(Field(), Qt::Key_Space);
+    window.TheGame().Tick();
+    ASSERT_EQ(window.TheGame().Phase(), GamePhase::Running);
+    const QImage shown = view->grab().toImage();
+    const QImage head = QImage(ScaledPicturePath(TilePicturePath(15), PictureScale(scale)))
+                            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(head.width(), 20 * scale) << "no drawing at " << scale << "x";
+    const int headX = window.TheGame().Worm().HeadX, headY = window.TheGame().Worm().HeadY;
+    const QPoint at = (field.topLeft() * ratio).toPoint() + QPoint(headX, headY) * 20 * scale;
+    EXPECT_EQ(shown.copy(QRect(at, head.size())).convertToFormat(QImage::Format_ARGB32), head);
+
+    QTest::keyClick(&window, Qt::Key_F11);
+    EXPECT_FALSE(window.InFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry() == before; }, 5000));
+    EXPECT_EQ(window.size(), WindowAtActualSize);
+    EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("tbrMenu"))->isVisible());
+    EXPECT_EQ(window.findChild<FullScreenView*>(), nullptr);
+    EXPECT_TRUE(Field()->hasFocus());
+}
+
+} // namespace
+} // namespace grelk
