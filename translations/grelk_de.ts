@@ -118,6 +118,10 @@
             <numerusform>(%n weitere in derselben Datei.)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -741,6 +745,37 @@ Eine Kopie in ihrem alten Zustand liegt unter
     </message>
 </context>
 <context>
+    <name>grelk::LevelCommands</name>
+    <message>
+        <source>Play Levels From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level Editor…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Levels From…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no 01.lev, so it has no levels to play. The levels in use stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the Game&apos;s Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice of levels holds for this run only: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Levels From… (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>grelk::LevelEditorWindow</name>
     <message>
         <source>Faults</source>
@@ -817,6 +852,22 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source> — unsaved changes</source>
         <translation> — ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play-Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play-test speed (F5):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play-test speed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -901,6 +952,26 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <source>Mute</source>
         <translation>Stumm</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom %1 % applies at the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -938,6 +1009,33 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source>Press %1 to resume</source>
         <translation>Weiter mit %1</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::PlayTest</name>
+    <message>
+        <source>Play-test field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level could not be written for the play-test: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play-test: level %1, score %2, lives %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space starts the worm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape or F5 returns to editing.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

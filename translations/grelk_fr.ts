@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>The game&apos;s icon: a pink worm&apos;s head with two eyes.</source>
-        <translation>L&apos;icône du jeu : une tête de ver rose avec deux yeux.</translation>
+        <translation>L&apos;icône du jeu&#xa0;: une tête de ver rose avec deux yeux.</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -36,19 +36,19 @@
     </message>
     <message>
         <source>Zimble: a blue-violet grinning face</source>
-        <translation>Zimble : un visage souriant bleu-violet</translation>
+        <translation>Zimble&#xa0;: un visage souriant bleu-violet</translation>
     </message>
     <message>
         <source>Hazard: an orange shaded square</source>
-        <translation>Obstacle : un carré orange ombré</translation>
+        <translation>Obstacle&#xa0;: un carré orange ombré</translation>
     </message>
     <message>
         <source>Level warp: an orange disc with a blue W</source>
-        <translation>Saut de niveau : un disque orange avec un W bleu</translation>
+        <translation>Saut de niveau&#xa0;: un disque orange avec un W bleu</translation>
     </message>
     <message>
         <source>Extra life: a red heart</source>
-        <translation>Vie supplémentaire : un cœur rouge</translation>
+        <translation>Vie supplémentaire&#xa0;: un cœur rouge</translation>
     </message>
     <message>
         <source>Name %1</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
-        <translation>Atteignez vingt cases ou trouvez un saut de niveau, et vous passez au suivant des 99 niveaux, chacun avec plus d’obstacles que le précédent. Les cœurs rendent une vie perdue. Choisissez un ver lent, moyen ou rapide : plus il va vite, plus chaque zimble rapporte. Les dix meilleurs scores sont gardés dans un tableau.</translation>
+        <translation>Atteignez vingt cases ou trouvez un saut de niveau, et vous passez au suivant des 99 niveaux, chacun avec plus d’obstacles que le précédent. Les cœurs rendent une vie perdue. Choisissez un ver lent, moyen ou rapide&#xa0;: plus il va vite, plus chaque zimble rapporte. Les dix meilleurs scores sont gardés dans un tableau.</translation>
     </message>
     <message>
         <source>A level in play</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>
-        <translation>Le fichier de ce niveau contient une erreur ; le niveau est joué tel que le fichier le décrit.</translation>
+        <translation>Le fichier de ce niveau contient une erreur&#xa0;; le niveau est joué tel que le fichier le décrit.</translation>
     </message>
     <message>
         <source>Level %1 cannot be set up.</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Died!</source>
-        <translation>Mort !</translation>
+        <translation>Mort&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>(%n more in the same file.)</source>
@@ -117,6 +117,10 @@
             <numerusform>(%n autre dans le même fichier.)</numerusform>
             <numerusform>(%n autres dans le même fichier.)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -205,7 +209,7 @@
     <name>LevelCheck</name>
     <message>
         <source>the border has a gap; every cell on the edge of the field must be a hazard</source>
-        <translation>la bordure a une brèche ; chaque case au bord du terrain doit être un obstacle</translation>
+        <translation>la bordure a une brèche&#xa0;; chaque case au bord du terrain doit être un obstacle</translation>
     </message>
     <message>
         <source>row %1, columns %2 to %3</source>
@@ -217,43 +221,43 @@
     </message>
     <message>
         <source>the start is too low: the worm lies from here down to row %1, and all five cells must be inside the border; start in row %2 or higher</source>
-        <translation>le départ est trop bas : le ver s’étend d’ici jusqu’à la ligne %1, et ses cinq cases doivent être à l’intérieur de la bordure ; placez le départ en ligne %2 ou plus haut</translation>
+        <translation>le départ est trop bas&#xa0;: le ver s’étend d’ici jusqu’à la ligne %1, et ses cinq cases doivent être à l’intérieur de la bordure&#xa0;; placez le départ en ligne %2 ou plus haut</translation>
     </message>
     <message>
         <source>the worm&apos;s body is laid over %1, which is gone once the tail has passed; leave the four cells below the start empty</source>
-        <translation>le corps du ver est posé sur %1, qui disparaît après le passage de la queue ; laissez vides les quatre cases sous le départ</translation>
+        <translation>le corps du ver est posé sur %1, qui disparaît après le passage de la queue&#xa0;; laissez vides les quatre cases sous le départ</translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells straight above the start; the worm sets off upwards and needs at least %1 before it must turn</source>
         <translation>
-            <numerusform>seulement %n case libre juste au-dessus du départ ; le ver part vers le haut et en a besoin d’au moins %1 avant de devoir tourner</numerusform>
-            <numerusform>seulement %n cases libres juste au-dessus du départ ; le ver part vers le haut et en a besoin d’au moins %1 avant de devoir tourner</numerusform>
+            <numerusform>seulement %n case libre juste au-dessus du départ&#xa0;; le ver part vers le haut et en a besoin d’au moins %1 avant de devoir tourner</numerusform>
+            <numerusform>seulement %n cases libres juste au-dessus du départ&#xa0;; le ver part vers le haut et en a besoin d’au moins %1 avant de devoir tourner</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n free cells from here cannot be reached from the start, and food placed there could never be eaten; open a way in or fill them with hazards</source>
         <translation>
-            <numerusform>%n case libre ici est inaccessible depuis le départ, et la nourriture placée là ne pourrait jamais être mangée ; ouvrez un passage ou remplissez-la d’obstacles</numerusform>
-            <numerusform>%n cases libres à partir d’ici sont inaccessibles depuis le départ, et la nourriture placée là ne pourrait jamais être mangée ; ouvrez un passage ou remplissez-les d’obstacles</numerusform>
+            <numerusform>%n case libre ici est inaccessible depuis le départ, et la nourriture placée là ne pourrait jamais être mangée&#xa0;; ouvrez un passage ou remplissez-la d’obstacles</numerusform>
+            <numerusform>%n cases libres à partir d’ici sont inaccessibles depuis le départ, et la nourriture placée là ne pourrait jamais être mangée&#xa0;; ouvrez un passage ou remplissez-les d’obstacles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>a dead end of %n cells, one cell wide: the worm can go in but not turn round and come out; widen it to two cells, join it up or fill it</source>
         <translation>
-            <numerusform>un cul-de-sac de %n case, large d’une case : le ver peut y entrer mais ni faire demi-tour ni en sortir ; élargissez-le à deux cases, reliez-le ou remplissez-le</numerusform>
-            <numerusform>un cul-de-sac de %n cases, large d’une case : le ver peut y entrer mais ni faire demi-tour ni en sortir ; élargissez-le à deux cases, reliez-le ou remplissez-le</numerusform>
+            <numerusform>un cul-de-sac de %n case, large d’une case&#xa0;: le ver peut y entrer mais ni faire demi-tour ni en sortir&#xa0;; élargissez-le à deux cases, reliez-le ou remplissez-le</numerusform>
+            <numerusform>un cul-de-sac de %n cases, large d’une case&#xa0;: le ver peut y entrer mais ni faire demi-tour ni en sortir&#xa0;; élargissez-le à deux cases, reliez-le ou remplissez-le</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>only %n free cells can be reached from the start; the worm grows to %1 cells and needs at least %2 to move and turn in</source>
         <translation>
-            <numerusform>seulement %n case libre est accessible depuis le départ ; le ver grandit jusqu’à %1 cases et en a besoin d’au moins %2 pour avancer et tourner</numerusform>
-            <numerusform>seulement %n cases libres sont accessibles depuis le départ ; le ver grandit jusqu’à %1 cases et en a besoin d’au moins %2 pour avancer et tourner</numerusform>
+            <numerusform>seulement %n case libre est accessible depuis le départ&#xa0;; le ver grandit jusqu’à %1 cases et en a besoin d’au moins %2 pour avancer et tourner</numerusform>
+            <numerusform>seulement %n cases libres sont accessibles depuis le départ&#xa0;; le ver grandit jusqu’à %1 cases et en a besoin d’au moins %2 pour avancer et tourner</numerusform>
         </translation>
     </message>
     <message>
         <source>the start is on the border; the worm&apos;s head and the four cells below it must lie inside the border</source>
-        <translation>le départ est sur la bordure ; la tête du ver et les quatre cases en dessous doivent être à l’intérieur de la bordure</translation>
+        <translation>le départ est sur la bordure&#xa0;; la tête du ver et les quatre cases en dessous doivent être à l’intérieur de la bordure</translation>
     </message>
 </context>
 <context>
@@ -272,7 +276,7 @@
     </message>
     <message>
         <source>Start (the worm&apos;s head; one a level)</source>
-        <translation>Départ (la tête du ver ; un par niveau)</translation>
+        <translation>Départ (la tête du ver&#xa0;; un par niveau)</translation>
     </message>
     <message>
         <source>Wall edge, lit along the top</source>
@@ -396,13 +400,13 @@
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%n faults:</source>
         <translation>
-            <numerusform>%n erreur :</numerusform>
-            <numerusform>%n erreurs :</numerusform>
+            <numerusform>%n erreur&#xa0;:</numerusform>
+            <numerusform>%n erreurs&#xa0;:</numerusform>
         </translation>
     </message>
 </context>
@@ -410,7 +414,7 @@
     <name>LevelFaults</name>
     <message>
         <source>cannot be read: %1</source>
-        <translation>illisible : %1</translation>
+        <translation>illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
@@ -418,27 +422,27 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a whole number; use -1 (start), 0 (empty) or a tile code 1 to 34</source>
-        <translation>« %1 » n’est pas un nombre entier ; utilisez -1 (départ), 0 (vide) ou un code de case de 1 à 34</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier&#xa0;; utilisez -1 (départ), 0 (vide) ou un code de case de 1 à 34</translation>
     </message>
     <message>
         <source>%1 is not a tile code; use -1 (start), 0 (empty) or 1 to 34</source>
-        <translation>%1 n’est pas un code de case ; utilisez -1 (départ), 0 (vide) ou 1 à 34</translation>
+        <translation>%1 n’est pas un code de case&#xa0;; utilisez -1 (départ), 0 (vide) ou 1 à 34</translation>
     </message>
     <message>
         <source>the file ends after %1 of 400 numbers; a level is 20 rows of 20 numbers</source>
-        <translation>le fichier s’arrête après %1 nombres sur 400 ; un niveau compte 20 lignes de 20 nombres</translation>
+        <translation>le fichier s’arrête après %1 nombres sur 400&#xa0;; un niveau compte 20 lignes de 20 nombres</translation>
     </message>
     <message>
         <source>no start marker; put -1 in the cell where the worm&apos;s head starts</source>
-        <translation>aucune marque de départ ; mettez -1 dans la case où part la tête du ver</translation>
+        <translation>aucune marque de départ&#xa0;; mettez -1 dans la case où part la tête du ver</translation>
     </message>
     <message>
         <source>another start marker; the worm starts at the last one (%1) and this one stays as a hazard; a level has exactly one -1</source>
-        <translation>une autre marque de départ ; le ver part de la dernière (%1) et celle-ci reste un obstacle ; un niveau a exactement un -1</translation>
+        <translation>une autre marque de départ&#xa0;; le ver part de la dernière (%1) et celle-ci reste un obstacle&#xa0;; un niveau a exactement un -1</translation>
     </message>
     <message>
         <source>the cell straight above the start is not free; the worm sets off upwards and would crash on its first step</source>
-        <translation>la case juste au-dessus du départ n’est pas libre ; le ver part vers le haut et s’écraserait dès son premier pas</translation>
+        <translation>la case juste au-dessus du départ n’est pas libre&#xa0;; le ver part vers le haut et s’écraserait dès son premier pas</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -488,28 +492,28 @@ Le jeu garde le tableau et réessaiera au prochain enregistrement.</translation>
     </message>
     <message>
         <source>the file of the table could not be read, and saving over it would lose the entries in it: %1</source>
-        <translation>le fichier du tableau n’a pas pu être lu, et l’écraser ferait perdre ses entrées : %1</translation>
+        <translation>le fichier du tableau n’a pas pu être lu, et l’écraser ferait perdre ses entrées&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read just now: %1.
 
 The table read before is kept, with your new entry.</source>
-        <translation>Le fichier du tableau des dix meilleurs n’a pas pu être lu à l’instant : %1.
+        <translation>Le fichier du tableau des dix meilleurs n’a pas pu être lu à l’instant&#xa0;: %1.
 
 Le tableau lu auparavant est conservé, avec votre nouvelle entrée.</translation>
     </message>
     <message>
         <source>the damaged file it replaces could not be kept aside first: %1</source>
-        <translation>le fichier endommagé qu’il remplace n’a pas pu être mis de côté d’abord : %1</translation>
+        <translation>le fichier endommagé qu’il remplace n’a pas pu être mis de côté d’abord&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file of the top-ten table could not be read whole: %1.
 
 A copy of it as it was is kept at
 %2</source>
-        <translation>Le fichier du tableau des dix meilleurs n’a pas pu être lu en entier : %1.
+        <translation>Le fichier du tableau des dix meilleurs n’a pas pu être lu en entier&#xa0;: %1.
 
-Une copie de son état d’origine est conservée ici :
+Une copie de son état d’origine est conservée ici&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -553,7 +557,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>the value of &quot;%1&quot; under [%2] is not a text</source>
-        <translation>la valeur de « %1 » sous [%2] n’est pas un texte</translation>
+        <translation>la valeur de «&#xa0;%1&#xa0;» sous [%2] n’est pas un texte</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
@@ -603,7 +607,7 @@ Une copie de son état d’origine est conservée ici :
     <name>StoreText</name>
     <message>
         <source>it is larger than %1 KB</source>
-        <translation>il dépasse %1 Ko</translation>
+        <translation>il dépasse %1&#xa0;Ko</translation>
     </message>
     <message>
         <source>line %1 opens a section without closing it</source>
@@ -611,7 +615,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>line %1 is not a setting (no &apos;=&apos;)</source>
-        <translation>la ligne %1 n’est pas un réglage (pas de « = »)</translation>
+        <translation>la ligne %1 n’est pas un réglage (pas de «&#xa0;=&#xa0;»)</translation>
     </message>
     <message>
         <source>line %1 has a value without a key</source>
@@ -638,7 +642,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>%1, %2, %3 Hz, %4 channels</source>
-        <translation>%1, %2, %3 Hz, %4 canaux</translation>
+        <translation>%1, %2, %3&#xa0;Hz, %4 canaux</translation>
     </message>
     <message>
         <source>unknown driver</source>
@@ -658,7 +662,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>%1 GB</source>
-        <translation>%1 Go</translation>
+        <translation>%1&#xa0;Go</translation>
     </message>
     <message>
         <source>%1, %2 × %3, scale %4 (%5 × %6 pixels)</source>
@@ -741,6 +745,37 @@ Une copie de son état d’origine est conservée ici :
     </message>
 </context>
 <context>
+    <name>grelk::LevelCommands</name>
+    <message>
+        <source>Play Levels From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level Editor…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Levels From…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no 01.lev, so it has no levels to play. The levels in use stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the Game&apos;s Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice of levels holds for this run only: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Levels From… (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>grelk::LevelEditorWindow</name>
     <message>
         <source>Faults</source>
@@ -784,11 +819,11 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>Wall brush: joins wall pieces as you draw</source>
-        <translation>Pinceau de mur : relie les pièces de mur pendant le tracé</translation>
+        <translation>Pinceau de mur&#xa0;: relie les pièces de mur pendant le tracé</translation>
     </message>
     <message>
         <source>Wall posts:</source>
-        <translation>Piliers de mur :</translation>
+        <translation>Piliers de mur&#xa0;:</translation>
     </message>
     <message>
         <source>Wall posts</source>
@@ -800,11 +835,11 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>The level could not be saved in %1: %2</source>
-        <translation>Le niveau n’a pas pu être enregistré dans %1 : %2</translation>
+        <translation>Le niveau n’a pas pu être enregistré dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No faults: the level passes every check.</source>
-        <translation>Aucune erreur : le niveau passe toutes les vérifications.</translation>
+        <translation>Aucune erreur&#xa0;: le niveau passe toutes les vérifications.</translation>
     </message>
     <message>
         <source>New level</source>
@@ -817,6 +852,22 @@ Une copie de son état d’origine est conservée ici :
     <message>
         <source> — unsaved changes</source>
         <translation> — modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play-Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play-test speed (F5):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play-test speed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -871,7 +922,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>End this game and start a new one?</source>
-        <translation>Terminer cette partie et en commencer une nouvelle ?</translation>
+        <translation>Terminer cette partie et en commencer une nouvelle&#xa0;?</translation>
     </message>
     <message>
         <source>Level %1 complete</source>
@@ -879,7 +930,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>Level %1 comes next</source>
-        <translation>Ensuite : niveau %1</translation>
+        <translation>Ensuite&#xa0;: niveau %1</translation>
     </message>
     <message>
         <source>Game over</source>
@@ -900,6 +951,26 @@ Une copie de son état d’origine est conservée ici :
     <message>
         <source>Mute</source>
         <translation>Muet</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom %1 % applies at the next start</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -938,6 +1009,33 @@ Une copie de son état d’origine est conservée ici :
     <message>
         <source>Press %1 to resume</source>
         <translation>Reprendre avec %1</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::PlayTest</name>
+    <message>
+        <source>Play-test field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level could not be written for the play-test: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play-test: level %1, score %2, lives %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space starts the worm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape or F5 returns to editing.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1110,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
-        <translation>Les préférences s’appliquent, mais n’ont pas pu être conservées pour le prochain démarrage : %1.</translation>
+        <translation>Les préférences s’appliquent, mais n’ont pas pu être conservées pour le prochain démarrage&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1121,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>The title picture: the name Grelk! glowing green, and beneath it a pink worm winding after a zimble. Choose New Game to play.</source>
-        <translation>L’image de titre : le nom Grelk! en vert lumineux, et en dessous un ver rose qui serpente vers un zimble. Choisissez Nouveau pour jouer.</translation>
+        <translation>L’image de titre&#xa0;: le nom Grelk! en vert lumineux, et en dessous un ver rose qui serpente vers un zimble. Choisissez Nouveau pour jouer.</translation>
     </message>
     <message>
         <source>Commands</source>
@@ -1039,11 +1137,11 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>The publisher&apos;s logo: the word Dorvane glowing green above a pink worm. Opens the Grelk world top 10 list in the web browser.</source>
-        <translation>Le logo de l’éditeur : le mot Dorvane en vert lumineux au-dessus d’un ver rose. Ouvre le top 10 mondial de Grelk dans le navigateur web.</translation>
+        <translation>Le logo de l’éditeur&#xa0;: le mot Dorvane en vert lumineux au-dessus d’un ver rose. Ouvre le top 10 mondial de Grelk dans le navigateur web.</translation>
     </message>
     <message>
         <source>Link: opens the Grelk world top 10 list in the web browser.</source>
-        <translation>Lien : ouvre le top 10 mondial de Grelk dans le navigateur web.</translation>
+        <translation>Lien&#xa0;: ouvre le top 10 mondial de Grelk dans le navigateur web.</translation>
     </message>
     <message>
         <source>Score</source>
@@ -1059,7 +1157,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>Lives: %1</source>
-        <translation>Vies : %1</translation>
+        <translation>Vies&#xa0;: %1</translation>
     </message>
     <message>
         <source>Resumed</source>
@@ -1105,7 +1203,7 @@ Une copie de son état d’origine est conservée ici :
     </message>
     <message>
         <source>Well done! Please enter your name:</source>
-        <translation>Bravo ! Entrez votre nom :</translation>
+        <translation>Bravo&#xa0;! Entrez votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>

@@ -60,6 +60,40 @@
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Snake Game</source>
+        <extracomment>GenericName</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards through 99 levels</source>
+        <extracomment>Comment</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snake;worm;arcade;levels;</source>
+        <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steer a hungry worm around walls and hazards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A level in play</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Level %1</source>
@@ -84,6 +118,10 @@
             <numerusform>(Ещё %n ошибки в том же файле.)</numerusform>
             <numerusform>(Ещё %n ошибок в том же файле.)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -713,6 +751,37 @@ A copy of it as it was is kept at
     </message>
 </context>
 <context>
+    <name>grelk::LevelCommands</name>
+    <message>
+        <source>Play Levels From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level Editor…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Levels From…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no 01.lev, so it has no levels to play. The levels in use stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play the Game&apos;s Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choice of levels holds for this run only: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Levels From… (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>grelk::LevelEditorWindow</name>
     <message>
         <source>Faults</source>
@@ -789,6 +858,22 @@ A copy of it as it was is kept at
     <message>
         <source> — unsaved changes</source>
         <translation> — есть несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play-Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play-test speed (F5):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play-test speed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -873,6 +958,26 @@ A copy of it as it was is kept at
         <source>Mute</source>
         <translation>Без звука</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom %1 % applies at the next start</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -910,6 +1015,33 @@ A copy of it as it was is kept at
     <message>
         <source>Press %1 to resume</source>
         <translation>Нажмите %1, чтобы продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::PlayTest</name>
+    <message>
+        <source>Play-test field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level could not be written for the play-test: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play-test: level %1, score %2, lives %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space starts the worm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape or F5 returns to editing.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

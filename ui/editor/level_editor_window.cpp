@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <string>
 
 namespace grelk {
 
@@ -290,8 +292,11 @@ QWidget* LevelEditorWindow::MakePalette() {
     playSpeed->setObjectName(QStringLiteral("playTestSpeed"));
     playSpeed->setAccessibleName(tr("Play-test speed"));
     for (int position = SlowestSpeed; position <= FastestSpeed; ++position)
-        playSpeed->addItem(ToQString(Speeds[static_cast<std::size_t>(position)].SpeedName),
-                           position);
+        playSpeed->addItem(
+            QCoreApplication::translate(
+                "SpeedTable",
+                std::string(Speeds[static_cast<std::size_t>(position)].SpeedName).c_str()),
+            position);
     playSpeed->setCurrentIndex(StartSpeedPosition - SlowestSpeed);
     speedLabel->setBuddy(playSpeed);
     column->addWidget(speedLabel);
