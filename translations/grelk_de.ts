@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsspiel: Nur die Level des Spiels kommen in die Bestenliste.</translation>
     </message>
 </context>
 <context>
@@ -748,31 +748,31 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <name>grelk::LevelCommands</name>
     <message>
         <source>Play Levels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Level spielen aus</translation>
     </message>
     <message>
         <source>Level Editor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Level-Editor…</translation>
     </message>
     <message>
         <source>Play Levels From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Level spielen aus…</translation>
     </message>
     <message>
         <source>%1 holds no 01.lev, so it has no levels to play. The levels in use stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine 01.lev und damit keine Level zum Spielen. Die Level bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Play the Game&apos;s Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Level des Spiels spielen</translation>
     </message>
     <message>
         <source>The choice of levels holds for this run only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wahl der Level gilt nur für diesen Start: %1</translation>
     </message>
     <message>
         <source>Play Levels From… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Level spielen aus… (%1)</translation>
     </message>
 </context>
 <context>
@@ -855,19 +855,19 @@ Eine Kopie in ihrem alten Zustand liegt unter
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Level</translation>
     </message>
     <message>
         <source>&amp;Play-Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Probespiel</translation>
     </message>
     <message>
         <source>Play-test speed (F5):</source>
-        <translation type="unfinished"></translation>
+        <translation>Probespiel-Tempo (F5):</translation>
     </message>
     <message>
         <source>Play-test speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Probespiel-Tempo</translation>
     </message>
 </context>
 <context>
@@ -954,23 +954,23 @@ Eine Kopie in ihrem alten Zustand liegt unter
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Zoom %1 % applies at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1 % gilt ab dem nächsten Start</translation>
     </message>
 </context>
 <context>
@@ -1015,27 +1015,27 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <name>grelk::PlayTest</name>
     <message>
         <source>Play-test field</source>
-        <translation type="unfinished"></translation>
+        <translation>Probespielfeld</translation>
     </message>
     <message>
         <source>The level could not be written for the play-test: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Level konnte für das Probespiel nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Play-test: level %1, score %2, lives %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probespiel: Level %1, Punkte %2, Leben %3.</translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei.</translation>
     </message>
     <message>
         <source>Space starts the worm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste startet den Wurm.</translation>
     </message>
     <message>
         <source>Escape or F5 returns to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc oder F5 kehrt zum Bearbeiten zurück.</translation>
     </message>
 </context>
 <context>

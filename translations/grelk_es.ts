@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida de práctica: solo los niveles del juego entran en la tabla de récords.</translation>
     </message>
 </context>
 <context>
@@ -748,31 +748,31 @@ Se guarda una copia tal como estaba en
     <name>grelk::LevelCommands</name>
     <message>
         <source>Play Levels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar niveles de</translation>
     </message>
     <message>
         <source>Level Editor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de niveles…</translation>
     </message>
     <message>
         <source>Play Levels From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar niveles de…</translation>
     </message>
     <message>
         <source>%1 holds no 01.lev, so it has no levels to play. The levels in use stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene 01.lev, así que no tiene niveles para jugar. Los niveles en uso no cambian.</translation>
     </message>
     <message>
         <source>Play the Game&apos;s Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar los niveles del juego</translation>
     </message>
     <message>
         <source>The choice of levels holds for this run only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La elección de niveles solo vale para esta sesión: %1</translation>
     </message>
     <message>
         <source>Play Levels From… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar niveles de… (%1)</translation>
     </message>
 </context>
 <context>
@@ -855,19 +855,19 @@ Se guarda una copia tal como estaba en
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nivel</translation>
     </message>
     <message>
         <source>&amp;Play-Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Probar</translation>
     </message>
     <message>
         <source>Play-test speed (F5):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de prueba (F5):</translation>
     </message>
     <message>
         <source>Play-test speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de prueba</translation>
     </message>
 </context>
 <context>
@@ -954,23 +954,23 @@ Se guarda una copia tal como estaba en
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Zoom %1 % applies at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>El zoom %1 % se aplica en el próximo inicio</translation>
     </message>
 </context>
 <context>
@@ -1015,27 +1015,27 @@ Se guarda una copia tal como estaba en
     <name>grelk::PlayTest</name>
     <message>
         <source>Play-test field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de prueba</translation>
     </message>
     <message>
         <source>The level could not be written for the play-test: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el nivel para la prueba: %1</translation>
     </message>
     <message>
         <source>Play-test: level %1, score %2, lives %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba: nivel %1, puntos %2, vidas %3.</translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida.</translation>
     </message>
     <message>
         <source>Space starts the worm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio pone en marcha el gusano.</translation>
     </message>
     <message>
         <source>Escape or F5 returns to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc o F5 vuelve a la edición.</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie d’entraînement : seuls les niveaux du jeu entrent au tableau des dix meilleurs.</translation>
     </message>
 </context>
 <context>
@@ -748,31 +748,31 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <name>grelk::LevelCommands</name>
     <message>
         <source>Play Levels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les niveaux de</translation>
     </message>
     <message>
         <source>Level Editor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de niveaux…</translation>
     </message>
     <message>
         <source>Play Levels From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les niveaux de…</translation>
     </message>
     <message>
         <source>%1 holds no 01.lev, so it has no levels to play. The levels in use stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient pas de 01.lev : il n’a aucun niveau à jouer. Les niveaux en cours restent les mêmes.</translation>
     </message>
     <message>
         <source>Play the Game&apos;s Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les niveaux du jeu</translation>
     </message>
     <message>
         <source>The choice of levels holds for this run only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le choix des niveaux ne vaut que pour cette session : %1</translation>
     </message>
     <message>
         <source>Play Levels From… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer les niveaux de… (%1)</translation>
     </message>
 </context>
 <context>
@@ -855,19 +855,19 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau</translation>
     </message>
     <message>
         <source>&amp;Play-Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Essayer</translation>
     </message>
     <message>
         <source>Play-test speed (F5):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d’essai (F5) :</translation>
     </message>
     <message>
         <source>Play-test speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d’essai</translation>
     </message>
 </context>
 <context>
@@ -954,23 +954,23 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Zoom %1 % applies at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Le zoom %1 % s’applique au prochain lancement</translation>
     </message>
 </context>
 <context>
@@ -1015,27 +1015,27 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <name>grelk::PlayTest</name>
     <message>
         <source>Play-test field</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrain d’essai</translation>
     </message>
     <message>
         <source>The level could not be written for the play-test: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau n’a pas pu être écrit pour l’essai : %1</translation>
     </message>
     <message>
         <source>Play-test: level %1, score %2, lives %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai : niveau %1, score %2, vies %3.</translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée.</translation>
     </message>
     <message>
         <source>Space starts the worm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace lance le ver.</translation>
     </message>
     <message>
         <source>Escape or F5 returns to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap ou F5 revient à l’édition.</translation>
     </message>
 </context>
 <context>

@@ -64,33 +64,33 @@
     <message>
         <source>Snake Game</source>
         <extracomment>GenericName</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra w węża</translation>
     </message>
     <message>
         <source>Steer a hungry worm around walls and hazards through 99 levels</source>
         <extracomment>Comment</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prowadź głodnego robaka między ścianami i przeszkodami przez 99 poziomów</translation>
     </message>
     <message>
         <source>snake;worm;arcade;levels;</source>
         <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wąż;robak;zręcznościowa;poziomy;snake;</translation>
     </message>
     <message>
         <source>Steer a hungry worm around walls and hazards</source>
-        <translation type="unfinished"></translation>
+        <translation>Prowadź głodnego robaka między ścianami i przeszkodami</translation>
     </message>
     <message>
         <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelk! to gra w węża dla jednego gracza. Prowadź robaka strzałkami po polu 20 na 20 kratek, zjadaj zimble, by zdobywać punkty i rosnąć, i nie wpadaj na ściany, przeszkody ani na własny ogon.</translation>
     </message>
     <message>
         <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urośnij do dwudziestu kratek albo znajdź przeskok poziomu, a przejdziesz do następnego z 99 poziomów, każdy z większą liczbą przeszkód niż poprzedni. Serca oddają utracone życie. Wybierz wolnego, średniego lub szybkiego robaka: im szybciej się porusza, tym więcej wart jest każdy zimble. Dziesięć najlepszych wyników trafia do tabeli najlepszych wyników.</translation>
     </message>
     <message>
         <source>A level in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom w trakcie gry</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra treningowa: do tabeli najlepszych wyników trafiają tylko poziomy gry.</translation>
     </message>
 </context>
 <context>
@@ -754,31 +754,31 @@ Jego kopię w dotychczasowym stanie zachowano w
     <name>grelk::LevelCommands</name>
     <message>
         <source>Play Levels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj poziomy z</translation>
     </message>
     <message>
         <source>Level Editor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor poziomów…</translation>
     </message>
     <message>
         <source>Play Levels From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj poziomy z…</translation>
     </message>
     <message>
         <source>%1 holds no 01.lev, so it has no levels to play. The levels in use stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera pliku 01.lev, więc nie ma poziomów do gry. Używane poziomy pozostają bez zmian.</translation>
     </message>
     <message>
         <source>Play the Game&apos;s Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj poziomy gry</translation>
     </message>
     <message>
         <source>The choice of levels holds for this run only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór poziomów obowiązuje tylko w tej sesji: %1</translation>
     </message>
     <message>
         <source>Play Levels From… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj poziomy z… (%1)</translation>
     </message>
 </context>
 <context>
@@ -861,19 +861,19 @@ Jego kopię w dotychczasowym stanie zachowano w
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;ziom</translation>
     </message>
     <message>
         <source>&amp;Play-Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testuj</translation>
     </message>
     <message>
         <source>Play-test speed (F5):</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość testu (F5):</translation>
     </message>
     <message>
         <source>Play-test speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość testu</translation>
     </message>
 </context>
 <context>
@@ -960,23 +960,23 @@ Jego kopię w dotychczasowym stanie zachowano w
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywisty rozmiar</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny ekran</translation>
     </message>
     <message>
         <source>Zoom %1 % applies at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększenie %1 % zadziała od następnego uruchomienia</translation>
     </message>
 </context>
 <context>
@@ -1021,27 +1021,27 @@ Jego kopię w dotychczasowym stanie zachowano w
     <name>grelk::PlayTest</name>
     <message>
         <source>Play-test field</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole testowe</translation>
     </message>
     <message>
         <source>The level could not be written for the play-test: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać poziomu do testu: %1</translation>
     </message>
     <message>
         <source>Play-test: level %1, score %2, lives %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: poziom %1, wynik %2, życia %3.</translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry.</translation>
     </message>
     <message>
         <source>Space starts the worm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja rusza robaka.</translation>
     </message>
     <message>
         <source>Escape or F5 returns to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc lub F5 wraca do edycji.</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida de treino: só os níveis do próprio jogo entram na tabela de recordes.</translation>
     </message>
 </context>
 <context>
@@ -748,31 +748,31 @@ Uma cópia dele como estava foi guardada em
     <name>grelk::LevelCommands</name>
     <message>
         <source>Play Levels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar níveis de</translation>
     </message>
     <message>
         <source>Level Editor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de níveis…</translation>
     </message>
     <message>
         <source>Play Levels From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar níveis de…</translation>
     </message>
     <message>
         <source>%1 holds no 01.lev, so it has no levels to play. The levels in use stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém 01.lev, então não tem níveis para jogar. Os níveis em uso continuam os mesmos.</translation>
     </message>
     <message>
         <source>Play the Game&apos;s Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar os níveis do jogo</translation>
     </message>
     <message>
         <source>The choice of levels holds for this run only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A escolha de níveis vale só para esta sessão: %1</translation>
     </message>
     <message>
         <source>Play Levels From… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar níveis de… (%1)</translation>
     </message>
 </context>
 <context>
@@ -855,19 +855,19 @@ Uma cópia dele como estava foi guardada em
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nível</translation>
     </message>
     <message>
         <source>&amp;Play-Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testar</translation>
     </message>
     <message>
         <source>Play-test speed (F5):</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do teste (F5):</translation>
     </message>
     <message>
         <source>Play-test speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do teste</translation>
     </message>
 </context>
 <context>
@@ -954,23 +954,23 @@ Uma cópia dele como estava foi guardada em
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Zoom %1 % applies at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>O zoom de %1 % vale a partir do próximo início</translation>
     </message>
 </context>
 <context>
@@ -1015,27 +1015,27 @@ Uma cópia dele como estava foi guardada em
     <name>grelk::PlayTest</name>
     <message>
         <source>Play-test field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de teste</translation>
     </message>
     <message>
         <source>The level could not be written for the play-test: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o nível para o teste: %1</translation>
     </message>
     <message>
         <source>Play-test: level %1, score %2, lives %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste: nível %1, pontos %2, vidas %3.</translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de jogo.</translation>
     </message>
     <message>
         <source>Space starts the worm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço põe a minhoca em movimento.</translation>
     </message>
     <message>
         <source>Escape or F5 returns to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc ou F5 volta à edição.</translation>
     </message>
 </context>
 <context>

@@ -64,33 +64,33 @@
     <message>
         <source>Snake Game</source>
         <extracomment>GenericName</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Змейка</translation>
     </message>
     <message>
         <source>Steer a hungry worm around walls and hazards through 99 levels</source>
         <extracomment>Comment</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Проведите голодного червяка мимо стен и препятствий через 99 уровней</translation>
     </message>
     <message>
         <source>snake;worm;arcade;levels;</source>
         <extracomment>A list of search words, each followed by &apos;;&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>змейка;червяк;аркада;уровни;snake;</translation>
     </message>
     <message>
         <source>Steer a hungry worm around walls and hazards</source>
-        <translation type="unfinished"></translation>
+        <translation>Проведите голодного червяка мимо стен и препятствий</translation>
     </message>
     <message>
         <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelk! — игра «змейка» для одного игрока. Ведите червяка клавишами со стрелками по полю 20 на 20 клеток, ешьте zimble, чтобы набирать очки и расти, и не врезайтесь в стены, препятствия и собственный хвост.</translation>
     </message>
     <message>
         <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырастите до двадцати клеток или найдите пропуск уровня — и вы перейдёте на следующий из 99 уровней, и в каждом препятствий больше, чем в предыдущем. Сердца возвращают потерянную жизнь. Выберите медленного, среднего или быстрого червяка: чем он быстрее, тем дороже каждый zimble. Десять лучших результатов хранятся в таблице рекордов.</translation>
     </message>
     <message>
         <source>A level in play</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень в игре</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренировочная игра: в таблицу рекордов попадают только уровни самой игры.</translation>
     </message>
 </context>
 <context>
@@ -754,31 +754,31 @@ A copy of it as it was is kept at
     <name>grelk::LevelCommands</name>
     <message>
         <source>Play Levels From</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть уровни из</translation>
     </message>
     <message>
         <source>Level Editor…</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор уровней…</translation>
     </message>
     <message>
         <source>Play Levels From…</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть уровни из…</translation>
     </message>
     <message>
         <source>%1 holds no 01.lev, so it has no levels to play. The levels in use stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет файла 01.lev, поэтому в нём нет уровней для игры. Текущие уровни остаются прежними.</translation>
     </message>
     <message>
         <source>Play the Game&apos;s Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть уровни игры</translation>
     </message>
     <message>
         <source>The choice of levels holds for this run only: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор уровней действует только до выхода из игры: %1</translation>
     </message>
     <message>
         <source>Play Levels From… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть уровни из… (%1)</translation>
     </message>
 </context>
 <context>
@@ -861,19 +861,19 @@ A copy of it as it was is kept at
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Уровень</translation>
     </message>
     <message>
         <source>&amp;Play-Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Испытать</translation>
     </message>
     <message>
         <source>Play-test speed (F5):</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость испытания (F5):</translation>
     </message>
     <message>
         <source>Play-test speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость испытания</translation>
     </message>
 </context>
 <context>
@@ -960,23 +960,23 @@ A copy of it as it was is kept at
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Zoom %1 % applies at the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб %1 % применится при следующем запуске</translation>
     </message>
 </context>
 <context>
@@ -1021,27 +1021,27 @@ A copy of it as it was is kept at
     <name>grelk::PlayTest</name>
     <message>
         <source>Play-test field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле испытания</translation>
     </message>
     <message>
         <source>The level could not be written for the play-test: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать уровень для испытания: %1</translation>
     </message>
     <message>
         <source>Play-test: level %1, score %2, lives %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание: уровень %1, очки %2, жизни %3.</translation>
     </message>
     <message>
         <source>Game over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена.</translation>
     </message>
     <message>
         <source>Space starts the worm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробел запускает червяка.</translation>
     </message>
     <message>
         <source>Escape or F5 returns to editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc или F5 возвращает к редактированию.</translation>
     </message>
 </context>
 <context>
