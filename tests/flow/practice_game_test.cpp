@@ -54,7 +54,7 @@ TEST_F(PracticeGame, GameOverNeverTouchesTheStoreOrAsksAName) {
     EXPECT_EQ(rig.Store.Calls, storeCallsBefore) << "a practice game read or wrote the store";
     EXPECT_TRUE(rig.Screen.NameEntryRanks.empty());
     EXPECT_EQ(rig.TheGame.NewRank(), 0);
-    EXPECT_EQ(rig.TheGame.TopScores().at(1).Score, "");
+    EXPECT_EQ(rig.TheGame.TopScores().at(1).ScoreText(), "");
     EXPECT_EQ(rig.Screen.Messages, std::vector<std::string>{std::string(PracticeGameOverText)});
     // The score shows as in any game.
     EXPECT_EQ(rig.Screen.Score, "5000");
@@ -69,7 +69,7 @@ TEST_F(PracticeGame, TheGameOwnLevelsStillRankAfterReturningToThem) {
 
     EXPECT_TRUE(rig.TheGame.Ranked());
     EXPECT_EQ(rig.Screen.NameEntryRanks, std::vector<int>{1});
-    EXPECT_EQ(rig.TheGame.TopScores().at(1).Score, "5000");
+    EXPECT_EQ(rig.TheGame.TopScores().at(1).ScoreText(), "5000");
     EXPECT_GT(rig.Store.Writes, 0);
     EXPECT_TRUE(rig.Screen.Messages.empty());
 }
