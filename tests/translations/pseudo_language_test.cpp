@@ -65,10 +65,11 @@ QString Untranslated(QString text) {
         before = text.size();
         text.remove(translated);
     }
-    text.remove(names);
-    // The languages of the Preferences dialog, each by its own name.
+    // The languages of the Preferences dialog, each by its own name; before the other names,
+    // whose key-name rule would cut "Português (Brasil)" short.
     for (const GameLanguage& language : GameLanguages())
         text.remove(language.OwnName);
+    text.remove(names);
     return text;
 }
 
