@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace grelk {
@@ -23,6 +25,29 @@ bool FrameKnown(const QWidget& window) {
     if (!window.windowHandle() || window.windowHandle()->frameMargins().isNull()) return false;
     const QRect frame = window.frameGeometry();
     return frame.contains(window.geometry()) && frame != window.geometry();
+}
+
+// The frame as the window manager declares it on the window (_NET_FRAME_EXTENTS), read from the
+// X server itself: Qt can keep margins it read before the frame came and never learn them.
+QRect DeclaredFrame(const QWidget& window) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!xprop.waitForFinished(10000)) return {};
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QString answer = QString::fromLatin1(xprop.readAllStandardOutput());
+    const qsizetype equals = answer.indexOf(QLatin1Char('='));
+    if (equals < 0) return {};
+    const QStringList parts = answer.mid(equals + 1).split(QLatin1Char(','));
+    if (parts.size() != 4) return {};
+    std::array<int, 4> extent{};
+    for (int at = 0; at < 4; ++at) {
+        bool number = false;
+        extent[static_cast<std::size_t>(at)] = parts[at].trimmed().toInt(&number);
+        if (!number) return {};
+    }
+    if (extent[0] == 0 && extent[1] == 0 && extent[2] == 0 && extent[3] == 0) return {};
+    return window.geometry().adjusted(-extent[0], -extent[2], extent[1], extent[3]);
 }
 
 // Deadlines far beyond a real wait: a window manager on a busy machine can be slow, and only a
@@ -72,7 +97,8 @@ struct Desktop : ::testing::Test {
             EXPECT_TRUE(centred) << caption << " inside " << dialog->geometry().x() << ","
                                  << dialog->geometry().y() << " window " << window.geometry().x()
                                  << "," << window.geometry().y();
-            placed = {dialog->geometry(), FrameKnown(*dialog) ? dialog->frameGeometry() : QRect()};
+            placed = {dialog->geometry(),
+                      FrameKnown(*dialog) ? dialog->frameGeometry() : DeclaredFrame(*dialog)};
             close(*dialog);
         });
         QTest::mouseClick(window.findChild<QToolButton*>(QLatin1String(caption)), Qt::LeftButton);
