@@ -38,6 +38,9 @@ public:
                  const QString& qtFolder = QString());
     void Remove();
     ~Translations();
+    Translations() = default;
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
 
     // The language of the game's translation in force ("de_DE", "fr_FR"); empty for English.
     QString Language() const;

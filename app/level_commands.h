@@ -26,6 +26,7 @@ public:
     // `sounds` are the game's own, lent to the editor's play-tests.
     LevelCommands(MainWindow& window, Game& game, Sounds& sounds);
     ~LevelCommands() override;
+    Q_DISABLE_COPY_MOVE(LevelCommands)
 
     // Ctrl+E: the editor, built at its first use, shown and raised.
     LevelEditorWindow& OpenEditor();

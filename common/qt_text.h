@@ -23,7 +23,7 @@ inline std::string Utf8(const QString& text) {
 // while English, untranslated, takes `one` for a single thing. %n in either is the count.
 inline QString CountedText(const char* context, const char* one, const char* many, int count) {
     const QString number = QString::number(count);
-    const QString translated = QCoreApplication::translate(context, many, nullptr, count);
+    QString translated = QCoreApplication::translate(context, many, nullptr, count);
     if (translated != QString::fromUtf8(many).replace(QStringLiteral("%n"), number))
         return translated;
     return QString::fromUtf8(count == 1 ? one : many).replace(QStringLiteral("%n"), number);

@@ -74,8 +74,9 @@ QRectF FullScreenView::FieldArea() const {
     const QSize content = ContentAtScaleOne(PanelArea()) * scale;
     const QSize screenPixels = (QSizeF(size()) * ratio).toSize();
     // The corner on a whole screen pixel, so every picture lands one to one.
-    const QPointF corner((screenPixels.width() - content.width()) / 2,
-                         (screenPixels.height() - content.height()) / 2);
+    const int left = (screenPixels.width() - content.width()) / 2;
+    const int top = (screenPixels.height() - content.height()) / 2;
+    const QPointF corner(left, top);
     return {corner / ratio, QSizeF(FieldPixels, FieldPixels) * scale / ratio};
 }
 

@@ -18,6 +18,7 @@ public:
     // `field` is picGame; `panel` the labels, boxes and life icons shown beside it.
     FullScreenView(QWidget& window, QWidget& field, const QList<QWidget*>& panel);
     ~FullScreenView() override;
+    Q_DISABLE_COPY_MOVE(FullScreenView)
 
     // The scale the field shows at for the view's present size, in the screen's own pixels: the
     // largest whole number of them to a pixel of the field at 100 %. A zoomed window or a

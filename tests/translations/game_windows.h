@@ -19,6 +19,8 @@ class GameWindows {
 public:
     GameWindows();
     ~GameWindows();
+    GameWindows(const GameWindows&) = delete;
+    GameWindows& operator=(const GameWindows&) = delete;
 
     MainWindow& Main() { return assembly.Window(); }
     // Each top-level window and dialog, the main window first.

@@ -46,6 +46,8 @@ public:
 struct PseudoLanguage : ::testing::Test {
     PseudoLanguage() { QCoreApplication::installTranslator(&pseudo); }
     ~PseudoLanguage() override { QCoreApplication::removeTranslator(&pseudo); }
+    PseudoLanguage(const PseudoLanguage&) = delete;
+    PseudoLanguage& operator=(const PseudoLanguage&) = delete;
     PseudoTranslator pseudo;
 };
 

@@ -13,7 +13,7 @@ namespace grelk {
 namespace {
 
 TEST(SystemInfoWindow, ShowsTheReportWholeAndCopyPutsItOnTheClipboard) {
-    const QString report =
+    QString report =
         QStringLiteral("Game: Grelk! 1.0.0\nOperating system: Debian GNU/Linux 12 (bookworm)\n"
                        "Processor: Intel(R) Core(TM) i7-8650U CPU @ 1.90GHz, 8 logical processors\n"
                        "Audio: pulseaudio, Built-in Audio Analog Stereo, 44100 Hz, 2 channels\n"

@@ -85,6 +85,8 @@ struct ZoomWindow : ::testing::Test {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
+    ZoomWindow(const ZoomWindow&) = delete;
+    ZoomWindow& operator=(const ZoomWindow&) = delete;
     ~ZoomWindow() override {
         window.SetFullScreen(false);
         SetApplicationZoom(1);

@@ -28,6 +28,7 @@ class PlayTest : public QWidget, public Screen, private GameTimer {
 public:
     PlayTest(const TilePictures& pictures, Sounds& sounds, QWidget* parent);
     ~PlayTest() override;
+    Q_DISABLE_COPY_MOVE(PlayTest)
 
     // Plays `levelText` as level 1 at speed `position` (1 slow to 3 fast), waiting for Space.
     // False, with the reason in words, when the level cannot be handed to the game.
