@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace grelk {
 namespace {
@@ -37,10 +40,13 @@ Outcome RunProgram(const QString& program, const QStringList& arguments,
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (!folder.isEmpty()) process.setWorkingDirectory(folder);
+    // A group of its own, so a program that overstays goes with everything it started:
+    // xvfb-run leaves its X server, its script and the game behind when only it is killed.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(program, arguments);
     Outcome run;
     if (!process.waitForFinished(60000)) {
-        process.kill();
+        if (process.processId() > 0) ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
         process.waitForFinished();
         run.output = QStringLiteral("did not finish: ") + program;
         return run;
