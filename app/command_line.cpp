@@ -49,6 +49,17 @@ QStringList ArgumentsOf(int argc, char** argv) {
     return arguments;
 }
 
+QString UnreachableArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(bytes)) != bytes)
+            return Translated("the name %1 is not in the system's encoding, so the game cannot "
+                              "reach its file; rename it and try again.")
+                .arg(QFile::decodeName(bytes));
+    }
+    return {};
+}
+
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& workingFolder) {
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform, -style); ours are read the same either way.

@@ -32,6 +32,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
 // The arguments as the system gave them, paths decoded as the file system names them.
 QStringList ArgumentsOf(int argc, char** argv);
 
+// Why an argument cannot be taken as a name: its bytes are not in the system's encoding, so it
+// would reach a file of a look-alike name instead, never its own. Empty when every one is fine.
+QString UnreachableArgument(int argc, char** argv);
+
 // --edit on a file that does not exist yet: a new level is written there, so the editor and a
 // running copy open an existing file. False, with the reason in words, when it cannot be.
 bool CreateLevelIfMissing(const QString& path, QString* error);

@@ -1,5 +1,6 @@
 #include "app/ending_signals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <atomic>
@@ -33,8 +34,6 @@ EndingSignals::EndingSignals(QObject* parent) : QObject(parent) {
     static_assert(std::atomic<int>::is_always_lock_free);
     if (::pipe2(pipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
     HandlerPipe.store(pipe[1]);
-    notifier = std::make_unique<QSocketNotifier>(pipe[0], QSocketNotifier::Read);
-    connect(notifier.get(), &QSocketNotifier::activated, this, &EndingSignals::OnReadable);
 
     struct sigaction action {};
     action.sa_handler = OnEndingSignal;
@@ -43,6 +42,7 @@ EndingSignals::EndingSignals(QObject* parent) : QObject(parent) {
     for (const int number : EndingSignalNumbers)
         sigaction(number, &action, nullptr);
     installed = true;
+    if (QCoreApplication::instance() != nullptr) Listen();
 }
 
 EndingSignals::~EndingSignals() {
@@ -57,6 +57,16 @@ EndingSignals::~EndingSignals() {
     HandlerPipe.store(-1);
     for (const int end : pipe)
         if (end != -1) ::close(end);
+}
+
+void EndingSignals::Listen() {
+    if (!installed) return;
+    notifier = std::make_unique<QSocketNotifier>(pipe[0], QSocketNotifier::Read);
+    connect(notifier.get(), &QSocketNotifier::activated, this, &EndingSignals::OnReadable);
+}
+
+void EndingSignals::StopListening() {
+    notifier.reset();
 }
 
 void EndingSignals::OnReadable() {

@@ -1,59 +1,52 @@
 #include "app/preferences_store.h"
 
-#include <QCoreApplication>
+#include "files/safe_file.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QSettings>
+#include <QStandardPaths>
 
 namespace grelk {
 
+// Worked out, not asked of a QSettings: one reads its file (and the organisation's grelk.conf)
+// as it is made, and a named pipe there would hold the start for ever.
 PreferencesStore::PreferencesStore()
-    : fileName(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("grelk"),
-                         QStringLiteral("preferences"))
-                   .fileName()) {}
+    : fileName(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                   .filePath(QStringLiteral("grelk/preferences.conf"))) {}
 
 PreferencesStore::PreferencesStore(QString file) : fileName(std::move(file)) {}
 
 PreferencesStore::Loaded PreferencesStore::Load() const {
     Loaded loaded;
-    QFile file(fileName);
-    if (!file.exists()) return loaded;
-    QByteArray bytes;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // One byte past the limit tells the text is too large; no more is ever read.
+    const TextRead read = ReadFileStart(PathOf(fileName), MaxPreferencesTextBytes + 1);
+    if (read.Failure == ReadFailure::Missing) return loaded;
+    if (!read.Text) {
         // Not ours to move: it may be fine and only unreadable now.
-        loaded.Fault = file.errorString();
+        loaded.Fault = ReadFailureWords(read);
         return loaded;
     }
-    // One byte past the limit tells the text is too large.
-    bytes = file.read(static_cast<qint64>(MaxPreferencesTextBytes) + 1);
-    file.close();
-    const ParsedPreferences parsed = ParsePreferences(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const ParsedPreferences parsed = ParsePreferences(*read.Text);
     if (parsed.Fault.empty()) {
         loaded.Values = parsed.Values;
         return loaded;
     }
     loaded.Fault = QString::fromStdString(parsed.Fault);
-    // Kept aside, so the next save does not overwrite what the player may want back.
-    const QString aside = fileName + QStringLiteral(".corrupt-") +
+    // Kept aside, so the next save does not overwrite what the player may want back. Where the
+    // name is a link, its file is moved and the link kept: the next save makes the file again.
+    const WriteTarget target = FindWriteTarget(PathOf(fileName));
+    if (!target.Failure.isEmpty()) return loaded;
+    const QString damaged = ShownName(target.Path);
+    const QString aside = damaged + QStringLiteral(".corrupt-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    if (QFile::rename(fileName, aside)) loaded.KeptAside = aside;
+    if (QFile::rename(damaged, aside)) loaded.KeptAside = aside;
     return loaded;
 }
 
 QString PreferencesStore::Save(const Preferences& values) const {
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        return QCoreApplication::translate("PreferencesStore", "the folder of %1 could not be made")
-            .arg(fileName);
-    QSaveFile file(fileName);
-    const QByteArray text = QByteArray::fromStdString(FormatPreferences(values));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return QCoreApplication::translate("PreferencesStore", "%1 could not be written (%2)")
-            .arg(fileName, file.errorString());
-    return {};
+    return WriteWholeFile(PathOf(fileName), QByteArray::fromStdString(FormatPreferences(values)),
+                          MissingFolder::Make);
 }
 
 } // namespace grelk

@@ -14,14 +14,15 @@
 #include "common/log.h"
 #include "common/qt_text.h"
 #include "common/version.h"
+#include "files/safe_file.h"
 #include "flow/random_generator.h"
 #include "input/gamepad.h"
 #include "packaging/install_dirs.h"
-#include "scores/settings_store.h"
 #include "sound/audio_report.h"
 #include "sound/deferred_sounds.h"
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
+#include "storage/settings_store.h"
 #include "ui/after_first_paint.h"
 #include "ui/pad_keys.h"
 #include "ui/system_info_window.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QScreen>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,6 +55,14 @@ struct WindowEnd {
     int RestartAtZoom = 0;
 };
 
+// The desktop's scale factor, if Qt can draw at it: a finite number from 0.25 to 16. Qt takes
+// any other as it is, and crashes at a negative one or shows no window at all.
+bool UsableScaleFactor(const QByteArray& text) {
+    bool valid = false;
+    const double factor = text.toDouble(&valid);
+    return valid && std::isfinite(factor) && factor >= 0.25 && factor <= 16;
+}
+
 // The zoom is a start-up scale factor: every control, font, frame and dialog, Qt's own among
 // them, grows as one, and pictures load drawn for the zoom times the screen's ratio. A factor
 // the desktop set is kept and multiplied.
@@ -64,14 +74,13 @@ void SetScaleFactor(int zoom, const QByteArray& desktopFactor) {
             qputenv("QT_SCALE_FACTOR", desktopFactor);
         return;
     }
-    bool valid = false;
-    const double desktop = desktopFactor.toDouble(&valid);
-    qputenv("QT_SCALE_FACTOR", QByteArray::number((valid && desktop > 0 ? desktop : 1.0) * zoom));
+    const double desktop = desktopFactor.isNull() ? 1.0 : desktopFactor.toDouble();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(desktop * zoom));
 }
 
 WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCopy& copy,
                     PreferencesStore& preferencesStore, const PreferencesStore::Loaded& stored,
-                    int zoom, Carried& carried) {
+                    int zoom, Carried& carried, EndingSignals& endingSignals) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(ToQString(GameTitle));
     QApplication::setApplicationVersion(ToQString(GameVersion));
@@ -145,9 +154,10 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     copy.BringForwardOnRequest(&window);
     if (!command.EditFile.isEmpty() && !carried.Rebuilt) game.Levels().EditFile(command.EditFile);
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
-    EndingSignals endingSignals;
+    endingSignals.Listen();
     QObject::connect(&endingSignals, &EndingSignals::Received, &window, &MainWindow::EndBySignal);
     const int result = QApplication::exec();
+    endingSignals.StopListening();
     if (window.ZoomToApply() != 0) {
         // Built again at the new zoom: everything of this window's goes, in order, while this
         // copy keeps the lock and its socket, so a later copy finds it all along.
@@ -161,6 +171,8 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     // connection and the libraries apart piece by piece would keep the player waiting tens of
     // milliseconds for nothing, so the program leaves at once.
     copy.Release();
+    // The play-test's folder among them, whatever ended the run.
+    PrivateFolder::RemoveAll();
     std::fflush(nullptr);
     std::_Exit(result);
 }
@@ -170,6 +182,10 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
 int RunGame(int argc, char** argv) {
     // The command line first: --help, --version and a mistyped option need no display and no
     // lock, and a mistake leaves before any window.
+    if (const QString unreachable = UnreachableArgument(argc, argv); !unreachable.isEmpty()) {
+        std::fprintf(stderr, "grelk: %s\n", unreachable.toLocal8Bit().constData());
+        return 2;
+    }
     const CommandLine command = ParseCommandLine(ArgumentsOf(argc, argv), QDir::currentPath());
     switch (command.What) {
     case CommandLine::Action::Help:
@@ -197,7 +213,7 @@ int RunGame(int argc, char** argv) {
     // the display.
     // A lock that cannot be taken, or a running copy that does not answer, never keeps the
     // player from the game: it starts without the one-copy guarantee, and says so.
-    SingleCopy copy(UserRuntimeFolder());
+    SingleCopy copy{QString()};
     switch (copy.Lock()) {
     case LockOutcome::Taken:
         break;
@@ -221,17 +237,31 @@ int RunGame(int argc, char** argv) {
         break;
     }
 
+    // Every file dialog reads Qt's own settings file as it opens: one that would hang it is
+    // left aside before any dialog can open.
+    if (const QString moved = KeepQtSettingsSafe(); !moved.isEmpty())
+        std::fprintf(stderr, "Grelk!: %s\n", moved.toLocal8Bit().constData());
+
     // The player's preferences are read before the application is built: the zoom is a scale
     // factor Qt takes then.
     PreferencesStore preferencesStore;
     PreferencesStore::Loaded stored = preferencesStore.Load();
-    const QByteArray desktopFactor = qgetenv("QT_SCALE_FACTOR");
+    QByteArray desktopFactor = qgetenv("QT_SCALE_FACTOR");
+    if (!desktopFactor.isNull() && !UsableScaleFactor(desktopFactor)) {
+        std::fprintf(stderr,
+                     "Grelk!: QT_SCALE_FACTOR=%s is ignored: a scale factor is a number from 0.25 "
+                     "to 16\n",
+                     desktopFactor.constData());
+        desktopFactor = QByteArray();
+    }
     Carried carried;
+    // One for the whole run: a signal during a rebuild for a zoom waits for the next window.
+    EndingSignals endingSignals;
     int zoom = stored.Values.Zoom;
     for (;;) {
         SetScaleFactor(zoom, desktopFactor);
-        const WindowEnd end =
-            RunWindow(argc, argv, command, copy, preferencesStore, stored, zoom, carried);
+        const WindowEnd end = RunWindow(argc, argv, command, copy, preferencesStore, stored, zoom,
+                                        carried, endingSignals);
         if (end.RestartAtZoom == 0) return end.Result;
         zoom = end.RestartAtZoom;
         // What the last window saved, read afresh.

@@ -1,6 +1,7 @@
 #include "app/single_copy.h"
 
 #include "app/copy_request.h"
+#include "files/safe_file.h"
 
 #include "common/log.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -44,6 +44,8 @@ constexpr int AcceptPauseMs = 250;
 constexpr int ActivationGraceMs = 300;
 // Later copies that may queue up at once; any more are refused until the first are heard.
 constexpr int Backlog = 4;
+// Levels asked for that wait to be opened; any more are dropped until these are.
+constexpr std::size_t MaxQueuedEdits = 8;
 
 // The socket's address, or false when the path is too long for one.
 bool AddressOf(const QString& path, sockaddr_un& address) {
@@ -85,6 +87,10 @@ private:
             return;
         }
         const QByteArray line = received.left(end + 1);
+        // Answered at once, by hanging up: what the request asks may wait for a dialog, and the
+        // later copy must not take that for a copy that does not answer.
+        notifier.setEnabled(false);
+        fd.Reset();
         Drop();
         onRequest(line);
     }
@@ -101,46 +107,9 @@ private:
 
 } // namespace
 
-QString UserRuntimeFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-}
-
-QString PrivateLockFolder(QString& why) {
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty()) {
-        why = QStringLiteral("the user has no cache or configuration folder");
-        return {};
-    }
-    QString folder = QDir(base).filePath(QStringLiteral("grelk"));
-    const QByteArray path = QFile::encodeName(folder);
-    QDir().mkpath(base);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        why = folder + QStringLiteral(" could not be made (") +
-              QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char(')');
-        return {};
-    }
-    // A folder another account made, or one others may enter, is not used.
-    struct stat info {};
-    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        why = folder + QStringLiteral(" is not a folder");
-        return {};
-    }
-    if (info.st_uid != ::geteuid()) {
-        why = folder + QStringLiteral(" belongs to another user");
-        return {};
-    }
-    if ((info.st_mode & 0077) != 0) {
-        why = folder + QStringLiteral(" is open to other users");
-        return {};
-    }
-    return folder;
-}
-
 SingleCopy::SingleCopy(const QString& runtimeFolder) {
     QString folder = runtimeFolder;
-    if (folder.isEmpty()) folder = PrivateLockFolder(failure);
+    if (folder.isEmpty()) folder = UserPrivateFolder(&failure);
     if (folder.isEmpty()) return;
     lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("grelk.lock")));
     socketPath = QDir(folder).filePath(QStringLiteral("grelk.socket"));
@@ -172,21 +141,37 @@ void SingleCopy::StopServing() {
 
 LockOutcome SingleCopy::Lock() {
     if (!lock) return LockOutcome::Failed;
+    // QLockFile reads what it finds there: a named pipe would hold the start for ever, and a
+    // folder is no copy's lock.
+    if (const QString fault = LockFileFault(PathOf(lock->fileName())); !fault.isEmpty()) {
+        failure = fault;
+        return LockOutcome::Failed;
+    }
     if (lock->tryLock(0)) {
         Listen();
         return LockOutcome::Taken;
     }
-    switch (lock->error()) {
-    case QLockFile::LockFailedError:
-        return LockOutcome::Running;
-    case QLockFile::PermissionError:
-        failure = lock->fileName() + QStringLiteral(" could not be made (no permission)");
-        break;
-    default:
-        failure = lock->fileName() +
-                  QStringLiteral(" could not be made (its folder may be full or read-only)");
-        break;
+    if (lock->error() == QLockFile::LockFailedError) {
+        // A running copy writes its process number there; anything else is no copy's lock.
+        qint64 process = 0;
+        QString host;
+        QString application;
+        if (lock->getLockInfo(&process, &host, &application)) return LockOutcome::Running;
+        failure = lock->fileName() + QStringLiteral(" is not a lock a copy of the game made");
+        return LockOutcome::Failed;
     }
+    // Qt names no cause; making a file there ourselves finds the system's own words for it.
+    const QByteArray name = QFile::encodeName(lock->fileName()) + ".probe";
+    const int probe = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int error = probe < 0 ? errno : 0;
+    if (probe >= 0) {
+        ::close(probe);
+        ::unlink(name.constData());
+    }
+    failure = lock->fileName() + QStringLiteral(" could not be made (") +
+              (error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                          : QStringLiteral("its folder may be full")) +
+              QLatin1Char(')');
     return LockOutcome::Failed;
 }
 
@@ -237,12 +222,30 @@ void SingleCopy::Handle(const QByteArray& line) {
         return;
     case CopyRequest::Kind::Edit:
         qCDebug(lcGame) << "a second copy asked to edit" << request.Path;
-        if (editRequested) editRequested(request.Path);
+        if (!editRequested) return;
+        // Queued, and taken one at a time from the event loop: a request that waits on a dialog
+        // (a warning, a question about unsaved work) holds the next ones back, rather than
+        // stacking a dialog for each. A crowd of them is cut short.
+        if (std::find(edits.begin(), edits.end(), request.Path) == edits.end() &&
+            edits.size() < MaxQueuedEdits)
+            edits.push_back(request.Path);
+        QTimer::singleShot(0, this, &SingleCopy::TakeEdits);
         return;
     case CopyRequest::Kind::None:
         qCDebug(lcGame) << "a second copy's request was not understood";
         return;
     }
+}
+
+void SingleCopy::TakeEdits() {
+    if (takingEdits) return;
+    takingEdits = true;
+    while (!edits.empty() && editRequested) {
+        const QString path = edits.front();
+        edits.pop_front();
+        editRequested(path);
+    }
+    takingEdits = false;
 }
 
 void SingleCopy::BringForwardOnRequest(QWidget* window) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 #include <QLockFile>
 #include <QObject>
@@ -31,7 +31,7 @@ enum class LockOutcome {
 class SingleCopy : public QObject {
     Q_OBJECT
 public:
-    // `runtimeFolder` empty: the lock goes to the private folder under the user's cache.
+    // `runtimeFolder` empty: the lock goes to the user's private folder (UserPrivateFolder).
     explicit SingleCopy(const QString& runtimeFolder);
     ~SingleCopy() override;
     Q_DISABLE_COPY_MOVE(SingleCopy)
@@ -63,6 +63,7 @@ private:
     void Serve();
     bool Ask(const QByteArray& request) const;
     void Handle(const QByteArray& request);
+    void TakeEdits();
 
     QString failure;
     QString socketPath;
@@ -73,6 +74,9 @@ private:
     QSocketNotifier* incoming = nullptr;
     QPointer<QWidget> mainWindow;
     std::function<void(const QString&)> editRequested;
+    // Levels asked for, not yet opened, oldest first; whether one is being opened.
+    std::deque<QString> edits;
+    bool takingEdits = false;
     // The later copies being heard, oldest first.
     std::deque<QPointer<QObject>> peers;
 };
@@ -80,13 +84,5 @@ private:
 // Restores `window` if minimised, raises it and activates it (or the dialog it is showing);
 // where the desktop does not hand over the focus, asks for the user's attention instead.
 void BringWindowForward(QWidget* window);
-
-// The user's private runtime folder, or empty when there is none.
-QString UserRuntimeFolder();
-
-// The game's private folder for the lock where there is no runtime folder: under the user's
-// cache (else configuration) folder, made 0700, and used only while it belongs to the user and
-// no one else may enter it. Empty, with `why` set, when there is no such folder.
-QString PrivateLockFolder(QString& why);
 
 } // namespace grelk

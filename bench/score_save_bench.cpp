@@ -2,7 +2,7 @@
 // through the real store, in a folder on the same disk as the temporary folder (TMPDIR).
 // Together with scripts/measure-ending (the rest of the ending), it bounds how long the program
 // takes to end after SIGTERM with a game to save.
-#include "scores/settings_store.h"
+#include "storage/settings_store.h"
 #include "tests/support/fakes.h"
 
 #include <benchmark/benchmark.h>

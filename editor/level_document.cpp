@@ -1,11 +1,10 @@
 #include "editor/level_document.h"
 
+#include "files/safe_file.h"
 #include "levels/wall_joins.h"
 #include "playfield/tiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -47,7 +46,7 @@ void LevelDocument::New() {
 }
 
 bool LevelDocument::Open(const QString& file, QString* error) {
-    const TextRead read = ReadLevelText(QFile::encodeName(file).toStdString());
+    const TextRead read = ReadLevelText(PathOf(file));
     if (!read.Text) {
         if (error) *error = QString::fromStdString(UnreadableProblem(read).What);
         return false;
@@ -98,14 +97,9 @@ bool LevelDocument::Save(QString* error) {
 
 bool LevelDocument::SaveAs(const QString& file, QString* error) {
     // The old file or the new one, never a part of the new one.
-    QSaveFile out(file);
     const std::string text = Text();
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !out.commit()) {
-        if (error) *error = out.errorString();
-        out.cancelWriting();
+    if (const QString failure = WriteWholeFile(PathOf(file), text); !failure.isEmpty()) {
+        if (error) *error = failure;
         return false;
     }
     path = file;

@@ -2,7 +2,7 @@
 // score it loads is empty or a score a game can make.
 #include "fuzz/fuzz_ports.h"
 #include "scores/score_table.h"
-#include "scores/settings_store.h"
+#include "storage/settings_store.h"
 
 #include <QString>
 

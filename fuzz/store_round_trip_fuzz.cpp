@@ -4,7 +4,7 @@
 #include "fuzz/fuzz_ports.h"
 #include "scores/score_codec.h"
 #include "scores/score_table.h"
-#include "scores/settings_store.h"
+#include "storage/settings_store.h"
 
 #include <QString>
 

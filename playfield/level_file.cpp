@@ -1,16 +1,9 @@
 #include "playfield/level_file.h"
 
-#include "common/file_descriptor.h"
 #include "playfield/tiles.h"
 
-#include <array>
-#include <cerrno>
 #include <charconv>
 #include <limits>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace grelk {
 
@@ -44,10 +37,6 @@ std::optional<std::int32_t> WholeNumber(std::string_view token) {
     if (value > std::numeric_limits<std::int32_t>::max())
         value = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value);
-}
-
-TextRead Failed(ReadFailure why, int error = 0) {
-    return {std::nullopt, why, error};
 }
 
 } // namespace
@@ -91,35 +80,7 @@ std::string LevelFileName(std::int32_t level) {
 }
 
 TextRead ReadLevelText(const std::filesystem::path& path, std::size_t limit) {
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.Get() < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) return Failed(ReadFailure::Missing);
-        return Failed(ReadFailure::Unreadable, error);
-    }
-    // Judge what was opened, not what the name pointed to a moment before.
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) return Failed(ReadFailure::Unreadable, errno);
-    if (S_ISDIR(info.st_mode)) return Failed(ReadFailure::Folder);
-    if (!S_ISREG(info.st_mode)) return Failed(ReadFailure::NotAFile);
-
-    // The reported size is only a hint (0 under /proc, stale for a growing file): read to the
-    // end, never past the limit.
-    std::string text;
-    std::array<char, 16 * 1024> chunk;
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), chunk.data(), chunk.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return Failed(ReadFailure::Unreadable, errno);
-        }
-        if (got == 0) break;
-        const auto count = static_cast<std::size_t>(got);
-        if (count > limit - text.size()) return Failed(ReadFailure::TooLarge);
-        text.append(chunk.data(), count);
-    }
-    return {std::move(text), ReadFailure::None, 0};
+    return ReadRegularFile(path, limit);
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::size_t limit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game_numbers.h"
+#include "files/read_file.h"
 
 #include <array>
 #include <cstddef>
@@ -49,25 +50,8 @@ ParsedLevel ParseLevel(std::string_view text);
 // The file name of a level: 01.lev to 09.lev, then 10.lev, 11.lev, ... 100.lev.
 std::string LevelFileName(std::int32_t level);
 
-// Why a file's text could not be had.
-enum class ReadFailure {
-    None,
-    Missing,   // no such file
-    Folder,    // a folder, not a file
-    NotAFile,  // a pipe, a device or a socket: nothing a level can be read from
-    TooLarge,  // more than the limit
-    Unreadable // the system refused (permissions, an I/O error)
-};
-
-struct TextRead {
-    std::optional<std::string> Text;
-    ReadFailure Failure = ReadFailure::None;
-    int Error = 0; // the system's error number when Unreadable
-};
-
-// The whole text of a plain file. It reads to the end whatever size the file system reports
-// (files under /proc report none, a growing file more than it had), and gives up on a file
-// longer than `limit` bytes. A pipe or a device is refused without waiting on it.
+// The whole text of a level file, read through the safe-file module: a regular file only, never
+// past `limit` bytes, a pipe or a device refused without waiting on it.
 TextRead ReadLevelText(const std::filesystem::path& path, std::size_t limit = MaxLevelFileBytes);
 
 // The text alone, for callers that need not say why it is missing.

@@ -160,6 +160,8 @@ bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell)
             if (readFailure != fresh.Fault) readFailureTold = false;
             readFailure = fresh.Fault;
         } else {
+            // The save's own read worked: an earlier failed read is no longer news.
+            readFailure.clear();
             const TopScoreTable own = rows;
             const std::array<bool, TopScoreRows + 1> mine = ownRows;
             const std::string ownLastName = lastTypedName;

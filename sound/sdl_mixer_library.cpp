@@ -1,6 +1,6 @@
 #include "sound/sdl_mixer_library.h"
 
-#include "common/file_descriptor.h"
+#include "files/file_descriptor.h"
 #include "sound/quiet_alsa.h"
 #include "sound/sound_log.h"
 

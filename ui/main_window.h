@@ -23,6 +23,7 @@ class CrashFlash;
 class FullScreenView;
 class FurtherCommands;
 class LivePreferences;
+struct Preferences;
 class InstructionsDialog;
 class OptionsDialog;
 class PausedCard;
@@ -119,6 +120,8 @@ private:
     // Zoom In, Zoom Out, Actual Size: kept in the preferences, and in force at once when no
     // game is in play (the window is built again), else at the next start.
     void ChooseZoom(int wanted);
+    // Puts `values` in force and keeps them, telling the player when they could not be kept.
+    void KeepPreferences(const grelk::Preferences& values);
     // The largest zoom whose window fits the screen the window is on.
     int LargestZoomHere() const;
 
@@ -143,6 +146,8 @@ private:
     FurtherCommands* further = nullptr;
     QAction* actMute = nullptr;
     int zoomInForce = 1;
+    // Why the preferences could not be kept, as last told; empty while they are kept.
+    QString preferencesUnkept;
     int zoomToApply = 0;
     QAction* actZoomNote = nullptr;
     QAction* actFullScreen = nullptr;

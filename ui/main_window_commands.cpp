@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QToolBar>
 
@@ -40,7 +41,7 @@ void MainWindow::BuildFurtherCommands() {
         further->AddCheck(tr("Mute"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this](bool muted) {
             auto values = preferences->Values();
             values.Muted = muted;
-            preferences->Set(values);
+            KeepPreferences(values);
         });
     connect(preferences, &LivePreferences::Changed, actMute,
             [this](const grelk::Preferences& values) { actMute->setChecked(values.Muted); });
@@ -63,6 +64,20 @@ void MainWindow::BuildFurtherCommands() {
                                       [this](bool on) { SetFullScreen(on); });
 }
 
+void MainWindow::KeepPreferences(const grelk::Preferences& values) {
+    const QString failure = preferences->Set(values);
+    // Told once, not at every key press, until a save works again.
+    if (failure == preferencesUnkept) return;
+    preferencesUnkept = failure;
+    if (failure.isEmpty()) return;
+    game->Pause();
+    QMessageBox::warning(this, windowTitle(),
+                         QCoreApplication::translate("grelk::PreferencesDialog",
+                                                     "The preferences are in force but could not "
+                                                     "be kept for the next start: %1.")
+                             .arg(failure));
+}
+
 void MainWindow::SetZoomInForce(int zoom) {
     zoomInForce = std::max(zoom, 1);
     SetApplicationZoom(zoomInForce);
@@ -80,7 +95,7 @@ void MainWindow::ChooseZoom(int wanted) {
     auto values = preferences->Values();
     if (values.Zoom != wanted) {
         values.Zoom = wanted;
-        preferences->Set(values);
+        KeepPreferences(values);
     }
     // What this screen shows of the choice; the preference keeps the choice itself.
     const int shown = ZoomInForce(wanted, LargestZoomHere());

@@ -156,6 +156,27 @@ TEST(CommandLine, HelpVersionAndMistakesNeedNoDisplay) {
     EXPECT_TRUE(wrong.readAllStandardOutput().isEmpty());
 }
 
+// Decoded as text, a byte that is no character became U+FFFD: --edit made and edited a new
+// file of that look-alike name beside the player's own.
+TEST(CommandLine, ANameThatIsNotInTheSystemsEncodingIsRefusedNotMisread) {
+    GameProcess game;
+    game.home.Write("\xff.lev", "the player's own");
+    QProcess edit;
+    edit.setWorkingDirectory(game.Folder());
+    edit.setProcessEnvironment(game.env);
+    // Through the shell: a QProcess argument is text, and could not hold the byte either.
+    edit.start(QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"),
+                QStringLiteral("exec \"$0\" --edit \"$(printf '\\377.lev')\""),
+                QStringLiteral(GRELK_EXECUTABLE)});
+    ASSERT_TRUE(edit.waitForFinished(30000));
+    EXPECT_EQ(edit.exitCode(), 2);
+    const QByteArray said = edit.readAllStandardError();
+    EXPECT_TRUE(said.contains("not in the system's encoding")) << said.toStdString();
+    for (const auto& entry : std::filesystem::directory_iterator(game.home.Path()))
+        EXPECT_NE(entry.path().filename(), "\xEF\xBF\xBD.lev");
+}
+
 TEST(CommandLine, ASecondCopyHandsItsEditToTheRunningOneAndAnswersHelpItself) {
     GameProcess game;
     QProcess first;

@@ -1,5 +1,6 @@
 #include "app/ending_signals.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,20 @@ TEST(EndingSignals, EachEndingSignalReachesTheEventLoopInsteadOfEndingTheProgram
         sigaction(number, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL);
     }
+}
+
+// The window is built anew for a zoom, its application with it: a signal in between was lost.
+TEST(EndingSignals, ASignalWhileNoLoopListensWaitsForTheNext) {
+    EndingSignals ending;
+    ASSERT_TRUE(ending.Installed());
+    QSignalSpy received(&ending, &EndingSignals::Received);
+    ending.StopListening();
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received.count(), 0);
+    ending.Listen();
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.takeFirst().at(0).toInt(), SIGTERM);
 }
 
 } // namespace

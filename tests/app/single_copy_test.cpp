@@ -223,6 +223,38 @@ TEST(SingleCopy, AnEditRequestHandsOverAnAbsolutePathAndNothingElse) {
         ::close(fd);
 }
 
+// An edit that waits on a dialog held the later copy's answer until the dialog closed: it then
+// gave up and started a second game. Every request is answered at once, and the levels asked
+// for are opened one at a time, never a dialog inside another.
+TEST(SingleCopy, EditRequestsAreAnsweredAtOnceAndTakenOneAtATime) {
+    RunningCopy copy;
+    std::vector<QString> asked;
+    int depth = 0;
+    int deepest = 0;
+    copy.first.EditOnRequest([&](const QString& path) {
+        asked.push_back(path);
+        deepest = std::max(deepest, ++depth);
+        // A dialog: a loop of its own, open a while.
+        QEventLoop dialog;
+        QTimer::singleShot(1500, &dialog, &QEventLoop::quit);
+        dialog.exec();
+        --depth;
+    });
+    std::vector<std::future<bool>> answers;
+    for (const char* name : {"/tmp/a.lev", "/tmp/b.lev", "/tmp/a.lev", "/tmp/c.lev"})
+        answers.push_back(std::async(std::launch::async, [&copy, name] {
+            return SingleCopy(copy.folder).AskRunningCopyToEdit(QString::fromLatin1(name));
+        }));
+    // Well within the first dialog's time, each later copy has its answer.
+    for (std::future<bool>& answer : answers) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Ready(answer); }, 1000));
+        EXPECT_TRUE(answer.get());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return asked.size() == 3u && depth == 0; }, 10000));
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(asked.front(), QStringLiteral("/tmp/a.lev"));
+}
+
 // The socket is the user's own: no other account may connect to it.
 TEST(SingleCopy, TheSocketIsPrivateToTheUser) {
     testing::TempFolder runtime;

@@ -98,5 +98,60 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomedStart{"1920x1200", 2, 2}, ZoomedStart{"1920x1200", 4, 2},
                       ZoomedStart{"3840x2160", 4, 4}, ZoomedStart{"3840x2160", 16, 4}));
 
+// A desktop scale factor Qt cannot draw at crashed the game (a negative one) or left it without a
+// window (0, NaN, infinity, a huge or tiny one), with or without a zoom to multiply it by.
+TEST(DesktopScaleFactor, OneQtCannotDrawAtIsIgnoredAndSaid) {
+    struct Case {
+        const char* factor;
+        int zoom;
+        bool ignored;
+    };
+    for (const Case& c : {Case{"-1", 1, true}, Case{"nan", 1, true}, Case{"inf", 2, true},
+                          Case{"1e9", 2, true}, Case{"0.0001", 1, true}, Case{"1.5", 2, false}}) {
+        SCOPED_TRACE(c.factor);
+        testing::TempFolder home;
+        const QString folder = QString::fromStdString(home.Path().string());
+        ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("grelk")));
+        {
+            QFile file(QDir(folder).filePath(QStringLiteral("grelk/preferences.conf")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("[view]\nzoom=%1\n").arg(c.zoom).toUtf8());
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+        env.insert(QStringLiteral("HOME"), folder);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=%1/screens/3840x2160.json")
+                       .arg(qEnvironmentVariable("GRELK_FIXTURES")));
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("grelk.game.debug=true"));
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(c.factor));
+
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(QStringLiteral(GRELK_EXECUTABLE), {});
+        ASSERT_TRUE(game.waitForStarted(30000));
+        QByteArray log;
+        const QByteArray shown = "window zoom " + QByteArray::number(c.zoom * 100) + " %";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                log += game.readAllStandardError();
+                return log.contains(shown);
+            },
+            30000))
+            << log.toStdString();
+        // Painted and still running: a negative factor crashed at the first paint.
+        QTest::qWait(1000);
+        log += game.readAllStandardError();
+        EXPECT_EQ(game.state(), QProcess::Running) << log.toStdString();
+        EXPECT_EQ(log.contains(QByteArray("QT_SCALE_FACTOR=") + c.factor + " is ignored"),
+                  c.ignored)
+            << log.toStdString();
+        game.terminate();
+        if (!game.waitForFinished(5000)) game.kill();
+    }
+}
+
 } // namespace
 } // namespace grelk

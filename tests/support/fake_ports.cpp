@@ -147,6 +147,8 @@ TempFolder::TempFolder() {
     path = std::filesystem::temp_directory_path() /
            ("grelk-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
     std::filesystem::create_directories(path);
+    // The user's own, like a runtime folder: the game stages only in folders no one else enters.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
 TempFolder::~TempFolder() {

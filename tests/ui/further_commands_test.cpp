@@ -204,6 +204,48 @@ TEST_F(Commands, MuteIsKeptAndShownInTheMenuChangingNothingInTheGame) {
     EXPECT_FALSE(Entry(QStringLiteral("Mute"))->isChecked());
 }
 
+// Mute (and the zoom keys, through the same call) kept a choice silently even when it could not be
+// saved.
+TEST_F(Commands, MuteAndZoomSayWhenTheirChoiceCannotBeKeptOnce) {
+    QTemporaryDir home;
+    // A file where the folder should be: nothing can be written under it.
+    QFile blocker(home.filePath(QStringLiteral("grelk")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PreferencesStore kept(home.filePath(QStringLiteral("grelk/preferences.conf")));
+    window.Preferences().KeepIn(&kept);
+    std::vector<QString> told;
+    const auto answer = [&] {
+        WhenModal(&window, [&](QDialog& dialog) {
+            told.push_back(dialog.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text());
+            dialog.accept();
+        });
+    };
+    answer();
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("could not be kept for the next start")))
+        << told[0].toStdString();
+    EXPECT_TRUE(window.Preferences().Values().Muted);
+    // The same failure again is not told again.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_FALSE(window.Preferences().Values().Muted);
+    // Once saving works again, a new failure is told again.
+    ASSERT_TRUE(QFile::remove(home.filePath(QStringLiteral("grelk"))));
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_TRUE(kept.Load().Values.Muted);
+    ASSERT_TRUE(QDir(home.filePath(QStringLiteral("grelk"))).removeRecursively());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    answer();
+    QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(told.size(), 2u);
+}
+
 TEST_F(Commands, ThePreferencesDialogIsHeardAtOnceKeptOnOkAndUndoneOnCancel) {
     QTemporaryDir home;
     PreferencesStore kept(home.filePath(QStringLiteral("preferences.conf")));

@@ -1,13 +1,12 @@
 #include "ui/editor/play_test.h"
 
 #include "common/qt_text.h"
+#include "files/safe_file.h"
 #include "playfield/level_file.h"
 #include "ui/play_field.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -77,21 +76,21 @@ bool PlayTest::Start(const std::string& levelText, int position, QString* error)
     Stop();
     // The game reads its levels from a folder: the level as it stands is its only file, so
     // every level after the first wraps round to it.
-    folder = std::make_unique<QTemporaryDir>();
-    QSaveFile file(folder->filePath(QString::fromStdString(LevelFileName(1))));
-    if (!folder->isValid() || !file.open(QIODevice::WriteOnly) ||
-        file.write(levelText.data(), static_cast<qint64>(levelText.size())) !=
-            static_cast<qint64>(levelText.size()) ||
-        !file.commit()) {
-        if (error)
-            *error = tr("The level could not be written for the play-test: %1")
-                         .arg(folder->isValid() ? file.errorString() : folder->errorString());
+    // The folder is the user's own, so no one else can swap the level under the game.
+    folder = std::make_unique<PrivateFolder>(QStringLiteral("grelk-play-test-"));
+    const QString failure =
+        folder->Valid()
+            ? WriteWholeFile(PathOf(folder->PathTo(QString::fromStdString(LevelFileName(1)))),
+                             levelText)
+            : folder->Failure();
+    if (!failure.isEmpty()) {
+        if (error) *error = tr("The level could not be written for the play-test: %1").arg(failure);
         folder.reset();
         return false;
     }
     message.clear();
     over = false;
-    const std::filesystem::path path = QFile::encodeName(folder->path()).toStdString();
+    const std::filesystem::path path = PathOf(folder->Path());
     game = std::make_unique<Game>(static_cast<Screen&>(*this), static_cast<GameTimer&>(*this),
                                   sounds, random, *noStore, path);
     game->PlayLevelsFrom(path);

@@ -4,7 +4,8 @@
 #include "flow/game.h"
 #include "flow/random_generator.h"
 
-#include <QTemporaryDir>
+#include "files/safe_file.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -78,7 +79,7 @@ private:
     QTimer* ticks = nullptr;
     RandomGenerator random;
     std::unique_ptr<ScoreStore> noStore;
-    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<PrivateFolder> folder;
     std::unique_ptr<Game> game;
     QString message;
     bool over = false;

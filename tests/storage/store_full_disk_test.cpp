@@ -1,8 +1,9 @@
 #include "common/log.h"
-#include "scores/settings_store.h"
+#include "storage/settings_store.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
 #include "tests/support/procedures.h"
+#include "tests/support/tiny_disk.h"
 
 #include <QLoggingCategory>
 #include <QSettings>
@@ -15,10 +16,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 namespace grelk {
 namespace {
 
@@ -28,44 +25,6 @@ std::string FileText(const std::filesystem::path& file) {
     text << in.rdbuf();
     return text.str();
 }
-
-// A tiny file system of its own, mounted for the test and gone after it.
-class TinyDisk {
-public:
-    TinyDisk() {
-        std::filesystem::create_directories(folder.Path() / "disk");
-        if (::mount("tmpfs", Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") !=
-            0)
-            failure = std::strerror(errno);
-    }
-    ~TinyDisk() {
-        if (failure.empty()) ::umount2(Path().c_str(), MNT_DETACH);
-    }
-    TinyDisk(const TinyDisk&) = delete;
-    TinyDisk& operator=(const TinyDisk&) = delete;
-
-    // Why no disk could be mounted; empty when it was.
-    const std::string& Failure() const { return failure; }
-    std::filesystem::path Path() const { return folder.Path() / "disk"; }
-
-    // Writes a filler file until the disk takes no more.
-    void Fill() const {
-        const int fd = ::open((Path() / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0);
-        const std::string block(1024, 'f');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        // Whatever still fits, byte by byte.
-        while (::write(fd, "f", 1) > 0) {
-        }
-        ::close(fd);
-    }
-    void Free() const { std::filesystem::remove(Path() / "filler"); }
-
-private:
-    testing::TempFolder folder;
-    std::string failure;
-};
 
 // Keeps the game's log lines while it lives.
 class LogRecorder {
@@ -97,11 +56,10 @@ private:
 };
 
 TEST(SettingsStoreFullDisk, ASaveOnAFullDiskFailsInWordsAndTheOldTableStaysWhole) {
-    TinyDisk disk;
+    testing::TinyDisk disk;
     if (!disk.Failure().empty())
         GTEST_SKIP() << "no file system can be mounted here (" << disk.Failure() << ")";
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(disk.Path().string()));
+    ::setenv("XDG_CONFIG_HOME", disk.Path().c_str(), 1);
     const std::filesystem::path file = disk.Path() / "Grelk!.conf";
     testing::TempFolder levels;
 

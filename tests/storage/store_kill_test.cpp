@@ -1,4 +1,4 @@
-#include "scores/settings_store.h"
+#include "storage/settings_store.h"
 #include "tests/support/fakes.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +44,7 @@ TEST(SettingsStoreKill, AKillAtAnyMomentOfASaveLeavesTheOldTableOrTheNew) {
     // The temporary files of killed writers stay in the test's own folder.
     const std::filesystem::path runtime = folder.Path() / "runtime";
     std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     ASSERT_EQ(setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1), 0);
     const QString file = QString::fromStdString((folder.Path() / "Grelk!.conf").string());
 

@@ -1,5 +1,5 @@
 #include "scores/score_codec.h"
-#include "scores/settings_store.h"
+#include "storage/settings_store.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
 #include "tests/support/procedures.h"
@@ -43,8 +43,7 @@ std::vector<StoreKey> RowKeys() {
 struct SettingsStoreTest : ::testing::Test {
     SettingsStoreTest() { UseFolder(folder.Path()); }
     static void UseFolder(const std::filesystem::path& path) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(path.string()));
+        ::setenv("XDG_CONFIG_HOME", path.c_str(), 1);
     }
     std::filesystem::path StoreFile() const { return folder.Path() / "Grelk!.conf"; }
 
@@ -556,8 +555,8 @@ TEST_F(SettingsStoreTest, AReadThatFailsAtACrashKeepsTheOldRows) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".corrupt"), std::string::npos)
             << entry.path();
-    ASSERT_EQ(run.screen.Messages.size(), 1u);
-    EXPECT_NE(run.screen.Messages[0].find("could not be read"), std::string::npos);
+    // The save read the file again itself, and that read worked: nothing is wrong to tell.
+    EXPECT_EQ(run.screen.Messages, std::vector<std::string>{});
 }
 
 // Two copies of the game over one settings file (two desktop sessions of one user), each with

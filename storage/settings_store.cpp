@@ -1,9 +1,9 @@
-#include "scores/settings_store.h"
+#include "storage/settings_store.h"
 
-#include "common/file_descriptor.h"
 #include "common/log.h"
 #include "common/qt_text.h"
 #include "common/version.h"
+#include "files/safe_file.h"
 #include "scores/store_text.h"
 
 #include <QCoreApplication>
@@ -12,9 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 
 #include <QRegularExpression>
 
@@ -39,121 +38,8 @@ QString SettingsPath(const std::string& section, const std::string& key) {
     return ToQString(section) + QLatin1Char('/') + ToQString(key);
 }
 
-// What a name that is no plain file names, in words.
-QString Kind(mode_t mode) {
-    if (S_ISDIR(mode)) return QCoreApplication::translate("SettingsStore", "a folder");
-    if (S_ISFIFO(mode)) return QCoreApplication::translate("SettingsStore", "a named pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QCoreApplication::translate("SettingsStore", "a device");
-    if (S_ISSOCK(mode)) return QCoreApplication::translate("SettingsStore", "a socket");
-    return QCoreApplication::translate("SettingsStore", "something other than a file");
-}
-
-QString NotAFile(mode_t mode) {
-    return QCoreApplication::translate("SettingsStore", "it is %1, not a file").arg(Kind(mode));
-}
-
 std::string Tr(const char* text) {
     return QCoreApplication::translate("SettingsStore", text).toStdString();
-}
-
-QString SystemWords(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// The store file's bytes as they are on disk.
-struct FileBytes {
-    bool Exists = false;
-    QByteArray Bytes;
-    // Why an existing file could not be read; empty when it was.
-    QString Failure;
-};
-
-FileBytes ReadFileBytes(const QString& fileName) {
-    FileBytes result;
-    const QByteArray path = QFile::encodeName(fileName);
-    // Without O_NONBLOCK, opening a named pipe would wait for a writer that never comes.
-    const FileDescriptor file{
-        ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    if (file.Get() < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) return result;
-        result.Exists = true;
-        result.Failure = SystemWords(error);
-        return result;
-    }
-    result.Exists = true;
-    // Judge what was opened, not what the name pointed to a moment before.
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) {
-        result.Failure = SystemWords(errno);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.Failure = NotAFile(info.st_mode);
-        return result;
-    }
-    // One byte past the limit is enough to tell the text is too large; the size the file
-    // system reports is only a hint.
-    const auto limit = static_cast<qsizetype>(MaxStoreTextBytes) + 1;
-    std::array<char, 16 * 1024> chunk;
-    while (result.Bytes.size() < limit) {
-        const ssize_t got = ::read(file.Get(), chunk.data(), chunk.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            result.Failure = SystemWords(errno);
-            return result;
-        }
-        if (got == 0) break;
-        result.Bytes.append(chunk.data(), std::min<qsizetype>(got, limit - result.Bytes.size()));
-    }
-    return result;
-}
-
-// Where a save goes: the store file itself, or the file its links lead to. Only a plain file,
-// or none yet, is ever replaced: a link to a device, a pipe or a folder is refused.
-struct SaveTarget {
-    QString Path;
-    // Why nothing may be saved there; empty when it may.
-    QString Failure;
-};
-
-SaveTarget FindSaveTarget(const QString& fileName) {
-    // Links are followed one by one, so one that leads nowhere still names its file.
-    QString path = QFileInfo(fileName).absoluteFilePath();
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat info {};
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-            const int error = errno;
-            if (error == ENOENT) return {path, {}};
-            return {path, SystemWords(error)};
-        }
-        if (S_ISREG(info.st_mode)) return {path, {}};
-        if (!S_ISLNK(info.st_mode)) {
-            if (hops == 0) return {path, NotAFile(info.st_mode)};
-            return {path, QCoreApplication::translate("SettingsStore", "it is a link to %1, %2, "
-                                                                       "not a file")
-                              .arg(path, Kind(info.st_mode))};
-        }
-        QByteArray link(PATH_MAX, Qt::Uninitialized);
-        const ssize_t length = ::readlink(QFile::encodeName(path).constData(), link.data(),
-                                          static_cast<std::size_t>(link.size()));
-        if (length <= 0) return {path, SystemWords(errno)};
-        link.resize(length);
-        const QString next = QFile::decodeName(link);
-        path = QDir::cleanPath(QFileInfo(path).dir().absoluteFilePath(next));
-    }
-    return {fileName, SystemWords(ELOOP)};
-}
-
-// The folders a save stages its copy in: the user's runtime folder, kept in memory on most
-// systems, else the temporary folder.
-QStringList StagingParents() {
-    QStringList parents;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) parents << runtime;
-    parents << QDir::tempPath();
-    return parents;
 }
 
 // The staging folder's name; a start-up finds the ones a killed save left by it.
@@ -164,15 +50,12 @@ constexpr QLatin1StringView StagingPrefix("grelk-save-");
 // changed within the same millisecond and kept its size.
 class StagedSettings {
 public:
-    explicit StagedSettings(const QByteArray& bytes) {
-        // QSettings flushes what it writes to the disk; in the runtime folder only the store's
-        // own write waits for the disk.
-        for (const QString& parent : StagingParents()) {
-            folder.emplace(QDir(parent).filePath(StagingPrefix + QStringLiteral("XXXXXX")));
-            if (folder->isValid()) break;
-        }
-        if (!folder->isValid()) {
-            failure = folder->errorString();
+    // Staged only in a folder of the user's own: another account's could swap the copy for a
+    // link, or read the table. QSettings flushes what it writes to the disk; in the runtime
+    // folder only the store's own write waits for the disk.
+    explicit StagedSettings(const QByteArray& bytes) : folder(StagingPrefix) {
+        if (!folder.Valid()) {
+            failure = folder.Failure();
             return;
         }
         QFile file(Path());
@@ -186,10 +69,10 @@ public:
     // Why the copy could not be made; empty when it was.
     const QString& Failure() const { return failure; }
     QSettings& Settings() { return *settings; }
-    QString Path() const { return folder->filePath(QStringLiteral("store.conf")); }
+    QString Path() const { return folder.PathTo(QStringLiteral("store.conf")); }
 
 private:
-    std::optional<QTemporaryDir> folder;
+    PrivateFolder folder;
     QString failure;
     std::optional<QSettings> settings;
 };
@@ -224,13 +107,10 @@ bool IsStagingLeftover(const QString& parent, const QString& name) {
     });
 }
 
-// The store's file name, in the folder QSettings keeps the user's settings in. QSettings reads
-// its file as it is made, and a named pipe there would hold it for ever, so the folder is
-// learnt from a name no file has.
+// The store's file name, where QSettings keeps the user's settings. Worked out, not asked of a
+// QSettings: one reads its file as it is made, and a named pipe there would hold it for ever.
 QString NativeFileName() {
-    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
-                          QStringLiteral("Grelk! folder probe"));
-    return QDir(QFileInfo(probe.fileName()).path())
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
         .filePath(ToQString(GameTitle) + QStringLiteral(".conf"));
 }
 
@@ -250,7 +130,13 @@ public:
 
 std::unique_ptr<StoreHold> SettingsStore::Hold() {
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    auto hold = std::make_unique<LockFileHold>(fileName + QStringLiteral(".lock"));
+    const QString lockName = fileName + QStringLiteral(".lock");
+    // QLockFile reads what it finds there: a named pipe would hold the save for ever.
+    if (const QString fault = LockFileFault(PathOf(lockName)); !fault.isEmpty()) {
+        qCWarning(lcGame).noquote() << "the scores file's lock is not used:" << fault;
+        return {};
+    }
+    auto hold = std::make_unique<LockFileHold>(lockName);
     // A copy that died holding it leaves a stale lock, which QLockFile takes over; one still
     // saving is waited for a moment. Past that, the save goes ahead unguarded rather than fail.
     if (!hold->lock.tryLock(2000)) {
@@ -264,22 +150,29 @@ std::unique_ptr<StoreHold> SettingsStore::Hold() {
 StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
     StoreContents contents;
     contents.Values.resize(keys.size());
-    const FileBytes file = ReadFileBytes(fileName);
-    if (!file.Exists) return contents;
-    if (!file.Failure.isEmpty()) {
+    // One byte past the limit is enough to tell the text is too large.
+    const TextRead file = ReadFileStart(PathOf(fileName), MaxStoreTextBytes + 1);
+    if (file.Failure == ReadFailure::Missing) return contents;
+    if (!file.Text) {
         contents.Fault =
             Words(QCoreApplication::translate("SettingsStore", "it could not be read (%1)")
-                      .arg(file.Failure));
+                      .arg(ReadFailureWords(file)));
         contents.Unreadable = true;
         return contents;
     }
-    contents.Fault = StoreTextFault(
-        std::string_view(file.Bytes.constData(), static_cast<std::size_t>(file.Bytes.size())));
-    StagedSettings staged(file.Bytes);
-    // Without a private copy, the file itself is read.
-    std::optional<QSettings> direct;
-    if (!staged.Failure().isEmpty()) direct.emplace(fileName, QSettings::IniFormat);
-    QSettings& settings = direct ? *direct : staged.Settings();
+    contents.Fault = StoreTextFault(*file.Text);
+    // QSettings reads only the private copy, never the player's file itself.
+    StagedSettings staged(QByteArray::fromStdString(*file.Text));
+    if (!staged.Failure().isEmpty()) {
+        contents.Fault =
+            Words(QCoreApplication::translate("SettingsStore", "it could not be read (%1)")
+                      .arg(QCoreApplication::translate("SettingsStore",
+                                                       "no temporary file could be made (%1)")
+                               .arg(staged.Failure())));
+        contents.Unreadable = true;
+        return contents;
+    }
+    QSettings& settings = staged.Settings();
     if (settings.status() == QSettings::FormatError && contents.Fault.empty())
         contents.Fault = Tr(QT_TRANSLATE_NOOP("SettingsStore", "it is not in the settings format"));
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -299,20 +192,21 @@ StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
 }
 
 std::string SettingsStore::WriteAll(const std::vector<StoreValue>& values) {
-    const SaveTarget target = FindSaveTarget(fileName);
+    const WriteTarget target = FindWriteTarget(PathOf(fileName));
     if (!target.Failure.isEmpty())
         return Words(QCoreApplication::translate("SettingsStore", "%1 could not be written (%2)")
                          .arg(fileName, target.Failure));
-    const FileBytes file = ReadFileBytes(target.Path);
+    const TextRead file = ReadFileStart(target.Path, MaxStoreTextBytes + 1);
     // What could not be read is never overwritten.
-    if (!file.Failure.isEmpty())
+    if (!file.Text && file.Failure != ReadFailure::Missing)
         return Words(QCoreApplication::translate("SettingsStore", "%1 could not be read (%2)")
-                         .arg(fileName, file.Failure));
+                         .arg(fileName, ReadFailureWords(file)));
 
     // QSettings writes the new text into the private copy: it keeps the values not named and
     // writes the format every earlier version of the file was written in. Once the damaged file
     // is kept aside, only the game's own values are written, so the new file reads whole.
-    StagedSettings staged(damagedCopyKept ? QByteArray() : file.Bytes);
+    StagedSettings staged(damagedCopyKept || !file.Text ? QByteArray()
+                                                        : QByteArray::fromStdString(*file.Text));
     if (!staged.Failure().isEmpty())
         return Words(
             QCoreApplication::translate("SettingsStore", "no temporary file could be made (%1)")
@@ -330,16 +224,10 @@ std::string SettingsStore::WriteAll(const std::vector<StoreValue>& values) {
                 .arg(stagedFile.errorString()));
     const QByteArray text = stagedFile.readAll();
 
-    // The one write to the store: a new file renamed over the old. A link keeps its place and
-    // its target is replaced. A buffered write that found the disk full is only told by the
-    // flush: the commit alone would put a short file in place.
-    if (target.Path == QFileInfo(fileName).absoluteFilePath())
-        QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QSaveFile out(target.Path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush() ||
-        !out.commit())
-        return Words(QCoreApplication::translate("SettingsStore", "%1 could not be written (%2)")
-                         .arg(fileName, out.errorString()));
+    // The one write to the store, all or nothing; a link keeps its place.
+    if (const QString failure = WriteWholeFile(PathOf(fileName), text, MissingFolder::Make);
+        !failure.isEmpty())
+        return Words(failure);
     damagedCopyKept = false;
     return {};
 }
@@ -350,12 +238,12 @@ StoreCopy SettingsStore::KeepCopy() {
     QString target = stem;
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = stem + QLatin1Char('-') + QString::number(n);
-    // Only a plain file is copied: copying a pipe would wait for ever, a device without end.
-    struct stat info {};
-    if (::stat(QFile::encodeName(fileName).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+    // Only a regular file is copied: copying a pipe would wait for ever, a device without end.
+    const TextRead kind = ReadFileStart(PathOf(fileName), 0);
+    if (kind.Failure == ReadFailure::Folder || kind.Failure == ReadFailure::NotAFile)
         return {false,
                 Words(QCoreApplication::translate("SettingsStore", "%1 could not be copied (%2)")
-                          .arg(fileName, NotAFile(info.st_mode)))};
+                          .arg(fileName, ReadFailureWords(kind)))};
     QFile source(fileName);
     if (!source.copy(target))
         return {false, Words(QCoreApplication::translate("SettingsStore",
@@ -366,7 +254,10 @@ StoreCopy SettingsStore::KeepCopy() {
 }
 
 void SettingsStore::RemoveLeftovers() const {
-    for (const QString& parent : StagingParents()) {
+    // Older versions staged in the temporary folder too.
+    QStringList parents{QDir::tempPath()};
+    if (const QString own = UserPrivateFolder(); !own.isEmpty()) parents.prepend(own);
+    for (const QString& parent : parents) {
         const QStringList names = QDir(parent).entryList(
             {QStringLiteral("grelk-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& name : names)
@@ -376,8 +267,9 @@ void SettingsStore::RemoveLeftovers() const {
     // A save killed before its rename leaves its new file beside the store, under the store's
     // name and six characters (and beside a link's target, for a store that is a link).
     QStringList stores{QFileInfo(fileName).absoluteFilePath()};
-    const SaveTarget target = FindSaveTarget(fileName);
-    if (target.Failure.isEmpty() && !stores.contains(target.Path)) stores << target.Path;
+    const WriteTarget target = FindWriteTarget(PathOf(fileName));
+    if (target.Failure.isEmpty() && !stores.contains(ShownName(target.Path)))
+        stores << ShownName(target.Path);
     for (const QString& store : stores) {
         const QFileInfo info(store);
         const QRegularExpression pattern(QStringLiteral("^") +
