@@ -25,6 +25,7 @@ namespace grelk {
 
 namespace {
 
+// Each text is marked where it is written, QT_TRANSLATE_NOOP("SafeFile", ...), for lupdate.
 QString Tr(const char* text) {
     return QCoreApplication::translate("SafeFile", text);
 }
@@ -35,15 +36,15 @@ QString SystemWords(int error) {
 
 // What a name that is no regular file names, in words.
 QString Kind(mode_t mode) {
-    if (S_ISDIR(mode)) return Tr("a folder");
-    if (S_ISFIFO(mode)) return Tr("a named pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return Tr("a device");
-    if (S_ISSOCK(mode)) return Tr("a socket");
-    return Tr("something other than a file");
+    if (S_ISDIR(mode)) return Tr(QT_TRANSLATE_NOOP("SafeFile", "a folder"));
+    if (S_ISFIFO(mode)) return Tr(QT_TRANSLATE_NOOP("SafeFile", "a named pipe"));
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return Tr(QT_TRANSLATE_NOOP("SafeFile", "a device"));
+    if (S_ISSOCK(mode)) return Tr(QT_TRANSLATE_NOOP("SafeFile", "a socket"));
+    return Tr(QT_TRANSLATE_NOOP("SafeFile", "something other than a file"));
 }
 
 QString NotAFile(mode_t mode) {
-    return Tr("it is %1, not a file").arg(Kind(mode));
+    return Tr(QT_TRANSLATE_NOOP("SafeFile", "it is %1, not a file")).arg(Kind(mode));
 }
 
 // Whether Qt's classes, which take names as text, reach the file of this name.
@@ -54,7 +55,9 @@ bool QtReaches(const FilePath& path) {
 }
 
 QString NameNotReached(const FilePath& path) {
-    return Tr("the name %1 is not in the system's encoding, so it cannot be written")
+    return Tr(QT_TRANSLATE_NOOP(
+                  "SafeFile",
+                  "the name %1 is not in the system's encoding, so it cannot be written"))
         .arg(ShownName(path));
 }
 
@@ -109,9 +112,11 @@ TextRead Read(const FilePath& path, std::size_t limit, PastLimit past) {
 QString PrivateFolderFault(const QString& folder) {
     struct stat info {};
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return Tr("%1 is not a folder").arg(folder);
-    if (info.st_uid != ::geteuid()) return Tr("%1 belongs to another user").arg(folder);
-    if ((info.st_mode & 0077) != 0) return Tr("%1 is open to other users").arg(folder);
+        return Tr(QT_TRANSLATE_NOOP("SafeFile", "%1 is not a folder")).arg(folder);
+    if (info.st_uid != ::geteuid())
+        return Tr(QT_TRANSLATE_NOOP("SafeFile", "%1 belongs to another user")).arg(folder);
+    if ((info.st_mode & 0077) != 0)
+        return Tr(QT_TRANSLATE_NOOP("SafeFile", "%1 is open to other users")).arg(folder);
     return {};
 }
 
@@ -121,13 +126,17 @@ QString CacheFolder(QString* why) {
     if (base.isEmpty())
         base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (base.isEmpty()) {
-        if (why) *why = Tr("the user has no cache or configuration folder");
+        if (why)
+            *why =
+                Tr(QT_TRANSLATE_NOOP("SafeFile", "the user has no cache or configuration folder"));
         return {};
     }
     const QString folder = QDir(base).filePath(QStringLiteral("grelk"));
     QDir().mkpath(base);
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-        if (why) *why = Tr("%1 could not be made (%2)").arg(folder, SystemWords(errno));
+        if (why)
+            *why = Tr(QT_TRANSLATE_NOOP("SafeFile", "%1 could not be made (%2)"))
+                       .arg(folder, SystemWords(errno));
         return {};
     }
     const QString fault = PrivateFolderFault(folder);
@@ -161,12 +170,12 @@ QString ReadFailureWords(const TextRead& read) {
     case ReadFailure::None:
         return {};
     case ReadFailure::Missing:
-        return Tr("there is no such file");
+        return Tr(QT_TRANSLATE_NOOP("SafeFile", "there is no such file"));
     case ReadFailure::Folder:
     case ReadFailure::NotAFile:
         return NotAFile(static_cast<mode_t>(read.Type));
     case ReadFailure::TooLarge:
-        return Tr("it is too large");
+        return Tr(QT_TRANSLATE_NOOP("SafeFile", "it is too large"));
     case ReadFailure::Unreadable:
         return SystemWords(read.Error);
     }
@@ -186,9 +195,8 @@ WriteTarget FindWriteTarget(const FilePath& name) {
         if (S_ISREG(info.st_mode)) return {path, {}};
         if (!S_ISLNK(info.st_mode)) {
             if (hops == 0) return {path, NotAFile(info.st_mode)};
-            return {
-                path,
-                Tr("it is a link to %1, %2, not a file").arg(ShownName(path), Kind(info.st_mode))};
+            return {path, Tr(QT_TRANSLATE_NOOP("SafeFile", "it is a link to %1, %2, not a file"))
+                              .arg(ShownName(path), Kind(info.st_mode))};
         }
         std::array<char, PATH_MAX> link{};
         const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
@@ -202,26 +210,30 @@ WriteTarget FindWriteTarget(const FilePath& name) {
 QString WriteWholeFile(const FilePath& path, QByteArrayView bytes, MissingFolder folder) {
     const WriteTarget target = FindWriteTarget(path);
     if (!target.Failure.isEmpty())
-        return Tr("%1 could not be written (%2)").arg(ShownName(path), target.Failure);
+        return Tr(QT_TRANSLATE_NOOP("SafeFile", "%1 could not be written (%2)"))
+            .arg(ShownName(path), target.Failure);
     if (!QtReaches(target.Path)) return NameNotReached(target.Path);
     const QString name = ShownName(target.Path);
     // Only the name's own folder is made: where a link leads is the link's maker's to make.
     const bool own = target.Path == std::filesystem::absolute(path).lexically_normal();
     if (folder == MissingFolder::Make && own && !QDir().mkpath(QFileInfo(name).absolutePath()))
-        return Tr("the folder of %1 could not be made").arg(ShownName(path));
+        return Tr(QT_TRANSLATE_NOOP("SafeFile", "the folder of %1 could not be made"))
+            .arg(ShownName(path));
     // The one write: a new file renamed over the old. A buffered write that found the disk full
     // is only told by the flush: the commit alone would put a short file in place.
     QSaveFile out(name);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), bytes.size()) != bytes.size() ||
         !out.flush() || !out.commit())
-        return Tr("%1 could not be written (%2)").arg(ShownName(path), out.errorString());
+        return Tr(QT_TRANSLATE_NOOP("SafeFile", "%1 could not be written (%2)"))
+            .arg(ShownName(path), out.errorString());
     return {};
 }
 
 QString LockFileFault(const FilePath& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
-    return Tr("%1 cannot be used as a lock (%2)").arg(ShownName(path), NotAFile(info.st_mode));
+    return Tr(QT_TRANSLATE_NOOP("SafeFile", "%1 cannot be used as a lock (%2)"))
+        .arg(ShownName(path), NotAFile(info.st_mode));
 }
 
 QString UserPrivateFolder(QString* why) {
@@ -248,15 +260,19 @@ QString KeepQtSettingsSafe() {
     const TextRead read = ReadFileStart(PathOf(file), sensibleBytes + 1);
     if (read.Failure == ReadFailure::Missing || (read.Text && read.Text->size() <= sensibleBytes))
         return {};
-    const QString why = read.Text ? Tr("it is too large") : ReadFailureWords(read);
+    const QString why =
+        read.Text ? Tr(QT_TRANSLATE_NOOP("SafeFile", "it is too large")) : ReadFailureWords(read);
     QString noFolder;
     const QString folder = UserPrivateFolder(&noFolder);
     if (folder.isEmpty())
-        return Tr("%1 cannot be used (%2), and there is no private folder instead (%3)")
+        return Tr(QT_TRANSLATE_NOOP(
+                      "SafeFile",
+                      "%1 cannot be used (%2), and there is no private folder instead (%3)"))
             .arg(file, why, noFolder);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-    return Tr("%1 cannot be used (%2); Qt's settings are kept in %3 for this run")
+    return Tr(QT_TRANSLATE_NOOP(
+                  "SafeFile", "%1 cannot be used (%2); Qt's settings are kept in %3 for this run"))
         .arg(file, why, folder);
 }
 

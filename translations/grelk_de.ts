@@ -462,14 +462,86 @@
     </message>
 </context>
 <context>
-    <name>PreferencesStore</name>
+    <name>SafeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>es ist %1, keine Datei</translation>
+    </message>
+    <message>
+        <source>the name %1 is not in the system&apos;s encoding, so it cannot be written</source>
+        <translation>der Name %1 ist nicht in der Kodierung des Systems, daher kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 ist für andere Benutzer offen</translation>
+    </message>
+    <message>
+        <source>the user has no cache or configuration folder</source>
+        <translation>der Benutzer hat keinen Cache- oder Konfigurationsordner</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2)</source>
+        <translation>%1 konnte nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, %2, not a file</source>
+        <translation>es ist eine Verknüpfung auf %1, %2, keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
     <message>
         <source>the folder of %1 could not be made</source>
         <translation>der Ordner von %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+        <source>%1 cannot be used as a lock (%2)</source>
+        <translation>%1 kann nicht als Sperre dienen (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2), and there is no private folder instead (%3)</source>
+        <translation>%1 kann nicht benutzt werden (%2), und es gibt keinen privaten Ordner dafür (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
+        <translation>%1 kann nicht benutzt werden (%2); die Einstellungen von Qt liegen für diesen Lauf in %3</translation>
     </message>
 </context>
 <context>
@@ -519,34 +591,6 @@ Eine Kopie in ihrem alten Zustand liegt unter
 </context>
 <context>
     <name>SettingsStore</name>
-    <message>
-        <source>a folder</source>
-        <translation>ein Ordner</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>eine benannte Pipe</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>ein Gerät</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>ein Socket</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>etwas anderes als eine Datei</translation>
-    </message>
-    <message>
-        <source>it is %1, not a file</source>
-        <translation>es ist %1, keine Datei</translation>
-    </message>
-    <message>
-        <source>it is a link to %1, %2, not a file</source>
-        <translation>es ist eine Verknüpfung auf %1, %2, keine Datei</translation>
-    </message>
     <message>
         <source>it could not be read (%1)</source>
         <translation>sie konnte nicht gelesen werden (%1)</translation>

@@ -462,14 +462,86 @@
     </message>
 </context>
 <context>
-    <name>PreferencesStore</name>
+    <name>SafeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>es %1, no un archivo</translation>
+    </message>
+    <message>
+        <source>the name %1 is not in the system&apos;s encoding, so it cannot be written</source>
+        <translation>el nombre %1 no está en la codificación del sistema, así que no se puede escribir</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 está abierta a otros usuarios</translation>
+    </message>
+    <message>
+        <source>the user has no cache or configuration folder</source>
+        <translation>el usuario no tiene carpeta de caché ni de configuración</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2)</source>
+        <translation>no se pudo crear %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>no existe ese archivo</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, %2, not a file</source>
+        <translation>es un enlace a %1, %2, no un archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>no se pudo escribir %1 (%2)</translation>
+    </message>
     <message>
         <source>the folder of %1 could not be made</source>
         <translation>no se pudo crear la carpeta de %1</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>no se pudo escribir %1 (%2)</translation>
+        <source>%1 cannot be used as a lock (%2)</source>
+        <translation>%1 no puede servir de bloqueo (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2), and there is no private folder instead (%3)</source>
+        <translation>%1 no se puede usar (%2) y no hay una carpeta privada en su lugar (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
+        <translation>%1 no se puede usar (%2); los ajustes de Qt se guardan en %3 durante esta sesión</translation>
     </message>
 </context>
 <context>
@@ -519,34 +591,6 @@ Se guarda una copia tal como estaba en
 </context>
 <context>
     <name>SettingsStore</name>
-    <message>
-        <source>a folder</source>
-        <translation>una carpeta</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>una tubería con nombre</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>algo que no es un archivo</translation>
-    </message>
-    <message>
-        <source>it is %1, not a file</source>
-        <translation>es %1, no un archivo</translation>
-    </message>
-    <message>
-        <source>it is a link to %1, %2, not a file</source>
-        <translation>es un enlace a %1, %2, no un archivo</translation>
-    </message>
     <message>
         <source>it could not be read (%1)</source>
         <translation>no se pudo leer (%1)</translation>

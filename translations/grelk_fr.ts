@@ -462,14 +462,86 @@
     </message>
 </context>
 <context>
-    <name>PreferencesStore</name>
+    <name>SafeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu’un fichier</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>c’est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the name %1 is not in the system&apos;s encoding, so it cannot be written</source>
+        <translation>le nom %1 n&apos;est pas dans le codage du système, il ne peut donc pas être écrit</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 est ouvert à d&apos;autres utilisateurs</translation>
+    </message>
+    <message>
+        <source>the user has no cache or configuration folder</source>
+        <translation>l&apos;utilisateur n&apos;a ni dossier de cache ni dossier de configuration</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2)</source>
+        <translation>%1 n&apos;a pas pu être créé (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop grand</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, %2, not a file</source>
+        <translation>c’est un lien vers %1, %2, pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 n’a pas pu être écrit (%2)</translation>
+    </message>
     <message>
         <source>the folder of %1 could not be made</source>
         <translation>le dossier de %1 n’a pas pu être créé</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 n’a pas pu être écrit (%2)</translation>
+        <source>%1 cannot be used as a lock (%2)</source>
+        <translation>%1 ne peut pas servir de verrou (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2), and there is no private folder instead (%3)</source>
+        <translation>%1 ne peut pas être utilisé (%2), et il n&apos;y a pas de dossier privé à la place (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
+        <translation>%1 ne peut pas être utilisé (%2) ; les réglages de Qt sont gardés dans %3 pour cette session</translation>
     </message>
 </context>
 <context>
@@ -519,34 +591,6 @@ Une copie de son état d’origine est conservée ici&#xa0;:
 </context>
 <context>
     <name>SettingsStore</name>
-    <message>
-        <source>a folder</source>
-        <translation>un dossier</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>un tube nommé</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un périphérique</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>une socket</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>autre chose qu’un fichier</translation>
-    </message>
-    <message>
-        <source>it is %1, not a file</source>
-        <translation>c’est %1, pas un fichier</translation>
-    </message>
-    <message>
-        <source>it is a link to %1, %2, not a file</source>
-        <translation>c’est un lien vers %1, %2, pas un fichier</translation>
-    </message>
     <message>
         <source>it could not be read (%1)</source>
         <translation>il n’a pas pu être lu (%1)</translation>

@@ -462,14 +462,86 @@
     </message>
 </context>
 <context>
-    <name>PreferencesStore</name>
+    <name>SafeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>è %1, non un file</translation>
+    </message>
+    <message>
+        <source>the name %1 is not in the system&apos;s encoding, so it cannot be written</source>
+        <translation>il nome %1 non è nella codifica del sistema, quindi non può essere scritto</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 è aperta ad altri utenti</translation>
+    </message>
+    <message>
+        <source>the user has no cache or configuration folder</source>
+        <translation>l&apos;utente non ha una cartella di cache né di configurazione</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2)</source>
+        <translation>non è stato possibile creare %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>è troppo grande</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, %2, not a file</source>
+        <translation>è un collegamento a %1, %2, non un file</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>impossibile scrivere %1 (%2)</translation>
+    </message>
     <message>
         <source>the folder of %1 could not be made</source>
         <translation>impossibile creare la cartella di %1</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>impossibile scrivere %1 (%2)</translation>
+        <source>%1 cannot be used as a lock (%2)</source>
+        <translation>%1 non può fare da blocco (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2), and there is no private folder instead (%3)</source>
+        <translation>%1 non può essere usato (%2) e non c&apos;è una cartella privata al suo posto (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
+        <translation>%1 non può essere usato (%2); le impostazioni di Qt sono tenute in %3 per questa sessione</translation>
     </message>
 </context>
 <context>
@@ -519,34 +591,6 @@ Una copia del file com&apos;era è conservata in
 </context>
 <context>
     <name>SettingsStore</name>
-    <message>
-        <source>a folder</source>
-        <translation>una cartella</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>una pipe con nome</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>un dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>un socket</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>qualcosa che non è un file</translation>
-    </message>
-    <message>
-        <source>it is %1, not a file</source>
-        <translation>è %1, non un file</translation>
-    </message>
-    <message>
-        <source>it is a link to %1, %2, not a file</source>
-        <translation>è un collegamento a %1, %2, non un file</translation>
-    </message>
     <message>
         <source>it could not be read (%1)</source>
         <translation>impossibile leggerlo (%1)</translation>

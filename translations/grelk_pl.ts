@@ -468,14 +468,86 @@
     </message>
 </context>
 <context>
-    <name>PreferencesStore</name>
+    <name>SafeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>katalog</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>potok nazwany</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdo</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>coś innego niż plik</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>to %1, a nie plik</translation>
+    </message>
+    <message>
+        <source>the name %1 is not in the system&apos;s encoding, so it cannot be written</source>
+        <translation>nazwa %1 nie jest w kodowaniu systemu, więc nie można jej zapisać</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest folderem</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 jest otwarty dla innych użytkowników</translation>
+    </message>
+    <message>
+        <source>the user has no cache or configuration folder</source>
+        <translation>użytkownik nie ma folderu pamięci podręcznej ani konfiguracji</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2)</source>
+        <translation>nie udało się utworzyć %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>jest za duży</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, %2, not a file</source>
+        <translation>to dowiązanie do %1 (%2), a nie plik</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>nie można zapisać %1 (%2)</translation>
+    </message>
     <message>
         <source>the folder of %1 could not be made</source>
         <translation>nie można utworzyć katalogu dla %1</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>nie można zapisać %1 (%2)</translation>
+        <source>%1 cannot be used as a lock (%2)</source>
+        <translation>%1 nie może służyć jako blokada (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2), and there is no private folder instead (%3)</source>
+        <translation>nie można użyć %1 (%2), a nie ma zamiast niego prywatnego folderu (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
+        <translation>nie można użyć %1 (%2); ustawienia Qt są w tym uruchomieniu trzymane w %3</translation>
     </message>
 </context>
 <context>
@@ -525,34 +597,6 @@ Jego kopię w dotychczasowym stanie zachowano w
 </context>
 <context>
     <name>SettingsStore</name>
-    <message>
-        <source>a folder</source>
-        <translation>katalog</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>potok nazwany</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>urządzenie</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>gniazdo</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>coś innego niż plik</translation>
-    </message>
-    <message>
-        <source>it is %1, not a file</source>
-        <translation>to %1, a nie plik</translation>
-    </message>
-    <message>
-        <source>it is a link to %1, %2, not a file</source>
-        <translation>to dowiązanie do %1 (%2), a nie plik</translation>
-    </message>
     <message>
         <source>it could not be read (%1)</source>
         <translation>nie można go odczytać (%1)</translation>

@@ -462,14 +462,86 @@
     </message>
 </context>
 <context>
-    <name>PreferencesStore</name>
+    <name>SafeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo que não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>é %1, não um arquivo</translation>
+    </message>
+    <message>
+        <source>the name %1 is not in the system&apos;s encoding, so it cannot be written</source>
+        <translation>o nome %1 não está na codificação do sistema, então não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 está aberta a outros usuários</translation>
+    </message>
+    <message>
+        <source>the user has no cache or configuration folder</source>
+        <translation>o usuário não tem pasta de cache nem de configuração</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2)</source>
+        <translation>não foi possível criar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>é grande demais</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, %2, not a file</source>
+        <translation>é um link para %1, %2, não um arquivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>não foi possível gravar %1 (%2)</translation>
+    </message>
     <message>
         <source>the folder of %1 could not be made</source>
         <translation>não foi possível criar a pasta de %1</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>não foi possível gravar %1 (%2)</translation>
+        <source>%1 cannot be used as a lock (%2)</source>
+        <translation>%1 não pode servir de trava (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2), and there is no private folder instead (%3)</source>
+        <translation>%1 não pode ser usado (%2), e não há uma pasta privada no lugar (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
+        <translation>%1 não pode ser usado (%2); as configurações do Qt ficam em %3 nesta execução</translation>
     </message>
 </context>
 <context>
@@ -519,34 +591,6 @@ Uma cópia dele como estava foi guardada em
 </context>
 <context>
     <name>SettingsStore</name>
-    <message>
-        <source>a folder</source>
-        <translation>uma pasta</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>um pipe nomeado</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>um dispositivo</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>um socket</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>algo que não é um arquivo</translation>
-    </message>
-    <message>
-        <source>it is %1, not a file</source>
-        <translation>é %1, não um arquivo</translation>
-    </message>
-    <message>
-        <source>it is a link to %1, %2, not a file</source>
-        <translation>é um link para %1, %2, não um arquivo</translation>
-    </message>
     <message>
         <source>it could not be read (%1)</source>
         <translation>não pôde ser lido (%1)</translation>

@@ -468,14 +468,86 @@
     </message>
 </context>
 <context>
-    <name>PreferencesStore</name>
+    <name>SafeFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>что-то иное, чем файл</translation>
+    </message>
+    <message>
+        <source>it is %1, not a file</source>
+        <translation>это %1, а не файл</translation>
+    </message>
+    <message>
+        <source>the name %1 is not in the system&apos;s encoding, so it cannot be written</source>
+        <translation>имя %1 не в кодировке системы, поэтому записать его нельзя</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users</source>
+        <translation>%1 открыта другим пользователям</translation>
+    </message>
+    <message>
+        <source>the user has no cache or configuration folder</source>
+        <translation>у пользователя нет папки кэша или настроек</translation>
+    </message>
+    <message>
+        <source>%1 could not be made (%2)</source>
+        <translation>не удалось создать %1 (%2)</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>он слишком велик</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, %2, not a file</source>
+        <translation>это ссылка на %1 (%2), а не файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>не удалось записать %1 (%2)</translation>
+    </message>
     <message>
         <source>the folder of %1 could not be made</source>
         <translation>не удалось создать папку для %1</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>не удалось записать %1 (%2)</translation>
+        <source>%1 cannot be used as a lock (%2)</source>
+        <translation>%1 нельзя использовать как блокировку (%2)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2), and there is no private folder instead (%3)</source>
+        <translation>%1 нельзя использовать (%2), а личной папки вместо него нет (%3)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
+        <translation>%1 нельзя использовать (%2); настройки Qt на этот запуск хранятся в %3</translation>
     </message>
 </context>
 <context>
@@ -525,34 +597,6 @@ A copy of it as it was is kept at
 </context>
 <context>
     <name>SettingsStore</name>
-    <message>
-        <source>a folder</source>
-        <translation>папка</translation>
-    </message>
-    <message>
-        <source>a named pipe</source>
-        <translation>именованный канал</translation>
-    </message>
-    <message>
-        <source>a device</source>
-        <translation>устройство</translation>
-    </message>
-    <message>
-        <source>a socket</source>
-        <translation>сокет</translation>
-    </message>
-    <message>
-        <source>something other than a file</source>
-        <translation>что-то иное, чем файл</translation>
-    </message>
-    <message>
-        <source>it is %1, not a file</source>
-        <translation>это %1, а не файл</translation>
-    </message>
-    <message>
-        <source>it is a link to %1, %2, not a file</source>
-        <translation>это ссылка на %1 (%2), а не файл</translation>
-    </message>
     <message>
         <source>it could not be read (%1)</source>
         <translation>его не удалось прочитать (%1)</translation>
