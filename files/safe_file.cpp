@@ -131,7 +131,7 @@ QString CacheFolder(QString* why) {
                 Tr(QT_TRANSLATE_NOOP("SafeFile", "the user has no cache or configuration folder"));
         return {};
     }
-    const QString folder = QDir(base).filePath(QStringLiteral("grelk"));
+    QString folder = QDir(base).filePath(QStringLiteral("grelk"));
     QDir().mkpath(base);
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
         if (why)
@@ -240,9 +240,9 @@ QString UserPrivateFolder(QString* why) {
     // Qt's runtime folder is the system's only when that one is the user's and closed to others;
     // its own stand-in under /tmp is not where the player would look, so the cache's is used.
     const QByteArray system = qgetenv("XDG_RUNTIME_DIR");
-    const QString runtime = system.isEmpty()
-                                ? QString()
-                                : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString runtime = system.isEmpty()
+                          ? QString()
+                          : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty() &&
         QFileInfo(QFile::decodeName(system)).canonicalFilePath() ==
             QFileInfo(runtime).canonicalFilePath() &&

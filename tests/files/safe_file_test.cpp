@@ -48,6 +48,10 @@ std::vector<StoreValue> Table(const std::string& name) {
 struct NoHang : ::testing::Test {
     NoHang() { ::alarm(60); }
     ~NoHang() override { ::alarm(0); }
+    NoHang(const NoHang&) = delete;
+    NoHang& operator=(const NoHang&) = delete;
+    NoHang(NoHang&&) = delete;
+    NoHang& operator=(NoHang&&) = delete;
 };
 
 // Each of the game's saves of a player's file, by what it saves into `path`; why it failed, in
