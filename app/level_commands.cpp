@@ -62,8 +62,12 @@ LevelCommands::LevelCommands(MainWindow& mainWindow, Game& theGame, Sounds& soun
     };
     FurtherCommands& menu = window.Commands();
     menu.AddSeparator();
-    actEditor = menu.Add(tr("Level Editor…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
-                         [this] { OpenEditor(); });
+    actEditor = menu.Add(tr("Level Editor…"), {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] {
+        // A level never saved comes back the first time the editor opens.
+        const bool first = !editor;
+        LevelEditorWindow& shown = OpenEditor();
+        if (first) shown.OfferRecovery();
+    });
     actLevelsFrom = menu.Add(tr("Play Levels From…"), {}, [this] {
         const QString start = game.ChosenLevelFolder() ? FolderText(*game.ChosenLevelFolder())
                                                        : LevelEditorWindow::PlayerLevelFolder();
@@ -112,6 +116,10 @@ LevelEditorWindow& LevelCommands::OpenEditor() {
     }
     BringWindowForward(editor.get());
     return *editor;
+}
+
+void LevelCommands::KeepRecoveryCopy() {
+    if (editor) editor->KeepRecoveryCopy();
 }
 
 bool LevelCommands::EditFile(const QString& path) {

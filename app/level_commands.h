@@ -34,6 +34,8 @@ public:
     // when it is not (the author kept the level in hand, or the file cannot be read, which is
     // told).
     bool EditFile(const QString& path);
+    // The game is being ended by a signal: the editor's unsaved edits are kept to recover.
+    void KeepRecoveryCopy();
     // The editor, if it has been opened.
     LevelEditorWindow* Editor() const { return editor.get(); }
 

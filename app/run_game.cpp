@@ -155,6 +155,9 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     if (!command.EditFile.isEmpty() && !carried.Rebuilt) game.Levels().EditFile(command.EditFile);
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
     endingSignals.Listen();
+    // The editor's unsaved edits first: the window's ending leaves at once.
+    QObject::connect(&endingSignals, &EndingSignals::Received, &window,
+                     [&game] { game.Levels().KeepRecoveryCopy(); });
     QObject::connect(&endingSignals, &EndingSignals::Received, &window, &MainWindow::EndBySignal);
     const int result = QApplication::exec();
     endingSignals.StopListening();

@@ -51,7 +51,20 @@ bool LevelDocument::Open(const QString& file, QString* error) {
         if (error) *error = QString::fromStdString(UnreadableProblem(read).What);
         return false;
     }
-    const ParsedLevel parsed = ParseLevel(*read.Text);
+    State state = StateOf(*read.Text);
+    state.OpenedText = *read.Text;
+    path = file;
+    Reset(std::move(state));
+    return true;
+}
+
+void LevelDocument::Recover(const std::string& text) {
+    if (inStroke) EndStroke();
+    Commit(StateOf(text));
+}
+
+LevelDocument::State LevelDocument::StateOf(const std::string& text) {
+    const ParsedLevel parsed = ParseLevel(text);
     State state;
     state.Values = parsed.Values;
     state.Count = parsed.NumbersRead;
@@ -81,10 +94,7 @@ bool LevelDocument::Open(const QString& file, QString* error) {
                     state.Wall.set(static_cast<std::size_t>(IndexOf(u, v)));
             }
         }
-    state.OpenedText = *read.Text;
-    path = file;
-    Reset(std::move(state));
-    return true;
+    return state;
 }
 
 bool LevelDocument::Save(QString* error) {

@@ -34,6 +34,9 @@ public:
     // Reads `path` through the game's own reader. A file whose content has faults opens with its
     // faults; only a file that cannot be read at all is refused, with the checker's words.
     bool Open(const QString& path, QString* error = nullptr);
+    // Takes `text` (a recovery copy of unsaved edits) as the level as it stands: one change, to
+    // undo back to the file's own, and unsaved.
+    void Recover(const std::string& text);
     // Writes all or nothing. On failure the document keeps its path and its changes.
     bool Save(QString* error = nullptr);
     bool SaveAs(const QString& path, QString* error = nullptr);
@@ -77,6 +80,8 @@ private:
         std::optional<std::string> OpenedText; // the file's own text, until the first change
     };
 
+    // The state a level text reads as.
+    static State StateOf(const std::string& text);
     State& Current() { return history[static_cast<std::size_t>(position)]; }
     const State& Current() const { return history[static_cast<std::size_t>(position)]; }
     // Takes `next` as the level's new state, one undo step, unless it changes nothing.

@@ -409,6 +409,10 @@
             <numerusform>%n Fehler:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Recover the changes made before Grelk! was closed?</source>
+        <translation>Die Änderungen wiederherstellen, die vor dem Schließen von Grelk! gemacht wurden?</translation>
+    </message>
 </context>
 <context>
     <name>LevelFaults</name>

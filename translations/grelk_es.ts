@@ -409,6 +409,10 @@
             <numerusform>%n errores:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Recover the changes made before Grelk! was closed?</source>
+        <translation>¿Recuperar los cambios hechos antes de que se cerrara Grelk!?</translation>
+    </message>
 </context>
 <context>
     <name>LevelFaults</name>

@@ -409,6 +409,10 @@
             <numerusform>%n erreurs&#xa0;:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Recover the changes made before Grelk! was closed?</source>
+        <translation>Récupérer les modifications faites avant la fermeture de Grelk! ?</translation>
+    </message>
 </context>
 <context>
     <name>LevelFaults</name>

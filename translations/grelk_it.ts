@@ -409,6 +409,10 @@
             <numerusform>%n errori:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Recover the changes made before Grelk! was closed?</source>
+        <translation>Recuperare le modifiche fatte prima della chiusura di Grelk!?</translation>
+    </message>
 </context>
 <context>
     <name>LevelFaults</name>

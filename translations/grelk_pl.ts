@@ -415,6 +415,10 @@
             <numerusform>%n błędów:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Recover the changes made before Grelk! was closed?</source>
+        <translation>Przywrócić zmiany wprowadzone przed zamknięciem Grelk!?</translation>
+    </message>
 </context>
 <context>
     <name>LevelFaults</name>

@@ -409,6 +409,10 @@
             <numerusform>%n erros:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Recover the changes made before Grelk! was closed?</source>
+        <translation>Recuperar as alterações feitas antes de o Grelk! ser fechado?</translation>
+    </message>
 </context>
 <context>
     <name>LevelFaults</name>

@@ -415,6 +415,10 @@
             <numerusform>%n ошибок:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Recover the changes made before Grelk! was closed?</source>
+        <translation>Восстановить изменения, сделанные до закрытия Grelk!?</translation>
+    </message>
 </context>
 <context>
     <name>LevelFaults</name>

@@ -44,6 +44,8 @@ struct Author {
     int UnsavedAsked = 0;
     QStringList Told;
     QString SuggestedSave;
+    bool Recover = true;
+    int RecoverAsked = 0;
 
     grelk::EditorQuestions Questions() {
         grelk::EditorQuestions questions;
@@ -57,6 +59,10 @@ struct Author {
             return Unsaved;
         };
         questions.Tell = [this](QWidget*, const QString& text) { Told << text; };
+        questions.Recover = [this](QWidget*) {
+            ++RecoverAsked;
+            return Recover;
+        };
         return questions;
     }
 };
@@ -107,6 +113,42 @@ protected:
     }
     QTemporaryDir home;
 };
+
+// A signal ended the game with unsaved edits, which were lost. They are kept beside the
+// player's data, never over the level, and offered when that level is next opened.
+TEST_F(LevelEditorWindowTest, EditsUnsavedAtASignalAreOfferedWhenTheLevelIsNextOpened) {
+    const QString file = home.filePath(QStringLiteral("mine.lev"));
+    {
+        grelk::LevelDocument level;
+        ASSERT_TRUE(level.SaveAs(file));
+    }
+    const std::string saved = Bytes(file);
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken);
+        std::string edited;
+        {
+            Author author;
+            LevelEditorWindow window(nullptr, author.Questions());
+            ASSERT_TRUE(window.OpenFile(file));
+            Click(window.Canvas(), {3, 3});
+            ASSERT_TRUE(window.Document().IsModified());
+            edited = window.Document().Text();
+            window.KeepRecoveryCopy();
+        }
+        EXPECT_EQ(Bytes(file), saved);
+        Author author;
+        author.Recover = taken;
+        LevelEditorWindow window(nullptr, author.Questions());
+        ASSERT_TRUE(window.OpenFile(file));
+        EXPECT_EQ(author.RecoverAsked, 1);
+        EXPECT_EQ(window.Document().Text(), taken ? edited : saved);
+        EXPECT_EQ(window.Document().IsModified(), taken);
+        // Offered once: the copy is gone, taken or not.
+        LevelEditorWindow again(nullptr, author.Questions());
+        ASSERT_TRUE(again.OpenFile(file));
+        EXPECT_EQ(author.RecoverAsked, 1);
+    }
+}
 
 // Four right-button drags take the border away; four wall-brush drags put a closed wall round
 // the field; one click places the start. Saved, the checker finds nothing, and it reopens alike.

@@ -1,6 +1,7 @@
 #include "ui/editor/level_editor_window.h"
 
 #include "common/qt_text.h"
+#include "editor/level_recovery.h"
 #include "flow/speed_table.h"
 #include "playfield/tiles.h"
 #include "ui/editor/level_canvas.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -152,6 +154,13 @@ EditorQuestions EditorQuestions::Dialogs() {
     };
     questions.Tell = [](QWidget* parent, const QString& text) {
         QMessageBox::warning(parent, Title(), text);
+    };
+    questions.Recover = [](QWidget* parent) {
+        return QMessageBox::question(
+                   parent, Title(),
+                   QCoreApplication::translate(
+                       "LevelEditor", "Recover the changes made before Grelk! was closed?"),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
     };
     return questions;
 }
@@ -341,7 +350,23 @@ bool LevelEditorWindow::OpenFile(const QString& path) {
         return false;
     }
     Refresh();
+    OfferRecovery();
     return true;
+}
+
+void LevelEditorWindow::KeepRecoveryCopy() {
+    if (!document.IsModified()) return;
+    const QString failure = grelk::KeepRecoveryCopy(document.FilePath(), document.Text());
+    if (!failure.isEmpty())
+        qWarning().noquote() << "The level's unsaved edits were lost:" << failure;
+}
+
+void LevelEditorWindow::OfferRecovery() {
+    if (!ask.Recover) return;
+    const std::optional<std::string> kept = TakeRecoveryCopy(document.FilePath());
+    if (!kept || *kept == document.Text() || !ask.Recover(this)) return;
+    document.Recover(*kept);
+    Refresh();
 }
 
 void LevelEditorWindow::Open() {

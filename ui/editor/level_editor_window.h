@@ -32,6 +32,8 @@ struct EditorQuestions {
     std::function<QMessageBox::StandardButton(QWidget* parent, const QString& name)> Unsaved;
     // Tells the author why something failed.
     std::function<void(QWidget* parent, const QString& text)> Tell;
+    // Whether to take back the edits kept when the game was last ended by a signal.
+    std::function<bool(QWidget* parent)> Recover;
 
     static EditorQuestions Dialogs();
 };
@@ -57,6 +59,11 @@ public:
     // The sounds a play-test plays through; silent unless given. Given before the first
     // play-test.
     void SetPlayTestSounds(Sounds& sounds) { playTestSounds = &sounds; }
+    // The game is being ended by a signal: unsaved edits are kept as a recovery copy, offered
+    // the next time this level is opened.
+    void KeepRecoveryCopy();
+    // Offers the recovery copy of the level in hand, if one was kept.
+    void OfferRecovery();
 
 public Q_SLOTS:
     // Opens `path` in the editor, after asking about unsaved changes; false when it is not
