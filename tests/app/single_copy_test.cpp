@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <optional>
@@ -400,6 +402,36 @@ TEST(SingleCopy, ALockThatCannotBeMadeIsAFailureNotARunningCopy) {
     EXPECT_EQ(onReadOnly.Lock(), LockOutcome::Failed);
     EXPECT_TRUE(onReadOnly.Failure().contains(QStringLiteral("grelk.lock could not be made")))
         << onReadOnly.Failure().toStdString();
+    // Said as it is, not as "no permission".
+    EXPECT_TRUE(onReadOnly.Failure().contains(QString::fromLocal8Bit(std::strerror(EROFS))))
+        << onReadOnly.Failure().toStdString();
+}
+
+// What lies at grelk.lock when no copy runs: a named pipe hung the start, and a folder or
+// garbage was taken for a running copy that did not answer.
+TEST(SingleCopy, WhatNoCopyWroteAtTheLockIsNoRunningCopy) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* words;
+    } cases[] = {
+        {"a named pipe", [](const auto& lock) { ::mkfifo(lock.c_str(), 0600); }, "named pipe"},
+        {"a folder", [](const auto& lock) { std::filesystem::create_directory(lock); }, "a folder"},
+        {"garbage",
+         [](const auto& lock) { std::ofstream(lock) << "not a process number\n\x01\x02"; },
+         "is not a lock a copy of the game made"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder runtime;
+        c.make(runtime.Path() / "grelk.lock");
+        ::alarm(30);
+        SingleCopy copy(QString::fromStdString(runtime.Path().string()));
+        EXPECT_EQ(copy.Lock(), LockOutcome::Failed);
+        ::alarm(0);
+        EXPECT_TRUE(copy.Failure().contains(QLatin1String(c.words)))
+            << copy.Failure().toStdString();
+    }
 }
 
 // Without a runtime folder the lock goes to a folder of the game's under the user's cache, and
@@ -524,6 +556,14 @@ TEST(SingleCopy, TheGameStartsWithoutTheLockWhenItCannotBeMade) {
     // The sound starts once the window is painted.
     EXPECT_TRUE(game.Says("audio output through")) << game.errors.toStdString();
     EXPECT_EQ(game.process.state(), QProcess::Running);
+}
+
+// With no runtime folder the lock went to Qt's stand-in under /tmp, not where the README says.
+TEST(SingleCopy, WithNoRuntimeFolderTheGameLocksInTheUsersCache) {
+    GameProcess game{QString()};
+    EXPECT_TRUE(game.Says("audio output through")) << game.errors.toStdString();
+    EXPECT_TRUE(std::filesystem::exists(game.homeFolder.Path() / "grelk" / "grelk.lock"));
+    EXPECT_FALSE(game.errors.contains("starting without the one-copy guarantee"));
 }
 
 // A lock held by a copy that never answers (stuck before its event loop, say) no longer keeps
