@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <Qt>
 
@@ -175,6 +176,27 @@ TEST_F(Store, ADamagedFileIsKeptAsideAndReadsAsTheDefaults) {
     EXPECT_TRUE(store.Load().KeptAside.isEmpty());
     EXPECT_EQ(store.Save(Preferences{}), QString());
     EXPECT_TRUE(QFile::exists(loaded.KeptAside));
+}
+
+// A dotfile manager's link to a damaged file became a plain file: the link itself was moved.
+TEST_F(Store, ADamagedFileBehindALinkIsMovedAsideAndTheLinkStays) {
+    QDir().mkpath(Path("dotfiles"));
+    QDir().mkpath(Path("grelk"));
+    const QString target = Path("dotfiles/preferences.conf");
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[keys\n");
+    file.close();
+    ASSERT_TRUE(QFile::link(target, store.FileName()));
+
+    const PreferencesStore::Loaded loaded = store.Load();
+    EXPECT_TRUE(loaded.KeptAside.startsWith(target + QStringLiteral(".corrupt-")))
+        << loaded.KeptAside.toStdString();
+    EXPECT_TRUE(QFileInfo(store.FileName()).isSymLink());
+    EXPECT_EQ(store.Save(ChosenIjkl()), QString());
+    EXPECT_TRUE(QFileInfo(store.FileName()).isSymLink());
+    EXPECT_EQ(store.Load().Values, ChosenIjkl());
+    EXPECT_TRUE(QFileInfo(target).isFile());
 }
 
 TEST_F(Store, AFailedSaveIsToldInWords) {

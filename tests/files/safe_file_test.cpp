@@ -221,26 +221,47 @@ TEST_F(SafeFileReads, NoReaderWaitsOnAPipeOrADeviceOrReadsPastItsBound) {
 }
 
 TEST_F(SafeFileReads, TheSettingsFilesReadAtStartAreCheckedBeforeQtReadsThem) {
-    testing::TempFolder config;
-    const auto restore = qEnvironmentVariable("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.Path().c_str());
-    fs::create_directories(config.Path() / "grelk");
-    for (const char* name : {"grelk.conf", "grelk/preferences.conf", "QtProject.conf"})
-        ASSERT_EQ(::mkfifo((config.Path() / name).c_str(), 0600), 0) << name;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* words;
+    } kinds[] = {
+        {"a named pipe", [](const fs::path& name) { ::mkfifo(name.c_str(), 0600); }, "named pipe"},
+        {"a link to /dev/zero", [](const fs::path& name) { fs::create_symlink("/dev/zero", name); },
+         "device"},
+        {"a 4 GB file",
+         [](const fs::path& name) {
+             std::ofstream(name).close();
+             fs::resize_file(name, std::uintmax_t{4} << 30);
+         },
+         "too large"},
+    };
+    const auto restore = qgetenv("XDG_CONFIG_HOME");
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        testing::TempFolder config;
+        qputenv("XDG_CONFIG_HOME", config.Path().c_str());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Q(config.Path()));
+        fs::create_directories(config.Path() / "grelk");
+        for (const char* name : {"grelk.conf", "grelk/preferences.conf", "QtProject.conf"})
+            kind.make(config.Path() / name);
 
-    const PreferencesStore store;
-    EXPECT_EQ(store.FileName(), Q(config.Path() / "grelk/preferences.conf"));
-    const PreferencesStore::Loaded loaded = store.Load();
-    EXPECT_TRUE(loaded.Fault.contains(QStringLiteral("named pipe"))) << loaded.Fault.toStdString();
-    EXPECT_TRUE(loaded.KeptAside.isEmpty());
+        const PreferencesStore store;
+        EXPECT_EQ(store.FileName(), Q(config.Path() / "grelk/preferences.conf"));
+        const PreferencesStore::Loaded loaded = store.Load();
+        EXPECT_EQ(loaded.Values, Preferences{});
+        EXPECT_FALSE(loaded.Fault.isEmpty());
 
-    // A file dialog reads Qt's own settings as it opens.
-    const QString kept = KeepQtSettingsSafe();
-    EXPECT_TRUE(kept.contains(QStringLiteral("QtProject.conf"))) << kept.toStdString();
-    QSettings qtOwn(QSettings::UserScope, QStringLiteral("QtProject"));
-    EXPECT_FALSE(qtOwn.fileName().startsWith(Q(config.Path())));
-    EXPECT_FALSE(qtOwn.value(QStringLiteral("FileDialog/lastVisited")).isValid());
-    qputenv("XDG_CONFIG_HOME", restore.toLocal8Bit());
+        // A file dialog reads Qt's own settings as it opens.
+        const QString kept = KeepQtSettingsSafe();
+        EXPECT_TRUE(kept.contains(QStringLiteral("QtProject.conf")) &&
+                    kept.contains(QLatin1String(kind.words)))
+            << kept.toStdString();
+        QSettings qtOwn(QSettings::UserScope, QStringLiteral("QtProject"));
+        EXPECT_FALSE(qtOwn.fileName().startsWith(Q(config.Path())));
+        EXPECT_FALSE(qtOwn.value(QStringLiteral("FileDialog/lastVisited")).isValid());
+    }
+    qputenv("XDG_CONFIG_HOME", restore);
 }
 
 TEST(SafeFileStaging, AnotherAccountsRuntimeFolderIsNeverUsed) {
