@@ -40,7 +40,10 @@ CopyRequest ReadCopyRequest(const QByteArray& line) {
     const QByteArray path = QByteArray::fromPercentEncoding(encoded);
     // Only an absolute path is taken: the running copy's working folder is not the asker's.
     if (!path.startsWith('/') || path.contains('\0')) return {};
-    return {CopyRequest::Kind::Edit, QFile::decodeName(path)};
+    // A name whose bytes no text holds would reach a file of a look-alike name instead.
+    const QString name = QFile::decodeName(path);
+    if (QFile::encodeName(name) != path) return {};
+    return {CopyRequest::Kind::Edit, name};
 }
 
 } // namespace grelk

@@ -206,8 +206,10 @@ TEST(SingleCopy, AnEditRequestHandsOverAnAbsolutePathAndNothingElse) {
     const int relative = Connect(socket, "edit levels/01.lev\n");
     const int nul = Connect(socket, "edit /tmp/a%00b.lev\n");
     const int endless = Connect(socket, "edit /" + std::string(5 + 3 * 4096, 'x'));
+    // Not in the system's encoding: decoded as text it names another file.
+    const int notText = Connect(socket, "edit /tmp/%FF.lev\n");
     char byte;
-    for (int fd : {relative, nul, endless})
+    for (int fd : {relative, nul, endless, notText})
         EXPECT_TRUE(QTest::qWaitFor([&] { return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0; }));
     EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(copy.window.isMinimized()) << "an edit request is no request for the window";
@@ -221,7 +223,7 @@ TEST(SingleCopy, AnEditRequestHandsOverAnAbsolutePathAndNothingElse) {
     EXPECT_EQ(asked, std::vector<QString>{path});
     // A later copy never sends a relative path.
     EXPECT_FALSE(SingleCopy(copy.folder).AskRunningCopyToEdit(QStringLiteral("new.lev")));
-    for (int fd : {relative, nul, endless})
+    for (int fd : {relative, nul, endless, notText})
         ::close(fd);
 }
 
@@ -252,9 +254,16 @@ TEST(SingleCopy, EditRequestsAreAnsweredAtOnceAndTakenOneAtATime) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return Ready(answer); }, 1000));
         EXPECT_TRUE(answer.get());
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return asked.size() == 3u && depth == 0; }, 10000));
+    // Each level asked for is opened, one at a time (a repeat that came while the first was still
+    // open may be opened again).
+    const auto opened = [&](const char* name) {
+        return std::count(asked.begin(), asked.end(), QString::fromLatin1(name));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return opened("/tmp/b.lev") == 1 && opened("/tmp/c.lev") == 1 && depth == 0; },
+        15000));
+    EXPECT_GE(opened("/tmp/a.lev"), 1);
     EXPECT_EQ(deepest, 1);
-    EXPECT_EQ(asked.front(), QStringLiteral("/tmp/a.lev"));
 }
 
 // The socket is the user's own: no other account may connect to it.

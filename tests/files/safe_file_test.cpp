@@ -87,8 +87,10 @@ const std::vector<Save>& Saves() {
 
 TEST(SafeFileFullDisk, EverySaveOnAFullDiskFailsInWordsAndKeepsTheOldFileWhole) {
     testing::TinyDisk disk;
-    if (!disk.Failure().empty())
+    if (!disk.Failure().empty()) {
+        ASSERT_FALSE(testing::TinyDisk::Required()) << "no disk mounted: " << disk.Failure();
         GTEST_SKIP() << "no file system can be mounted here (" << disk.Failure() << ")";
+    }
     for (const Save& save : Saves()) {
         SCOPED_TRACE(save.What);
         const fs::path file = disk.Path() / save.What;

@@ -57,8 +57,10 @@ private:
 
 TEST(SettingsStoreFullDisk, ASaveOnAFullDiskFailsInWordsAndTheOldTableStaysWhole) {
     testing::TinyDisk disk;
-    if (!disk.Failure().empty())
+    if (!disk.Failure().empty()) {
+        ASSERT_FALSE(testing::TinyDisk::Required()) << "no disk mounted: " << disk.Failure();
         GTEST_SKIP() << "no file system can be mounted here (" << disk.Failure() << ")";
+    }
     ::setenv("XDG_CONFIG_HOME", disk.Path().c_str(), 1);
     const std::filesystem::path file = disk.Path() / "Grelk!.conf";
     testing::TempFolder levels;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -39,6 +40,9 @@ public:
 
     // Why no disk could be mounted; empty when it was.
     const std::string& Failure() const { return failure; }
+    // CI runs as root and sets GRELK_MOUNT_REQUIRED: there a disk that cannot be mounted fails
+    // the test rather than skipping it unseen.
+    static bool Required() { return std::getenv("GRELK_MOUNT_REQUIRED") != nullptr; }
     std::filesystem::path Path() const { return folder.Path() / "disk"; }
 
     // Writes a filler file until the disk takes no more.
