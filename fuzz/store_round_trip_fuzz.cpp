@@ -38,6 +38,11 @@ std::int64_t Saved(const std::optional<std::int64_t>& score) {
 // keeps the runs many.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+    // The save stages its copy in the user's runtime folder: one in memory too, of the run's own.
+    const auto runtime = grelk::fuzz::RunFolder("store_round_trip") / "runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     return 0;
 }
 
