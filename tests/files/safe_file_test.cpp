@@ -266,6 +266,17 @@ TEST_F(SafeFileReads, TheSettingsFilesReadAtStartAreCheckedBeforeQtReadsThem) {
     qputenv("XDG_CONFIG_HOME", restore);
 }
 
+// A named pipe at the table's lock froze the game at the save, where SIGTERM was ignored.
+TEST_F(SafeFileReads, TheTablesLockIsNoPipe) {
+    testing::TempFolder folder;
+    const fs::path file = folder.Path() / "Grelk!.conf";
+    ASSERT_EQ(::mkfifo((folder.Path() / "Grelk!.conf.lock").c_str(), 0600), 0);
+    SettingsStore store(Q(file));
+    EXPECT_EQ(store.Hold(), nullptr);
+    EXPECT_EQ(store.WriteAll(Table("Ada")), "");
+    EXPECT_EQ(store.ReadAll({{"Names", " 1"}}).Values.at(0), "Ada");
+}
+
 TEST(SafeFileStaging, AnotherAccountsRuntimeFolderIsNeverUsed) {
     testing::TempFolder folder;
     const fs::path theirs = folder.Path() / "theirs";
