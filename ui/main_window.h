@@ -113,12 +113,19 @@ private:
     void OnWindowLeft();
     // The cards over the field follow the game: Paused, level complete, game over.
     void ShowPausedCard();
+    // The card on the title picture that says where the further commands are, until the
+    // player has opened their menu once.
+    void ShowHint();
+    // The Keyboard Shortcuts window, built from the commands as they are now.
+    void OnShortcuts();
     // The menu of further commands and the keys of every command (main_window_commands.cpp).
     void BuildFurtherCommands();
     void OnPreferences();
     // Zoom In, Zoom Out, Actual Size: kept in the preferences, and in force at once when no
     // game is in play (the window is built again), else at the next start.
     void ChooseZoom(int wanted);
+    // The zoom Zoom In and Zoom Out step from.
+    int ZoomChoice() const;
     // The largest zoom whose window fits the screen the window is on.
     int LargestZoomHere() const;
 
@@ -136,6 +143,7 @@ private:
     CrashFlash* picCrash = nullptr;
     PausedCard* picLevelDone = nullptr;
     PausedCard* picGameOver = nullptr;
+    PausedCard* picHint = nullptr;
     QTimer* levelEndHold = nullptr;
     bool gameOverShown = false;
     WindowLeaveWatch* leaveWatch = nullptr;
