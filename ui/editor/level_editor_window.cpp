@@ -178,7 +178,7 @@ LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
                                  : std::vector<int>{});
     });
 
-    auto* faultColumn = new QVBoxLayout;
+    faultColumn = new QVBoxLayout;
     faultColumn->addWidget(faultTitle);
     faultColumn->addWidget(faultList, 1);
 
@@ -408,6 +408,13 @@ void LevelEditorWindow::StartPlayTest() {
         playTest = new PlayTest(pictures, *playTestSounds, this);
         playTest->EndAsked = [this] { EndPlayTest(); };
         fieldColumn->insertWidget(1, playTest);
+        // Under the field a line that wraps would need room the window does not give it in
+        // every language, and would lie over the bottom wall.
+        playTestLine = playTest->findChild<QLabel*>(QStringLiteral("playTestStatus"));
+        if (playTestLine) {
+            playTestLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            faultColumn->insertWidget(0, playTestLine, 1);
+        }
     }
     QString error;
     if (!playTest->Start(document.Text(), playSpeed->currentData().toInt(), &error)) {
@@ -417,7 +424,9 @@ void LevelEditorWindow::StartPlayTest() {
     }
     canvas->hide();
     paletteColumn->setEnabled(false);
-    faultList->setEnabled(false);
+    faultTitle->hide();
+    faultList->hide();
+    if (playTestLine) playTestLine->show();
     playTest->show();
     actPlayTest->setChecked(true);
 }
@@ -427,9 +436,11 @@ void LevelEditorWindow::EndPlayTest() {
         playTest->Stop();
         playTest->hide();
     }
+    if (playTestLine) playTestLine->hide();
     canvas->show();
     paletteColumn->setEnabled(true);
-    faultList->setEnabled(true);
+    faultTitle->show();
+    faultList->show();
     actPlayTest->setChecked(false);
     canvas->setFocus();
 }
