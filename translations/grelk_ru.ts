@@ -978,6 +978,18 @@ A copy of it as it was is kept at
         <source>Zoom %1 % applies at the next start</source>
         <translation>Масштаб %1 % применится при следующем запуске</translation>
     </message>
+    <message>
+        <source>Right-click or Shift+F10 for more commands</source>
+        <translation>Правая кнопка или Shift+F10: другие команды</translation>
+    </message>
+    <message>
+        <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>
+        <translation>Правая кнопка мыши, клавиша Menu или Shift+F10 — ещё: настройки, масштаб, весь экран, редактор уровней. Ctrl+? — все клавиши.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Комбинации клавиш</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1184,6 +1196,49 @@ A copy of it as it was is kept at
     <message>
         <source> Game over.</source>
         <translation> Игра окончена.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Комбинации клавиш</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Steering</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Steer up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Steer down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Steer left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Steer right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Start a waiting level</source>
+        <translation>Начать ожидающий уровень</translation>
     </message>
 </context>
 <context>
