@@ -130,7 +130,7 @@ TEST_P(InLanguage, EveryWindowAndDialogShowsItsTextsWhole) {
     // line is not.
     const QFontMetrics line(NamedFont(QStringLiteral("Arial"), 12, true));
     for (const auto& [title, hint] : windows.CardTexts())
-        EXPECT_LE(line.horizontalAdvance(hint), 348) << hint.toStdString();
+        EXPECT_LE(Widest(line, hint), 348) << hint.toStdString();
 }
 
 TEST_P(InLanguage, TheMainWindowKeepsItsLayout) {
