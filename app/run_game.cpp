@@ -23,6 +23,7 @@
 #include "sound/sdl_mixer_library.h"
 #include "sound/wavemix.h"
 #include "ui/after_first_paint.h"
+#include "ui/message_icons.h"
 #include "ui/pad_keys.h"
 #include "ui/system_info_window.h"
 #include "ui/window_zoom.h"
@@ -87,6 +88,7 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     QApplication::setApplicationVersion(ToQString(GameVersion));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
+    KeepMessageIconsSharp(app);
     // A zoom chosen on a larger screen shrinks to the largest that fits this one; the
     // preference keeps what the player chose.
     // A first start on a dense screen, with no zoom chosen and no desktop scale, opens at the
