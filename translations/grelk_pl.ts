@@ -97,7 +97,7 @@
     <name>Game</name>
     <message>
         <source>Level %1</source>
-        <translation>Poz. %1</translation>
+        <translation>Poziom %1</translation>
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>

@@ -230,7 +230,8 @@ void MainWindow::BuildSidePanel() {
         auto* label = new QLabel(text, client);
         label->setObjectName(QLatin1String(name));
         label->setGeometry(424, y, 65, 25);
-        label->setFont(boxFont);
+        // The box begins 64 pixels in: the word ends before it, with a pixel of air.
+        label->setFont(FittedFont(boxFont, text, 62));
     };
     addLabel("lblScore", tr("Score"), 376);
     addLabel("lblLevel", tr("Level"), 408);
@@ -490,7 +491,11 @@ void MainWindow::ShowLifeIcon(int index, bool visible) {
 }
 
 void MainWindow::ShowLevelCaption(std::string_view caption) {
-    lblBigLevel->setText(ToQString(caption));
+    const QString text = ToQString(caption);
+    // The language's full word, drawn smaller for a two-figure level where it would not fit.
+    lblBigLevel->setFont(
+        FittedFont(NamedFont(QStringLiteral("Arial"), 48, true), text, lblBigLevel->width()));
+    lblBigLevel->setText(text);
 }
 
 void MainWindow::ShowLevelPanel(bool visible) {
