@@ -1003,11 +1003,11 @@ A copy of it as it was is kept at
     </message>
     <message>
         <source>Slower</source>
-        <translation>Медл.</translation>
+        <translation>Медленнее</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation>Быстр.</translation>
+        <translation>Быстрее</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
