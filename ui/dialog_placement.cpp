@@ -62,8 +62,10 @@ void PlaceBeside(QWidget& window, const QWidget& other) {
     }
     if (area.isValid()) {
         // The title bar stays on the screen.
-        outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
-        outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
+        outer.moveTop(
+            std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
+        outer.moveLeft(
+            std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
     }
     window.setGeometry(outer.marginsRemoved(frame));
 }

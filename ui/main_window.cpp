@@ -121,8 +121,7 @@ void MainWindow::BuildToolbar() {
     // Each button triggers its own command: captions are for the player, not for dispatch.
     // `name` is the English caption, kept as the button's object name whatever the language.
     const auto addButton = [this](const char* name, const QString& picture, bool twoState,
-                                  void (MainWindow::*command)(),
-                                  const QList<QKeySequence>& keys) {
+                                  void (MainWindow::*command)(), const QList<QKeySequence>& keys) {
         const QString caption = tr(name);
         auto* action = new QAction(ScaledIcon(picture), caption, this);
         action->setCheckable(twoState);

@@ -33,7 +33,7 @@ void MainWindow::BuildFurtherCommands() {
         preferences->Set(values);
     });
     further->AddLast(tr("Keyboard Shortcuts"), {QKeySequence(Qt::CTRL | Qt::Key_Question)},
-                 [this] { OnShortcuts(); });
+                     [this] { OnShortcuts(); });
     further->Add(tr("Preferences…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
                  [this] { OnPreferences(); });
     actMute =
@@ -49,9 +49,8 @@ void MainWindow::BuildFurtherCommands() {
     further->Add(tr("Zoom In"),
                  {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
                  [this] { ChooseZoom(ZoomedIn(ZoomChoice(), LargestZoomHere())); });
-    further->Add(tr("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] {
-        ChooseZoom(ZoomedOut(std::min(ZoomChoice(), LargestZoomHere())));
-    });
+    further->Add(tr("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                 [this] { ChooseZoom(ZoomedOut(std::min(ZoomChoice(), LargestZoomHere()))); });
     further->Add(tr("Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                  [this] { ChooseZoom(1); });
     // Said in the menu while a chosen zoom waits for the next start.

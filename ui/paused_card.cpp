@@ -115,9 +115,9 @@ void PausedCard::ShowNote(const QString& text) {
         title.clear();
         hint = text;
         drawn = QPixmap();
-        const QRect wrapped = QFontMetrics(LineFont()).boundingRect(
-            QRect(0, 0, NoteWidth - 2 * NoteMargin, 400), Qt::AlignCenter | Qt::TextWordWrap,
-            hint);
+        const QRect wrapped = QFontMetrics(LineFont())
+                                  .boundingRect(QRect(0, 0, NoteWidth - 2 * NoteMargin, 400),
+                                                Qt::AlignCenter | Qt::TextWordWrap, hint);
         resize(NoteWidth, wrapped.height() + 2 * NoteMargin);
     }
     move(FieldOffset + (400 - width()) / 2, FieldOffset + 400 - height() - BandInset);

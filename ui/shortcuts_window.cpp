@@ -60,8 +60,8 @@ ShortcutsWindow::ShortcutsWindow(const QList<QAction*>& commands, const Preferen
 
     // The cursor keys always steer; a set of the preferences steers beside them.
     QTreeWidgetItem* steering = AddSection(*lstShortcuts, tr("Steering"));
-    const auto extra = values.Steering == SteeringSet::Chosen ? values.Chosen
-                                                              : PresetKeys(values.Steering);
+    const auto extra =
+        values.Steering == SteeringSet::Chosen ? values.Chosen : PresetKeys(values.Steering);
     const std::pair<const char*, int> headings[SteeringHeadings] = {
         {QT_TR_NOOP("Steer up"), Qt::Key_Up},
         {QT_TR_NOOP("Steer down"), Qt::Key_Down},
@@ -86,7 +86,8 @@ ShortcutsWindow::ShortcutsWindow(const QList<QAction*>& commands, const Preferen
     layout->addWidget(buttons);
 
     // Tall enough to show every row without scrolling where the screen allows it.
-    const int rows = lstShortcuts->topLevelItemCount() + game->childCount() + steering->childCount();
+    const int rows =
+        lstShortcuts->topLevelItemCount() + game->childCount() + steering->childCount();
     const int rowHeight = lstShortcuts->sizeHintForRow(0) > 0 ? lstShortcuts->sizeHintForRow(0)
                                                               : fontMetrics().height() + 4;
     resize(std::max(420, lstShortcuts->header()->length() + 60),

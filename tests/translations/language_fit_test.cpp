@@ -241,7 +241,8 @@ TEST(ShortForms, AreUsedOnlyWhereTheFullWordDoesNotFit) {
             main.ShowLevelCaption(Utf8(full.arg(99)));
             fits = Cut(*box).isEmpty();
         } else if (auto* tool = qobject_cast<QToolButton*>(box)) {
-            const int room = tool->width() - 2 * tool->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            const int room =
+                tool->width() - 2 * tool->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
             fits = QFontMetrics(tool->font()).horizontalAdvance(full) + 2 <= room;
         } else if (auto* label = qobject_cast<QLabel*>(box)) {
             // The box's word ends a pixel before the box beside it.

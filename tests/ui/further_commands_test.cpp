@@ -277,12 +277,12 @@ TEST_F(Commands, TheShortcutsWindowListsEveryKeyInUse) {
     for (const QAction* action : window.actions()) {
         if (action->shortcuts().isEmpty()) continue;
         const QString keys = ShortcutsWindow::KeysOf(*action);
-        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
-                                [&](const QString& row) {
-                                    return row.endsWith(QLatin1Char('=') + keys);
-                                }),
+        EXPECT_EQ(std::count_if(
+                      rows.begin(), rows.end(),
+                      [&](const QString& row) { return row.endsWith(QLatin1Char('=') + keys); }),
                   1)
-            << keys.toStdString() << "\n" << rows.join(QLatin1Char('\n')).toStdString();
+            << keys.toStdString() << "\n"
+            << rows.join(QLatin1Char('\n')).toStdString();
     }
     for (const char* row : {"Options=Ctrl+O", "Preferences=Ctrl+,", "Level Editor=Ctrl+E",
                             "Further Commands=Menu, Shift+F10", "Steer up=Up, W",
