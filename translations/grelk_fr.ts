@@ -974,11 +974,11 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     </message>
     <message>
         <source>Right-click or Shift+F10 for more commands</source>
-        <translation>Clic droit ou Maj+F10 : autres commandes</translation>
+        <translation>Clic droit ou Maj+F10&#xa0;: autres commandes</translation>
     </message>
     <message>
         <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>
-        <translation>Clic droit, touche Menu ou Maj+F10 pour plus : préférences, zoom, plein écran, éditeur de niveaux. Ctrl+? liste toutes les touches.</translation>
+        <translation>Clic droit, touche Menu ou Maj+F10 pour plus&#xa0;: préférences, zoom, plein écran, éditeur de niveaux. Ctrl+? liste toutes les touches.</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
