@@ -5,6 +5,7 @@
 #include "tests/translations/game_windows.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/paused_card.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -187,6 +188,15 @@ TEST_P(InLanguage, EveryWindowAndDialogShowsItsTextsWhole) {
     const QFontMetrics line(NamedFont(QStringLiteral("Arial"), 12, true));
     for (const auto& [title, hint] : windows.CardTexts())
         EXPECT_LE(Widest(line, hint), 348) << hint.toStdString();
+    // The hint card wraps its words and grows upward, but stays clear of the title's lettering
+    // (which ends at row 220 of the field).
+    QWidget field;
+    field.resize(405, 405);
+    PausedCard hint(&field, QStringLiteral("picHint"));
+    hint.ShowNote(QCoreApplication::translate(
+        "grelk::MainWindow", "Right-click, the Menu key or Shift+F10 for more: preferences, zoom, "
+                             "full screen, the level editor. Ctrl+? lists every key."));
+    EXPECT_GT(hint.geometry().top(), 220) << hint.Hint().toStdString();
 }
 
 TEST_P(InLanguage, TheMainWindowKeepsItsLayout) {
