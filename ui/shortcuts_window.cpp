@@ -1,5 +1,6 @@
 #include "ui/shortcuts_window.h"
 
+#include "ui/dialog_placement.h"
 #include "ui/steering_keys.h"
 
 #include <QAction>
@@ -92,6 +93,12 @@ ShortcutsWindow::ShortcutsWindow(const QList<QAction*>& commands, const Preferen
                                                               : fontMetrics().height() + 4;
     resize(std::max(420, lstShortcuts->header()->length() + 60),
            std::min(rows * rowHeight + lstShortcuts->header()->height() + 80, 640));
+}
+
+void ShortcutsWindow::showEvent(QShowEvent* event) {
+    // Where every dialog of the game opens: centred on the game.
+    CentreOnOwner(*this);
+    QDialog::showEvent(event);
 }
 
 } // namespace grelk

@@ -21,6 +21,9 @@ public:
     // The keys of a command as the window shows them.
     static QString KeysOf(const QAction& command);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QTreeWidget* lstShortcuts = nullptr;
 };
