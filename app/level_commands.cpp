@@ -5,6 +5,7 @@
 #include "common/log.h"
 #include "flow/game.h"
 #include "playfield/level_file.h"
+#include "ui/dialog_placement.h"
 #include "ui/editor/level_editor_window.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
@@ -113,6 +114,10 @@ LevelEditorWindow& LevelCommands::OpenEditor() {
     if (!editor) {
         editor = std::make_unique<LevelEditorWindow>();
         editor->SetPlayTestSounds(playTestSounds);
+        // Beside the game, so neither hides the other, at its first showing; after that it
+        // stays where the player put it.
+        editor->adjustSize();
+        PlaceBeside(*editor, window);
     }
     BringWindowForward(editor.get());
     return *editor;

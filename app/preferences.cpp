@@ -104,8 +104,14 @@ void ReadValues(const Settings& settings, Preferences& values) {
     }
     if (const auto language = Value(settings, "language/code"); language && IsLanguage(*language))
         values.Language = std::string(*language);
-    if (const auto zoom = Value(settings, "view/zoom"))
-        values.Zoom = WholeNumber(*zoom, 1, Preferences::MaxZoom).value_or(values.Zoom);
+    if (const auto zoom = Value(settings, "view/zoom")) {
+        const auto chosen = WholeNumber(*zoom, 1, Preferences::MaxZoom);
+        values.Zoom = chosen.value_or(values.Zoom);
+        values.ZoomChosen = chosen.has_value();
+    }
+    if (const auto found = Value(settings, "hints/menu_found")) {
+        if (*found == "true") values.MenuFound = true;
+    }
     const auto steering = Value(settings, "keys/steering");
     if (!steering) return;
     for (const auto& [set, name] : SteeringNames)
@@ -214,7 +220,8 @@ std::string FormatPreferences(const Preferences& values) {
     }
     // Written only once chosen, so the file of a player who never chose stays as it was.
     if (!values.Language.empty()) text += "\n[language]\ncode=" + values.Language + "\n";
-    text += "\n[view]\nzoom=" + std::to_string(values.Zoom) + "\n";
+    if (values.ZoomChosen) text += "\n[view]\nzoom=" + std::to_string(values.Zoom) + "\n";
+    if (values.MenuFound) text += "\n[hints]\nmenu_found=true\n";
     return text;
 }
 

@@ -40,6 +40,12 @@ struct Preferences {
     // largest step that fits, and the value stays for a larger screen.
     static constexpr int MaxZoom = 16;
     int Zoom = 1;
+    // Whether the player ever chose a zoom: until then the file keeps none, and the start may
+    // pick one for a dense screen.
+    bool ZoomChosen = false;
+    // Whether the menu of further commands has been opened once: until then a card on the title
+    // picture says where it is.
+    bool MenuFound = false;
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

@@ -24,6 +24,7 @@
 #include "sound/wavemix.h"
 #include "storage/settings_store.h"
 #include "ui/after_first_paint.h"
+#include "ui/message_icons.h"
 #include "ui/pad_keys.h"
 #include "ui/system_info_window.h"
 #include "ui/window_zoom.h"
@@ -47,7 +48,17 @@ struct Carried {
     int SpeedPosition = 0;
     // Whether a window was built before: --edit opens the editor once, in the first.
     bool Rebuilt = false;
+    // Whether the screen's density was looked at already.
+    bool DensityTried = false;
 };
+
+// Whether the desktop leaves the scale to the game: no scale factor set for Qt, and the screen
+// not scaled by the desktop itself.
+bool DesktopLeavesTheScale(const QScreen& screen) {
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        if (!qEnvironmentVariableIsEmpty(name)) return false;
+    return qFuzzyCompare(screen.devicePixelRatio(), 1.0);
+}
 
 // How one window's run ended: the exit code, or a zoom to build the window again at.
 struct WindowEnd {
@@ -86,8 +97,24 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     QApplication::setApplicationVersion(ToQString(GameVersion));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopEntryId));
+    KeepMessageIconsSharp(app);
     // A zoom chosen on a larger screen shrinks to the largest that fits this one; the
     // preference keeps what the player chose.
+    // A first start on a dense screen, with no zoom chosen and no desktop scale, opens at the
+    // zoom that keeps the window its size in inches, not as a thumbnail; the preference is left
+    // unchosen, so a later start on another screen decides again.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen && zoom == 1 && !stored.Values.ZoomChosen && !carried.Rebuilt &&
+        !carried.DensityTried && DesktopLeavesTheScale(*screen)) {
+        carried.DensityTried = true;
+        const int dense = ZoomForDensity(screen->geometry().size(), screen->physicalSize(),
+                                         screen->availableGeometry().size(), Preferences::MaxZoom);
+        qCDebug(lcGame).nospace() << "screen " << screen->geometry().width() << "x"
+                                  << screen->geometry().height() << " pixels, "
+                                  << screen->physicalSize().width() << "x"
+                                  << screen->physicalSize().height() << " mm";
+        if (dense > 1) return {0, dense};
+    }
     if (zoom > 1) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const int largest = screen ? LargestWholeScale(screen->availableGeometry().size() * zoom,

@@ -1020,6 +1020,18 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <source>Zoom %1 % applies at the next start</source>
         <translation>Zoom %1 % gilt ab dem nächsten Start</translation>
     </message>
+    <message>
+        <source>Right-click or Shift+F10 for more commands</source>
+        <translation>Rechtsklick oder Umschalt+F10: weitere Befehle</translation>
+    </message>
+    <message>
+        <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>
+        <translation>Rechtsklick, Menütaste oder Umschalt+F10 für mehr: Einstellungen, Zoom, Vollbild, Level-Editor. Strg+? zeigt alle Tasten.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1226,6 +1238,49 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source> Game over.</source>
         <translation> Spiel vorbei.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Steering</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Steer up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Steer down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Steer left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Steer right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Start a waiting level</source>
+        <translation>Wartendes Level starten</translation>
     </message>
 </context>
 <context>

@@ -1020,6 +1020,18 @@ Se guarda una copia tal como estaba en
         <source>Zoom %1 % applies at the next start</source>
         <translation>El zoom %1 % se aplica en el próximo inicio</translation>
     </message>
+    <message>
+        <source>Right-click or Shift+F10 for more commands</source>
+        <translation>Clic derecho o Mayús+F10: más comandos</translation>
+    </message>
+    <message>
+        <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>
+        <translation>Clic derecho, la tecla Menú o Mayús+F10 para más: preferencias, zoom, pantalla completa, el editor de niveles. Ctrl+? muestra todas las teclas.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1226,6 +1238,49 @@ Se guarda una copia tal como estaba en
     <message>
         <source> Game over.</source>
         <translation> Fin de la partida.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Steering</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Steer up</source>
+        <translation>Hacia arriba</translation>
+    </message>
+    <message>
+        <source>Steer down</source>
+        <translation>Hacia abajo</translation>
+    </message>
+    <message>
+        <source>Steer left</source>
+        <translation>Hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Steer right</source>
+        <translation>Hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Start a waiting level</source>
+        <translation>Empezar el nivel en espera</translation>
     </message>
 </context>
 <context>

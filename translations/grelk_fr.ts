@@ -1020,6 +1020,18 @@ Une copie de son état d’origine est conservée ici&#xa0;:
         <source>Zoom %1 % applies at the next start</source>
         <translation>Le zoom %1 % s’applique au prochain lancement</translation>
     </message>
+    <message>
+        <source>Right-click or Shift+F10 for more commands</source>
+        <translation>Clic droit ou Maj+F10&#xa0;: autres commandes</translation>
+    </message>
+    <message>
+        <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>
+        <translation>Clic droit, touche Menu ou Maj+F10 pour plus&#xa0;: préférences, zoom, plein écran, éditeur de niveaux. Ctrl+? liste toutes les touches.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1226,6 +1238,49 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <message>
         <source> Game over.</source>
         <translation> Partie terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Steering</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Steer up</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Steer down</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>Steer left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Steer right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Start a waiting level</source>
+        <translation>Lancer le niveau en attente</translation>
     </message>
 </context>
 <context>

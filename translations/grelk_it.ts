@@ -1020,6 +1020,18 @@ Una copia del file com&apos;era è conservata in
         <source>Zoom %1 % applies at the next start</source>
         <translation>Lo zoom %1 % vale dal prossimo avvio</translation>
     </message>
+    <message>
+        <source>Right-click or Shift+F10 for more commands</source>
+        <translation>Clic destro o Maiusc+F10: altri comandi</translation>
+    </message>
+    <message>
+        <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>
+        <translation>Clic destro, il tasto Menu o Maiusc+F10 per altro: preferenze, zoom, schermo intero, l&apos;editor dei livelli. Ctrl+? elenca tutti i tasti.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1226,6 +1238,49 @@ Una copia del file com&apos;era è conservata in
     <message>
         <source> Game over.</source>
         <translation> Partita finita.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Steering</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Steer up</source>
+        <translation>Verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Steer down</source>
+        <translation>Verso il basso</translation>
+    </message>
+    <message>
+        <source>Steer left</source>
+        <translation>Verso sinistra</translation>
+    </message>
+    <message>
+        <source>Steer right</source>
+        <translation>Verso destra</translation>
+    </message>
+    <message>
+        <source>Start a waiting level</source>
+        <translation>Avvia il livello in attesa</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@
     <name>Game</name>
     <message>
         <source>Level %1</source>
-        <translation>Poz. %1</translation>
+        <translation>Poziom %1</translation>
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>
@@ -1026,6 +1026,18 @@ Jego kopię w dotychczasowym stanie zachowano w
         <source>Zoom %1 % applies at the next start</source>
         <translation>Powiększenie %1 % zadziała od następnego uruchomienia</translation>
     </message>
+    <message>
+        <source>Right-click or Shift+F10 for more commands</source>
+        <translation>Prawy przycisk lub Shift+F10: dalsze polecenia</translation>
+    </message>
+    <message>
+        <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>
+        <translation>Prawy przycisk myszy, klawisz Menu lub Shift+F10: preferencje, powiększenie, pełny ekran, edytor poziomów. Ctrl+? pokazuje wszystkie klawisze.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1232,6 +1244,49 @@ Jego kopię w dotychczasowym stanie zachowano w
     <message>
         <source> Game over.</source>
         <translation> Koniec gry.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Polecenia</translation>
+    </message>
+    <message>
+        <source>Steering</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Steer up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Steer down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Steer left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Steer right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Start a waiting level</source>
+        <translation>Rozpocznij czekający poziom</translation>
     </message>
 </context>
 <context>

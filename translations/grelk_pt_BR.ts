@@ -1020,6 +1020,18 @@ Uma cópia dele como estava foi guardada em
         <source>Zoom %1 % applies at the next start</source>
         <translation>O zoom de %1 % vale a partir do próximo início</translation>
     </message>
+    <message>
+        <source>Right-click or Shift+F10 for more commands</source>
+        <translation>Clique direito ou Shift+F10: mais comandos</translation>
+    </message>
+    <message>
+        <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>
+        <translation>Clique direito, a tecla Menu ou Shift+F10 para mais: preferências, zoom, tela cheia, o editor de níveis. Ctrl+? mostra todas as teclas.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1226,6 +1238,49 @@ Uma cópia dele como estava foi guardada em
     <message>
         <source> Game over.</source>
         <translation> Fim de jogo.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Steering</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Steer up</source>
+        <translation>Para cima</translation>
+    </message>
+    <message>
+        <source>Steer down</source>
+        <translation>Para baixo</translation>
+    </message>
+    <message>
+        <source>Steer left</source>
+        <translation>Para a esquerda</translation>
+    </message>
+    <message>
+        <source>Steer right</source>
+        <translation>Para a direita</translation>
+    </message>
+    <message>
+        <source>Start a waiting level</source>
+        <translation>Começar o nível em espera</translation>
     </message>
 </context>
 <context>

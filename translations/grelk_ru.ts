@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Zimble: a blue-violet grinning face</source>
-        <translation>Zimble: сине-фиолетовая улыбающаяся рожица</translation>
+        <translation>Зимбл: сине-фиолетовая улыбающаяся рожица</translation>
     </message>
     <message>
         <source>Hazard: an orange shaded square</source>
@@ -82,11 +82,11 @@
     </message>
     <message>
         <source>Grelk! is a snake game for one player. Steer your worm around a field of 20 by 20 cells with the cursor keys, eat zimbles to score and grow, and do not run into the walls, the hazards or your own tail.</source>
-        <translation>Grelk! — игра «змейка» для одного игрока. Ведите червяка клавишами со стрелками по полю 20 на 20 клеток, ешьте zimble, чтобы набирать очки и расти, и не врезайтесь в стены, препятствия и собственный хвост.</translation>
+        <translation>Grelk! — игра «змейка» для одного игрока. Ведите червяка клавишами со стрелками по полю 20 на 20 клеток, ешьте зимблы, чтобы набирать очки и расти, и не врезайтесь в стены, препятствия и собственный хвост.</translation>
     </message>
     <message>
         <source>Grow to twenty cells, or find a level warp, and you move on to the next of 99 levels, each with more hazards than the one before. Hearts give back a lost life. Choose a slow, medium or fast worm: the faster it goes, the more each zimble is worth. The ten best scores are kept in a top-ten table.</source>
-        <translation>Вырастите до двадцати клеток или найдите пропуск уровня — и вы перейдёте на следующий из 99 уровней, и в каждом препятствий больше, чем в предыдущем. Сердца возвращают потерянную жизнь. Выберите медленного, среднего или быстрого червяка: чем он быстрее, тем дороже каждый zimble. Десять лучших результатов хранятся в таблице рекордов.</translation>
+        <translation>Вырастите до двадцати клеток или найдите пропуск уровня — и вы перейдёте на следующий из 99 уровней, и в каждом препятствий больше, чем в предыдущем. Сердца возвращают потерянную жизнь. Выберите медленного, среднего или быстрого червяка: чем он быстрее, тем дороже каждый зимбл. Десять лучших результатов хранятся в таблице рекордов.</translation>
     </message>
     <message>
         <source>A level in play</source>
@@ -97,7 +97,7 @@
     <name>Game</name>
     <message>
         <source>Level %1</source>
-        <translation>Ур. %1</translation>
+        <translation>Уровень %1</translation>
     </message>
     <message>
         <source>This level&apos;s file has a fault; the level is played as the file reads.</source>
@@ -128,11 +128,11 @@
     <name>InstructionsDialog</name>
     <message>
         <source>Guide your worm around the playing field using the cursor keys, collecting zimbles on the way. You will then get points added to your score for each zimble your worm eats, but it will also grow longer. If you crash into yourself or into any obstacles, you lose a life. When you lose all of your lives, you are dead.<byte value="xd"/><byte value="xd"/>When your worm reaches a certain length, you will progress to the next level, holding more hazards than before.<byte value="xd"/><byte value="xd"/>From time to time, bonuses will appear to help you.</source>
-        <translation>Ведите червяка по игровому полю клавишами со стрелками, собирая по пути zimble. За каждый съеденный червяком zimble к вашему счёту прибавляются очки, но и сам червяк становится длиннее. Если вы врежетесь в себя или в любое препятствие, вы потеряете жизнь. Когда вы потеряете все жизни, вы погибнете.<byte value="xd"/><byte value="xd"/>Когда червяк достигнет определённой длины, вы перейдёте на следующий уровень, где препятствий больше, чем прежде.<byte value="xd"/><byte value="xd"/>Время от времени будут появляться бонусы, которые вам помогут.</translation>
+        <translation>Ведите червяка по игровому полю клавишами со стрелками, собирая по пути зимблы. За каждый съеденный червяком зимбл к вашему счёту прибавляются очки, но и сам червяк становится длиннее. Если вы врежетесь в себя или в любое препятствие, вы потеряете жизнь. Когда вы потеряете все жизни, вы погибнете.<byte value="xd"/><byte value="xd"/>Когда червяк достигнет определённой длины, вы перейдёте на следующий уровень, где препятствий больше, чем прежде.<byte value="xd"/><byte value="xd"/>Время от времени будут появляться бонусы, которые вам помогут.</translation>
     </message>
     <message>
         <source>Zimble</source>
-        <translation>Zimble</translation>
+        <translation>Зимбл</translation>
     </message>
     <message>
         <source>Hazards</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Zimble</source>
-        <translation>Zimble</translation>
+        <translation>Зимбл</translation>
     </message>
     <message>
         <source>Heart</source>
@@ -1026,6 +1026,18 @@ A copy of it as it was is kept at
         <source>Zoom %1 % applies at the next start</source>
         <translation>Масштаб %1 % применится при следующем запуске</translation>
     </message>
+    <message>
+        <source>Right-click or Shift+F10 for more commands</source>
+        <translation>Правая кнопка или Shift+F10: другие команды</translation>
+    </message>
+    <message>
+        <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>
+        <translation>Правая кнопка мыши, клавиша Menu или Shift+F10 — ещё: настройки, масштаб, весь экран, редактор уровней. Ctrl+? — все клавиши.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Комбинации клавиш</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1039,11 +1051,11 @@ A copy of it as it was is kept at
     </message>
     <message>
         <source>Slower</source>
-        <translation>Медл.</translation>
+        <translation>Медленнее</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation>Быстр.</translation>
+        <translation>Быстрее</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
@@ -1175,7 +1187,7 @@ A copy of it as it was is kept at
     </message>
     <message>
         <source>The title picture: the name Grelk! glowing green, and beneath it a pink worm winding after a zimble. Choose New Game to play.</source>
-        <translation>Титульная картинка: название Grelk!, светящееся зелёным, а под ним розовый червяк, ползущий за zimble. Выберите «Новая игра», чтобы начать.</translation>
+        <translation>Титульная картинка: название Grelk!, светящееся зелёным, а под ним розовый червяк, ползущий за зимблом. Выберите «Новая игра», чтобы начать.</translation>
     </message>
     <message>
         <source>Commands</source>
@@ -1232,6 +1244,49 @@ A copy of it as it was is kept at
     <message>
         <source> Game over.</source>
         <translation> Игра окончена.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ShortcutsWindow</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Комбинации клавиш</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Steering</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Steer up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Steer down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Steer left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Steer right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Start a waiting level</source>
+        <translation>Начать ожидающий уровень</translation>
     </message>
 </context>
 <context>

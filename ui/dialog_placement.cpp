@@ -43,6 +43,33 @@ void CentreOnOwner(QWidget& dialog) {
     dialog.setGeometry(inside);
 }
 
+void PlaceBeside(QWidget& window, const QWidget& other) {
+    QScreen* screen = other.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QMargins frame = KnownFrame(other);
+    const QRect beside = other.frameGeometry();
+    // The window's outside, its frame as wide as the other's.
+    QRect outer(QPoint(), window.size().grownBy(frame));
+    outer.moveTop(beside.top());
+    const auto fits = [&](const QRect& place) {
+        return !area.isValid() || (place.left() >= area.left() && place.right() <= area.right());
+    };
+    outer.moveLeft(beside.right() + 1);
+    if (!fits(outer)) {
+        outer.moveRight(beside.left() - 1);
+        if (!fits(outer)) outer.moveCenter(beside.center());
+    }
+    if (area.isValid()) {
+        // The title bar stays on the screen.
+        outer.moveTop(
+            std::max(area.top(), std::min(outer.top(), area.bottom() - outer.height() + 1)));
+        outer.moveLeft(
+            std::max(area.left(), std::min(outer.left(), area.right() - outer.width() + 1)));
+    }
+    window.setGeometry(outer.marginsRemoved(frame));
+}
+
 QSize InsideOf(const QWidget& dialog, QSize outer) {
     QMargins frame = KnownFrame(dialog);
     if (frame.isNull() && dialog.parentWidget())

@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include <QFontMetrics>
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -22,6 +24,14 @@ QFont NamedFont(const QString& family, double points, bool bold, bool underline)
 
 QFont StandardFont() {
     return NamedFont(QStringLiteral("MS Sans Serif"), 8);
+}
+
+QFont FittedFont(QFont font, const QString& text, int room) {
+    // Smaller by steps of a quarter point until the text fits, and never below a third.
+    const double points = font.pointSizeF();
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > points / 3)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    return font;
 }
 
 } // namespace grelk

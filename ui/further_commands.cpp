@@ -58,7 +58,7 @@ QAction* FurtherCommands::NewAction(const QString& text, const QList<QKeySequenc
     action->setShortcutContext(Qt::WindowShortcut);
     // On the window, so the keys work while the menu is closed.
     window.addAction(action);
-    menu->addAction(action);
+    menu->insertAction(lastPart, action);
     return action;
 }
 
@@ -78,7 +78,23 @@ QAction* FurtherCommands::AddCheck(const QString& text, const QList<QKeySequence
 }
 
 void FurtherCommands::AddSeparator() {
-    menu->addSeparator();
+    menu->insertSeparator(lastPart);
+}
+
+QAction* FurtherCommands::AddLast(const QString& text, const QList<QKeySequence>& keys,
+                                  std::function<void()> command) {
+    if (lastPart == nullptr) lastPart = menu->addSeparator();
+    QAction* action = Add(text, keys, std::move(command));
+    menu->removeAction(action);
+    menu->addAction(action);
+    return action;
+}
+
+QList<QAction*> FurtherCommands::Commands() const {
+    QList<QAction*> commands;
+    for (QAction* action : menu->actions() + window.actions())
+        if (!action->shortcuts().isEmpty() && !commands.contains(action)) commands << action;
+    return commands;
 }
 
 void FurtherCommands::Popup(const QPoint& where) {

@@ -31,6 +31,13 @@ public:
     QAction* AddCheck(const QString& text, const QList<QKeySequence>& keys,
                       std::function<void(bool)> command);
     void AddSeparator();
+    // A command that stays at the menu's end, below whatever is added later.
+    QAction* AddLast(const QString& text, const QList<QKeySequence>& keys,
+                     std::function<void()> command);
+
+    // Every command that has keys, in the menu's order, then the window's others (the keys that
+    // open the menu): what the Keyboard Shortcuts window lists.
+    QList<QAction*> Commands() const;
 
     // Opens the menu at a point of the screen.
     void Popup(const QPoint& where);
@@ -46,6 +53,8 @@ private:
 
     QMainWindow& window;
     QMenu* menu = nullptr;
+    // The separator above the commands kept at the end; none until one is added.
+    QAction* lastPart = nullptr;
 };
 
 } // namespace grelk

@@ -11,7 +11,6 @@
 #include "ui/fonts.h"
 #include "ui/instructions_dialog.h"
 #include "ui/key_codes.h"
-#include "ui/no_tooltip.h"
 #include "ui/options_dialog.h"
 #include "ui/paused_card.h"
 #include "ui/play_field.h"
@@ -76,12 +75,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     picCrash = new CrashFlash(picGame);
     picLevelDone = new PausedCard(picGame, QStringLiteral("picLevelDone"));
     picGameOver = new PausedCard(picGame, QStringLiteral("picGameOver"));
+    picHint = new PausedCard(picGame, QStringLiteral("picHint"));
     levelEndHold = new QTimer(this);
     levelEndHold->setSingleShot(true);
     levelEndHold->setInterval(CrashFlash::HoldMs);
     connect(levelEndHold, &QTimer::timeout, this, [this] { game->LevelEndShown(); });
     leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
     preferences = new LivePreferences(this);
+    // The preferences in force may come after the window is built: they say whether the
+    // player has found the menu yet.
+    connect(preferences, &LivePreferences::Changed, this, [this] { ShowHint(); });
     news = new ScreenReaderNews(*this);
 }
 
@@ -118,19 +121,18 @@ void MainWindow::BuildToolbar() {
     // Each button triggers its own command: captions are for the player, not for dispatch.
     // `name` is the English caption, kept as the button's object name whatever the language.
     const auto addButton = [this](const char* name, const QString& picture, bool twoState,
-                                  void (MainWindow::*command)(),
-                                  const QList<QKeySequence>& keys = {}) {
+                                  void (MainWindow::*command)(), const QList<QKeySequence>& keys) {
         const QString caption = tr(name);
         auto* action = new QAction(ScaledIcon(picture), caption, this);
         action->setCheckable(twoState);
-        // Keyboard-only play: each command's keys, and the tooltip names them.
+        // Keyboard-only play: each command's keys, and the tooltip names them (the caption is
+        // already under the picture; the keys are what a tooltip adds).
         action->setShortcuts(keys);
         QStringList named;
         for (const QKeySequence& key : keys)
             named << key.toString(QKeySequence::NativeText);
-        if (!keys.isEmpty())
-            action->setToolTip(
-                QStringLiteral("%1 (%2)").arg(caption, named.join(QStringLiteral(", "))));
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(caption, named.join(QStringLiteral(", "))));
         addAction(action);
         connect(action, &QAction::triggered, this, command);
         auto* button = new QToolButton(tbrMenu);
@@ -140,8 +142,6 @@ void MainWindow::BuildToolbar() {
         button->setFixedSize(62, 52);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
-        // Only a shortcut earns a tooltip; the caption is already under the picture.
-        if (keys.isEmpty()) SuppressToolTip(*button);
         tbrMenu->addWidget(button);
         return action;
     };
@@ -155,15 +155,15 @@ void MainWindow::BuildToolbar() {
                   &MainWindow::OnPause, {QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     actPause->setEnabled(false);
     actOptions = addButton(QT_TR_NOOP("Options"), QStringLiteral(":/toolbar/img1.png"), false,
-                           &MainWindow::OnOptions);
+                           &MainWindow::OnOptions, {QKeySequence(Qt::CTRL | Qt::Key_O)});
     tbrMenu->addSeparator();
     actTopScores = addButton(QT_TR_NOOP("Top Scores"), QStringLiteral(":/toolbar/img7.png"), false,
-                             &MainWindow::OnTopScores);
+                             &MainWindow::OnTopScores, {QKeySequence(Qt::CTRL | Qt::Key_H)});
     tbrMenu->addSeparator();
     actInstructions = addButton(QT_TR_NOOP("Instructions"), QStringLiteral(":/toolbar/img6.png"),
                                 false, &MainWindow::OnInstructions, {QKeySequence(Qt::Key_F1)});
     actAbout = addButton(QT_TR_NOOP("About"), QStringLiteral(":/toolbar/img2.png"), false,
-                         &MainWindow::OnAbout);
+                         &MainWindow::OnAbout, {QKeySequence(Qt::CTRL | Qt::Key_I)});
     tbrMenu->addSeparator();
     actExit = addButton(QT_TR_NOOP("Exit"), QStringLiteral(":/toolbar/img5.png"), false,
                         &MainWindow::OnExit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -229,7 +229,8 @@ void MainWindow::BuildSidePanel() {
         auto* label = new QLabel(text, client);
         label->setObjectName(QLatin1String(name));
         label->setGeometry(424, y, 65, 25);
-        label->setFont(boxFont);
+        // The box begins 64 pixels in: the word ends before it, with a pixel of air.
+        label->setFont(FittedFont(boxFont, text, 62));
     };
     addLabel("lblScore", tr("Score"), 376);
     addLabel("lblLevel", tr("Level"), 408);
@@ -270,6 +271,7 @@ void MainWindow::BuildSidePanel() {
 void MainWindow::Load() {
     setWindowTitle(Title());
     game->Init();
+    ShowHint();
     // The window opens centred on its screen.
     if (const QScreen* where = screen())
         move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -383,18 +385,32 @@ void MainWindow::ShowPausedCard() {
         picLevelDone->hide();
     }
     if (game && gameOverShown && game->Phase() == GamePhase::Over) {
-        picGameOver->ShowText(tr("Game over"), tr("New Game (Ctrl+N or F2) plays again"),
+        picGameOver->ShowText(tr("Game over"),
+                              tr("New Game (Ctrl+N or F2) plays again") + QLatin1Char('\n') +
+                                  tr("Right-click or Shift+F10 for more commands"),
                               game->Worm().HeadY);
     } else {
         picGameOver->hide();
     }
-    if (!game || game->Phase() != GamePhase::Paused) {
+    ShowHint();
+    // A level paused while it waits is started again with Space; its level panel, when it
+    // shows, says so already, and one card never lies over another.
+    const bool waiting = game && game->WaitingForStart();
+    if (!game || game->Phase() != GamePhase::Paused || (waiting && !picInfo->isHidden())) {
         picPaused->hide();
         return;
     }
-    // A level paused while it waits is started again with Space.
-    const bool waiting = game->WaitingForStart();
     picPaused->ShowFor(waiting ? tr("SPACE") : QStringLiteral("P"), game->Worm().HeadY);
+}
+
+void MainWindow::ShowHint() {
+    // Only over the title picture: never over a game.
+    if (game && game->Phase() == GamePhase::Idle && !preferences->Values().MenuFound) {
+        picHint->ShowNote(tr("Right-click, the Menu key or Shift+F10 for more: preferences, zoom, "
+                             "full screen, the level editor. Ctrl+? lists every key."));
+    } else {
+        picHint->hide();
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -474,11 +490,16 @@ void MainWindow::ShowLifeIcon(int index, bool visible) {
 }
 
 void MainWindow::ShowLevelCaption(std::string_view caption) {
-    lblBigLevel->setText(ToQString(caption));
+    const QString text = ToQString(caption);
+    // The language's full word, drawn smaller for a two-figure level where it would not fit.
+    lblBigLevel->setFont(
+        FittedFont(NamedFont(QStringLiteral("Arial"), 48, true), text, lblBigLevel->width()));
+    lblBigLevel->setText(text);
 }
 
 void MainWindow::ShowLevelPanel(bool visible) {
     picInfo->setVisible(visible);
+    if (visible) picPaused->hide();
 }
 void MainWindow::SetPauseEnabled(bool enabled) {
     actPause->setEnabled(enabled);

@@ -114,6 +114,11 @@ private:
     void OnWindowLeft();
     // The cards over the field follow the game: Paused, level complete, game over.
     void ShowPausedCard();
+    // The card on the title picture that says where the further commands are, until the
+    // player has opened their menu once.
+    void ShowHint();
+    // The Keyboard Shortcuts window, built from the commands as they are now.
+    void OnShortcuts();
     // The menu of further commands and the keys of every command (main_window_commands.cpp).
     void BuildFurtherCommands();
     void OnPreferences();
@@ -122,6 +127,8 @@ private:
     void ChooseZoom(int wanted);
     // Puts `values` in force and keeps them, telling the player when they could not be kept.
     void KeepPreferences(const grelk::Preferences& values);
+    // The zoom Zoom In and Zoom Out step from.
+    int ZoomChoice() const;
     // The largest zoom whose window fits the screen the window is on.
     int LargestZoomHere() const;
 
@@ -139,6 +146,7 @@ private:
     CrashFlash* picCrash = nullptr;
     PausedCard* picLevelDone = nullptr;
     PausedCard* picGameOver = nullptr;
+    PausedCard* picHint = nullptr;
     QTimer* levelEndHold = nullptr;
     bool gameOverShown = false;
     WindowLeaveWatch* leaveWatch = nullptr;

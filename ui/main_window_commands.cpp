@@ -6,6 +6,7 @@
 #include "ui/main_window.h"
 #include "ui/play_field.h"
 #include "ui/preferences_dialog.h"
+#include "ui/shortcuts_window.h"
 #include "ui/window_zoom.h"
 
 #include <QAction>
@@ -20,21 +21,20 @@
 namespace grelk {
 
 void MainWindow::BuildFurtherCommands() {
-    // The toolbar's commands that had no key get one; their tooltips name it like the others'.
-    const auto giveKey = [](QAction* action, const QKeySequence& key) {
-        action->setShortcut(key);
-        action->setToolTip(
-            QStringLiteral("%1 (%2)").arg(action->text(), key.toString(QKeySequence::NativeText)));
-    };
-    giveKey(actOptions, QKeySequence(Qt::CTRL | Qt::Key_O));
-    giveKey(actTopScores, QKeySequence(Qt::CTRL | Qt::Key_H));
-    giveKey(actAbout, QKeySequence(Qt::CTRL | Qt::Key_I));
-
     // Opening the menu pauses a moving game, as the toolbar's dialogs do.
     further = new FurtherCommands(*this,
                                   {actNewGame, actPause, actOptions, nullptr, actTopScores, nullptr,
                                    actInstructions, actAbout, nullptr, actExit},
                                   [this] { game->Pause(); });
+    // Once found, the menu needs no card to point at it, at this start or any later one.
+    connect(further->Menu(), &QMenu::aboutToShow, this, [this] {
+        auto values = preferences->Values();
+        if (values.MenuFound) return;
+        values.MenuFound = true;
+        preferences->Set(values);
+    });
+    further->AddLast(tr("Keyboard Shortcuts"), {QKeySequence(Qt::CTRL | Qt::Key_Question)},
+                     [this] { OnShortcuts(); });
     further->Add(tr("Preferences…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
                  [this] { OnPreferences(); });
     actMute =
@@ -49,10 +49,9 @@ void MainWindow::BuildFurtherCommands() {
     further->AddSeparator();
     further->Add(tr("Zoom In"),
                  {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-                 [this] { ChooseZoom(ZoomedIn(preferences->Values().Zoom, LargestZoomHere())); });
-    further->Add(tr("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] {
-        ChooseZoom(ZoomedOut(std::min(preferences->Values().Zoom, LargestZoomHere())));
-    });
+                 [this] { ChooseZoom(ZoomedIn(ZoomChoice(), LargestZoomHere())); });
+    further->Add(tr("Zoom Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                 [this] { ChooseZoom(ZoomedOut(std::min(ZoomChoice(), LargestZoomHere()))); });
     further->Add(tr("Actual Size"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                  [this] { ChooseZoom(1); });
     // Said in the menu while a chosen zoom waits for the next start.
@@ -91,10 +90,17 @@ int MainWindow::LargestZoomHere() const {
                              Preferences::MaxZoom);
 }
 
+int MainWindow::ZoomChoice() const {
+    // Until the player chooses, the zoom in force is the one the start picked for the screen.
+    const auto& values = preferences->Values();
+    return values.ZoomChosen ? values.Zoom : zoomInForce;
+}
+
 void MainWindow::ChooseZoom(int wanted) {
     auto values = preferences->Values();
-    if (values.Zoom != wanted) {
+    if (values.Zoom != wanted || !values.ZoomChosen) {
         values.Zoom = wanted;
+        values.ZoomChosen = true;
         KeepPreferences(values);
     }
     // What this screen shows of the choice; the preference keeps the choice itself.
@@ -150,6 +156,12 @@ void MainWindow::SetFullScreen(bool on) {
         setGeometry(windowedGeometry);
     }
     picGame->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::OnShortcuts() {
+    game->Pause();
+    ShortcutsWindow frmShortcuts(further->Commands(), preferences->Values(), this);
+    frmShortcuts.exec();
 }
 
 void MainWindow::OnPreferences() {

@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace grelk {
 
 namespace {
@@ -51,6 +53,15 @@ OptionsDialog::OptionsDialog(Game& theGame, QWidget* owner)
     lblFaster->setObjectName(QStringLiteral("lblFaster"));
     lblFaster->move(224, 24);
     lblFaster->adjustSize();
+    // A language with longer words than English narrows the slider between them rather than
+    // let a word run under it or out of the frame.
+    constexpr int Gap = 4;
+    const int right = fraSpeed->width() - 8;
+    if (lblFaster->geometry().right() > right) lblFaster->move(right - lblFaster->width() + 1, 24);
+    QRect slider = sldSpeed->geometry();
+    slider.setLeft(std::max(slider.left(), lblSlower->geometry().right() + 1 + Gap));
+    slider.setRight(std::min(slider.right(), lblFaster->x() - 1 - Gap));
+    sldSpeed->setGeometry(slider);
 
     lblSpeed = new QLabel(fraSpeed);
     lblSpeed->setObjectName(QStringLiteral("lblSpeed"));

@@ -28,6 +28,12 @@ constexpr int FieldOffset = 2;
 // The card's distance from the field's top or bottom edge: in the top band it then just clears
 // the level panel.
 constexpr int BandInset = 2;
+// A note's width, and its room around the wrapped text.
+constexpr int NoteWidth = 380;
+constexpr int NoteMargin = 14;
+// The title's band and the first line's top, inside a card.
+constexpr int LineTop = 74;
+constexpr int LineSpacing = 18;
 
 QPainterPath CentredText(const QString& text, const QFont& font, QPointF centre) {
     QPainterPath path;
@@ -88,13 +94,33 @@ void PausedCard::ShowText(const QString& wantedTitle, const QString& line, int h
         drawn = QPixmap();
         const QFontMetrics big(TitleFont());
         const QFontMetrics small(LineFont());
-        const int needed = std::max(big.horizontalAdvance(title), small.horizontalAdvance(hint));
-        resize(std::clamp(needed + 2 * TextMargin, CardWidth, MaxCardWidth), CardHeight);
+        int needed = big.horizontalAdvance(title);
+        const QStringList lines = hint.split(QLatin1Char('\n'));
+        for (const QString& each : lines)
+            needed = std::max(needed, small.horizontalAdvance(each));
+        resize(std::clamp(needed + 2 * TextMargin, CardWidth, MaxCardWidth),
+               CardHeight + (static_cast<int>(lines.size()) - 1) * LineSpacing);
     }
     // The bands, rows 0 to 5 and 14 to 19, leave the level panel's rows 6 to 13 free.
     const bool headInUpperHalf = headRow < FieldRows / 2;
-    const int top = headInUpperHalf ? 400 - CardHeight - BandInset : BandInset;
+    const int top = headInUpperHalf ? 400 - height() - BandInset : BandInset;
     move(FieldOffset + (400 - width()) / 2, FieldOffset + top);
+    show();
+    raise();
+    update();
+}
+
+void PausedCard::ShowNote(const QString& text) {
+    if (!title.isEmpty() || text != hint) {
+        title.clear();
+        hint = text;
+        drawn = QPixmap();
+        const QRect wrapped = QFontMetrics(LineFont())
+                                  .boundingRect(QRect(0, 0, NoteWidth - 2 * NoteMargin, 400),
+                                                Qt::AlignCenter | Qt::TextWordWrap, hint);
+        resize(NoteWidth, wrapped.height() + 2 * NoteMargin);
+    }
+    move(FieldOffset + (400 - width()) / 2, FieldOffset + 400 - height() - BandInset);
     show();
     raise();
     update();
@@ -125,6 +151,14 @@ QPixmap PausedCard::Drawn(qreal scale) const {
     p.setBrush(sheen);
     p.drawRoundedRect(pane.adjusted(2, 2, -2, -pane.height() / 2), 12, 12);
 
+    if (title.isEmpty()) {
+        p.setFont(LineFont());
+        p.setPen(QColor(170, 255, 150));
+        p.drawText(QRectF(rect()).adjusted(NoteMargin, NoteMargin, -NoteMargin, -NoteMargin),
+                   Qt::AlignCenter | Qt::TextWordWrap, hint);
+        return picture;
+    }
+
     // A title wider than the widest card is drawn smaller rather than cut.
     QFont big = TitleFont();
     const int room = width() - TextMargin;
@@ -133,7 +167,10 @@ QPixmap PausedCard::Drawn(qreal scale) const {
     DrawGlowing(p, CentredText(title, big, QPointF(width() / 2.0, 46)), 6);
     p.setFont(LineFont());
     p.setPen(QColor(170, 255, 150));
-    p.drawText(QRectF(0, 74, width(), 24), Qt::AlignCenter, hint);
+    const QStringList lines = hint.split(QLatin1Char('\n'));
+    for (qsizetype index = 0; index < lines.size(); ++index)
+        p.drawText(QRectF(0, LineTop + static_cast<qreal>(index) * LineSpacing, width(), 24),
+                   Qt::AlignCenter, lines[index]);
     return picture;
 }
 

@@ -21,7 +21,11 @@ public:
     void ShowFor(const QString& resumeKey, int headRow);
     // Shows `title` over `line`, placed as ShowFor places the Paused card; the card widens to
     // fit its text.
+    // The line may hold a line break; the card grows to take it.
     void ShowText(const QString& title, const QString& line, int headRow);
+    // Shows `text` alone, wrapped, in the field's bottom band: a note over the title picture,
+    // clear of its lettering.
+    void ShowNote(const QString& text);
     QString Title() const { return title; }
     QString Hint() const { return hint; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QSizeF>
 
 namespace grelk {
 
@@ -11,6 +12,11 @@ inline constexpr QSize WindowAtActualSize(603, 475);
 // `most`. For the window's zoom, `room` is the screen's free area in pixels at 100 %; for the
 // full-screen field, the screen in pixels of the zoom in force.
 int LargestWholeScale(QSize room, QSize content, int most);
+
+// The whole zoom that keeps the window its size in inches on a screen of `pixels` that measures
+// `millimetres` (the window's sizes assume 96 pixels to the inch), within what fits `room` (the
+// screen's free area) and at most `most`. At least 1; 1 where the screen's size is not known.
+int ZoomForDensity(QSize pixels, QSizeF millimetres, QSize room, int most);
 
 // The zoom a player who asked for `wanted` gets on a screen where at most `largest` fits.
 int ZoomInForce(int wanted, int largest);

@@ -25,6 +25,8 @@ TEST(PreferencesText, EveryValueIsWrittenAndReadBack) {
     values.Muted = true;
     values.KeepQuickTurn = true;
     values.Zoom = 3;
+    values.ZoomChosen = true;
+    values.MenuFound = true;
     const ParsedPreferences parsed = ParsePreferences(FormatPreferences(values));
     EXPECT_EQ(parsed.Fault, "");
     EXPECT_EQ(parsed.Values, values);
@@ -93,6 +95,24 @@ TEST(PreferencesText, AValueOutOfRangeOrMalformedReadsAsItsDefault) {
         EXPECT_EQ(parsed.Values.KeepQuickTurn, c.quickTurn) << c.text;
         EXPECT_EQ(parsed.Values.Zoom, c.zoom) << c.text;
     }
+}
+
+TEST(PreferencesText, ZoomAndTheMenuHintAreWrittenOnlyOnceThePlayerActed) {
+    // Any save (Mute, say) by a player who never chose a zoom leaves the start free to pick one.
+    const std::string untouched = FormatPreferences(Preferences{});
+    EXPECT_EQ(untouched.find("zoom="), std::string::npos) << untouched;
+    EXPECT_EQ(untouched.find("menu_found"), std::string::npos) << untouched;
+    EXPECT_FALSE(ParsePreferences(untouched).Values.ZoomChosen);
+    // 100 % chosen by hand is a choice like any other.
+    Preferences chosen;
+    chosen.ZoomChosen = true;
+    chosen.MenuFound = true;
+    const std::string text = FormatPreferences(chosen);
+    EXPECT_NE(text.find("[view]\nzoom=1\n"), std::string::npos) << text;
+    EXPECT_EQ(ParsePreferences(text).Values, chosen);
+    // A malformed zoom is no choice.
+    EXPECT_FALSE(ParsePreferences("[view]\nzoom=0\n").Values.ZoomChosen);
+    EXPECT_FALSE(ParsePreferences("[hints]\nmenu_found=yes\n").Values.MenuFound);
 }
 
 TEST(PreferencesText, TheLevelFolderKeepsEveryByteOfItsPathOnOneLine) {

@@ -19,7 +19,7 @@ namespace {
 
 struct ZoomedStart {
     const char* screen; // a file of tests/fixtures/screens, or none for the 800 × 800 default
-    int kept;
+    int kept; // 0: the file holds no zoom, as after a save by a player who never chose one
     int shown;
     // Whether a second copy is started too: on a start built again at a small zoom (a large
     // zoom keeps a busy machine's first window longer than a second copy waits for it).
@@ -38,7 +38,8 @@ TEST_P(ZoomAtStart, IsTheKeptZoomShrunkToWhatFitsTheScreen) {
     {
         QFile file(preferences);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[view]\nzoom=%1\n").arg(c.kept).toUtf8());
+        file.write(c.kept == 0 ? QByteArray("[sound]\nmuted=false\n")
+                               : QStringLiteral("[view]\nzoom=%1\n").arg(c.kept).toUtf8());
     }
     QString platform = QStringLiteral("offscreen");
     if (c.screen != nullptr)
@@ -89,14 +90,21 @@ TEST_P(ZoomAtStart, IsTheKeptZoomShrunkToWhatFitsTheScreen) {
 
     QFile file(preferences);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains(QStringLiteral("zoom=%1\n").arg(c.kept).toUtf8()));
+    const QByteArray text = file.readAll();
+    if (c.kept == 0)
+        EXPECT_FALSE(text.contains("zoom=")) << text.toStdString();
+    else
+        EXPECT_TRUE(text.contains(QStringLiteral("zoom=%1\n").arg(c.kept).toUtf8()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ZoomAtStart,
     ::testing::Values(ZoomedStart{nullptr, 1, 1}, ZoomedStart{nullptr, 4, 1, true},
                       ZoomedStart{"1920x1200", 2, 2}, ZoomedStart{"1920x1200", 4, 2},
-                      ZoomedStart{"3840x2160", 4, 4}, ZoomedStart{"3840x2160", 16, 4}));
+                      ZoomedStart{"3840x2160", 4, 4}, ZoomedStart{"3840x2160", 16, 4},
+                      // A screen whose density the platform does not know (offscreen guesses
+                      // 100 dpi) opens at 100 %, and the start writes no zoom of its own.
+                      ZoomedStart{"3840x2160", 0, 1}));
 
 // A desktop scale factor Qt cannot draw at crashed the game (a negative one) or left it without a
 // window (0, NaN, infinity, a huge or tiny one), with or without a zoom to multiply it by.

@@ -1,11 +1,15 @@
 #include "app/game_assembly.h"
+#include "app/level_commands.h"
 #include "tests/support/fakes.h"
+#include "ui/dialog_placement.h"
+#include "ui/editor/level_editor_window.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -13,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -156,6 +161,47 @@ TEST_F(Desktop, TheTopScoresWindowIsItsOuterSizeWithAToolFrame) {
     EXPECT_GE(inside.height(), 309);
     if (frame.height() - inside.height() <= 313 - 309) {
         EXPECT_EQ(frame.height(), 313);
+    }
+}
+
+// The level editor, a window of its own, opens where it hides nothing of the game: beside it
+// where the screen has room, else centred on it, never in the screen's corner.
+TEST_F(Desktop, TheLevelEditorOpensCentredOnTheGameWhereNoRoomIsBesideIt) {
+    LevelEditorWindow& editor = assembly.Levels().OpenEditor();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, Patience));
+    const QRect game = window.frameGeometry();
+    const QRect area = window.screen()->availableGeometry();
+    // On this screen the editor is wider than the room on either side of the game.
+    ASSERT_GT(editor.width(), std::max(area.right() - game.right(), game.left() - area.left()));
+    EXPECT_LE((editor.geometry().center() - window.geometry().center()).manhattanLength(), 40)
+        << editor.geometry().x() << "," << editor.geometry().y();
+    editor.close();
+}
+
+TEST_F(Desktop, AWindowPlacedBesideAnotherStandsToItsRightOrLeftWhereThereIsRoom) {
+    const QRect area = window.screen()->availableGeometry();
+    QWidget other;
+    QWidget beside;
+    other.resize(300, 200);
+    beside.resize(250, 150);
+    for (const bool atLeft : {true, false}) {
+        SCOPED_TRACE(atLeft ? "game at the left" : "game at the right");
+        other.move(atLeft ? area.left() + 20 : area.right() - 340, area.top() + 40);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FrameKnown(other); }, Patience));
+        PlaceBeside(beside, other);
+        beside.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&beside, Patience));
+        static_cast<void>(QTest::qWaitFor([&] { return FrameKnown(beside); }, FrameWait));
+        const QRect placed = beside.frameGeometry();
+        EXPECT_FALSE(placed.intersects(other.frameGeometry()));
+        EXPECT_TRUE(area.contains(placed));
+        if (atLeft)
+            EXPECT_GT(placed.left(), other.frameGeometry().right());
+        else
+            EXPECT_LT(placed.right(), other.frameGeometry().left());
+        beside.hide();
+        other.hide();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "levels/level_check.h"
 #include "playfield/tiles.h"
 #include "ui/editor/level_canvas.h"
+#include "ui/editor/play_test.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -252,6 +253,37 @@ TEST_F(LevelEditorWindowTest, EveryCommandHasItsKeys) {
             EXPECT_TRUE(action->shortcuts().contains(key))
                 << command.Action << " " << key.toString().toStdString();
     }
+}
+
+// The play-test's line wraps in a longer language, or with a message; wherever it wraps it has
+// the room it needs and never lies over the field.
+TEST_F(LevelEditorWindowTest, ThePlayTestsLineNeverCoversTheField) {
+    Author author;
+    LevelEditorWindow window(nullptr, author.Questions());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Press(window, QKeySequence(Qt::Key_F5));
+    ASSERT_TRUE(window.PlayTesting());
+    auto* line = window.findChild<QLabel*>(QStringLiteral("playTestStatus"));
+    auto* field = window.findChild<QWidget*>(QStringLiteral("playTestField"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(field, nullptr);
+    const QString word = QStringLiteral("Spielfeldbegrenzungswand ");
+    for (const int words : {0, 8, 16}) {
+        SCOPED_TRACE(words);
+        if (words > 0) window.PlayTestView()->ShowMessage(word.repeated(words).toStdString());
+        QApplication::processEvents();
+        const QRect lineArea(line->mapTo(&window, QPoint()), line->size());
+        const QRect fieldArea(field->mapTo(&window, QPoint()), field->size());
+        EXPECT_FALSE(lineArea.intersects(fieldArea));
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+        EXPECT_TRUE(line->text().startsWith(QStringLiteral("Play-test: level 1")));
+    }
+    // Editing again: the faults come back in its place.
+    Press(window, QKeySequence(Qt::Key_F5));
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_TRUE(window.findChild<QListWidget*>(QStringLiteral("faultList"))->isVisible());
 }
 
 TEST_F(LevelEditorWindowTest, AFileWithFaultsOpensAndAPickedFaultSelectsItsCells) {

@@ -5,6 +5,7 @@
 #include "tests/translations/game_windows.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/paused_card.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -91,6 +92,60 @@ QString Cut(QWidget& widget) {
     return {};
 }
 
+QString TextOf(QWidget& widget) {
+    if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text();
+    return {};
+}
+
+// Where `widget` draws its text, in its parent's coordinates; empty for what has no text of its
+// own to place (a wrapped label fills its box, a button holds its text).
+QRect TextArea(QWidget& widget) {
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        const QString text = label->text();
+        if (text.isEmpty() || Qt::mightBeRichText(text) || label->wordWrap()) return {};
+        const QFontMetrics metrics(label->font());
+        const QSize needed(Widest(metrics, Plain(text)) + std::max(0, label->indent()),
+                           int(text.count(QLatin1Char('\n')) + 1) * metrics.height());
+        const QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                needed, label->contentsRect());
+        return drawn.translated(label->pos());
+    }
+    if (qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget))
+        return QRect(widget.pos(), QSize(widget.sizeHint().width(), widget.height()));
+    return {};
+}
+
+// Which texts run out of their frame or into a neighbour (touching counts: a pixel of air is
+// kept on each side).
+::testing::AssertionResult NothingRunsIntoANeighbour(QWidget& window) {
+    QStringList faults;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->window() != &window) continue;
+        const QRect text = TextArea(*widget);
+        QWidget* parent = widget->parentWidget();
+        if (text.isEmpty() || parent == nullptr) continue;
+        const QString name = widget->objectName();
+        if (!parent->rect().contains(text))
+            faults << name + QStringLiteral(": runs out of ") + parent->objectName();
+        const QRect withAir = text.adjusted(-1, 0, 1, 0);
+        for (QObject* other : parent->children()) {
+            auto* sibling = qobject_cast<QWidget*>(other);
+            if (sibling == nullptr || sibling == widget || !sibling->isVisibleTo(&window) ||
+                sibling->isWindow() || sibling->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            // Two texts meet only where their letters do; a control, anywhere in its box.
+            const QRect taken = TextArea(*sibling);
+            if (withAir.intersects(taken.isEmpty() ? sibling->geometry() : taken))
+                faults << name + QStringLiteral(" \"") + TextOf(*widget) +
+                              QStringLiteral("\" touches ") + sibling->objectName();
+        }
+    }
+    if (faults.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << window.objectName().toStdString() << ":\n"
+                                         << faults.join(u'\n').toStdString();
+}
+
 ::testing::AssertionResult NothingCut(QWidget& window) {
     QStringList cut;
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
@@ -124,13 +179,24 @@ TEST_P(InLanguage, EveryWindowAndDialogShowsItsTextsWhole) {
     // The widest texts the main window shows: a two-figure level and the last life lost.
     main.ShowLevelCaption(Utf8(QCoreApplication::translate("Game", "Level %1").arg(99)));
     main.ShowLivesText(Utf8(QCoreApplication::translate("Game", "Died!")));
-    for (QWidget* window : windows.All())
+    for (QWidget* window : windows.All()) {
         EXPECT_TRUE(NothingCut(*window));
+        EXPECT_TRUE(NothingRunsIntoANeighbour(*window));
+    }
     // The cards widen to the field's width at most; a title wider still is drawn smaller, a
     // line is not.
     const QFontMetrics line(NamedFont(QStringLiteral("Arial"), 12, true));
     for (const auto& [title, hint] : windows.CardTexts())
-        EXPECT_LE(line.horizontalAdvance(hint), 348) << hint.toStdString();
+        EXPECT_LE(Widest(line, hint), 348) << hint.toStdString();
+    // The hint card wraps its words and grows upward, but stays clear of the title's lettering
+    // (which ends at row 220 of the field).
+    QWidget field;
+    field.resize(405, 405);
+    PausedCard hint(&field, QStringLiteral("picHint"));
+    hint.ShowNote(QCoreApplication::translate(
+        "grelk::MainWindow", "Right-click, the Menu key or Shift+F10 for more: preferences, zoom, "
+                             "full screen, the level editor. Ctrl+? lists every key."));
+    EXPECT_GT(hint.geometry().top(), 220) << hint.Hint().toStdString();
 }
 
 TEST_P(InLanguage, TheMainWindowKeepsItsLayout) {
@@ -146,6 +212,54 @@ TEST_P(InLanguage, TheMainWindowKeepsItsLayout) {
     }
     for (const char* name : {"lblScore", "lblLevel", "lblLives"})
         EXPECT_EQ(main.findChild<QLabel*>(QLatin1String(name))->width(), 65) << name;
+}
+
+// A short form is for a box the full word does not fit, with a pixel of air each side; where the
+// full word fits, the language's desktop games' full word is used. The big level caption is
+// drawn smaller for a long word, so its full word always fits.
+TEST(ShortForms, AreUsedOnlyWhereTheFullWordDoesNotFit) {
+    const struct {
+        const char* language;
+        const char* context;
+        const char* source;
+        const char* full;
+        const char* shownIn; // the toolbar button or label that shows it
+    } words[] = {
+        {"pl", "Game", "Level %1", "Poziom %1", "lblBigLevel"},
+        {"ru", "Game", "Level %1", "Уровень %1", "lblBigLevel"},
+        {"pl", "grelk::MainWindow", "Level", "Poziom", "lblLevel"},
+        {"ru", "grelk::MainWindow", "Level", "Уровень", "lblLevel"},
+        {"de", "grelk::MainWindow", "New Game", "Neues Spiel", "New Game"},
+        {"fr", "grelk::MainWindow", "New Game", "Nouvelle partie", "New Game"},
+        {"es", "grelk::MainWindow", "New Game", "Nueva partida", "New Game"},
+        {"fr", "grelk::MainWindow", "Top Scores", "Meilleurs scores", "Top Scores"},
+        {"pl", "grelk::MainWindow", "Top Scores", "Najlepsze wyniki", "Top Scores"},
+    };
+    for (const auto& w : words) {
+        SCOPED_TRACE(std::string(w.language) + " " + w.source);
+        Translations translations;
+        translations.Install(QLatin1String(w.language), QLocale::c());
+        const QString used = QCoreApplication::translate(w.context, w.source);
+        const QString full = QString::fromUtf8(w.full);
+        if (used == full) continue;
+        testing::GameWindows windows;
+        MainWindow& main = windows.Main();
+        QWidget* box = main.findChild<QWidget*>(QLatin1String(w.shownIn));
+        ASSERT_NE(box, nullptr);
+        bool fits = false;
+        if (box->objectName() == QStringLiteral("lblBigLevel")) {
+            main.ShowLevelCaption(Utf8(full.arg(99)));
+            fits = Cut(*box).isEmpty();
+        } else if (auto* tool = qobject_cast<QToolButton*>(box)) {
+            const int room =
+                tool->width() - 2 * tool->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            fits = QFontMetrics(tool->font()).horizontalAdvance(full) + 2 <= room;
+        } else if (auto* label = qobject_cast<QLabel*>(box)) {
+            // The box's word ends a pixel before the box beside it.
+            fits = QFontMetrics(label->font()).horizontalAdvance(full) <= label->width() - 3;
+        }
+        EXPECT_FALSE(fits) << "\"" << used.toStdString() << "\" where \"" << w.full << "\" fits";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(Languages()),

@@ -4,13 +4,16 @@
 #include "tests/support/fakes.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
+#include "ui/paused_card.h"
 #include "ui/play_field.h"
+#include "ui/shortcuts_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,9 +22,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace grelk {
@@ -102,6 +107,7 @@ TEST_F(Commands, TheMenuHoldsEveryCommandWithItsKeys) {
         {"Zoom Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
         {"Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)}},
         {"Full Screen", {QKeySequence(Qt::Key_F11)}},
+        {"Keyboard Shortcuts", {QKeySequence(Qt::CTRL | Qt::Key_Question)}},
     };
     for (const auto& e : entries) {
         QAction* action = Entry(QString::fromUtf8(e.text));
@@ -202,6 +208,86 @@ TEST_F(Commands, MuteIsKeptAndShownInTheMenuChangingNothingInTheGame) {
     QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
     EXPECT_FALSE(kept.Load().Values.Muted);
     EXPECT_FALSE(Entry(QStringLiteral("Mute"))->isChecked());
+    // A save that chose no zoom keeps none, so a later start may still pick one.
+    QFile file(kept.FileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("zoom=")) << kept.FileName().toStdString();
+}
+
+// Until the menu of further commands has been opened once, a card over the lower part of the
+// title picture, clear of its lettering, says where it is; never over a game.
+TEST_F(Commands, AHintCardNamesTheMenuUntilItHasBeenOpenedOnce) {
+    QTemporaryDir home;
+    PreferencesStore kept(home.filePath(QStringLiteral("preferences.conf")));
+    window.Preferences().KeepIn(&kept);
+    auto* hint = window.findChild<PausedCard*>(QStringLiteral("picHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->Hint(), QStringLiteral("Right-click, the Menu key or Shift+F10 for more: "
+                                           "preferences, zoom, full screen, the level editor. "
+                                           "Ctrl+? lists every key."));
+    // The title's lettering ends at row 220 of the field; the card lies below it, inside.
+    EXPECT_GT(hint->geometry().top(), 220);
+    EXPECT_TRUE(QRect(2, 2, 400, 400).contains(hint->geometry()));
+
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")), Qt::LeftButton);
+    EXPECT_FALSE(hint->isVisible()) << "a game is never covered";
+    EXPECT_FALSE(kept.Load().Values.MenuFound);
+
+    QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Menu()->isVisible(); }));
+    Menu()->hide();
+    EXPECT_TRUE(window.Preferences().Values().MenuFound);
+    EXPECT_TRUE(kept.Load().Values.MenuFound);
+
+    // The next start remembers it.
+    testing::TempFolder otherFolder;
+    GameAssembly next{sounds, random, store, otherFolder.Path()};
+    next.Window().Preferences().KeepIn(&kept);
+    next.Window().Load();
+    next.Window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&next.Window()));
+    EXPECT_FALSE(next.Window().findChild<PausedCard*>(QStringLiteral("picHint"))->isVisible());
+}
+
+// Keyboard Shortcuts lists every command that has keys, from the commands themselves, and the
+// steering keys in use; opening it pauses a moving game like any dialog.
+TEST_F(Commands, TheShortcutsWindowListsEveryKeyInUse) {
+    auto values = window.Preferences().Values();
+    values.Steering = SteeringSet::Wasd;
+    window.Preferences().Set(values);
+    StartMoving();
+    QStringList rows;
+    GamePhase during = GamePhase::Idle;
+    WhenModal(&window, [&](QDialog& dialog) {
+        during = TheGame().Phase();
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("frmShortcuts"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Keyboard Shortcuts"));
+        auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("lstShortcuts"));
+        for (int section = 0; list && section < list->topLevelItemCount(); ++section)
+            for (int row = 0; row < list->topLevelItem(section)->childCount(); ++row) {
+                const QTreeWidgetItem* item = list->topLevelItem(section)->child(row);
+                rows << item->text(0) + QLatin1Char('=') + item->text(1);
+            }
+        dialog.reject();
+    });
+    QTest::keyClick(&window, Qt::Key_Question, Qt::ControlModifier);
+    EXPECT_EQ(during, GamePhase::Paused);
+    // Every key of the window, each once.
+    for (const QAction* action : window.actions()) {
+        if (action->shortcuts().isEmpty()) continue;
+        const QString keys = ShortcutsWindow::KeysOf(*action);
+        EXPECT_EQ(std::count_if(
+                      rows.begin(), rows.end(),
+                      [&](const QString& row) { return row.endsWith(QLatin1Char('=') + keys); }),
+                  1)
+            << keys.toStdString() << "\n"
+            << rows.join(QLatin1Char('\n')).toStdString();
+    }
+    for (const char* row : {"Options=Ctrl+O", "Preferences=Ctrl+,", "Level Editor=Ctrl+E",
+                            "Further Commands=Menu, Shift+F10", "Steer up=Up, W",
+                            "Steer left=Left, A", "Start a waiting level=Space"})
+        EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row;
 }
 
 // Mute (and the zoom keys, through the same call) kept a choice silently even when it could not be

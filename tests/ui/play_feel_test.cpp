@@ -161,6 +161,37 @@ TEST_F(Feel, ThePausedCardShowsWhilePausedWithTheKeyThatResumes) {
     EXPECT_FALSE(Find<QWidget>("picInfo")->isVisible());
 }
 
+// A dialog opened while a level waits for Space pauses it; its level panel says already that
+// Space starts it, and no Paused card lies over the panel.
+TEST_F(Feel, ALevelPausedWhileItsPanelShowsShowsThePanelAlone) {
+    // A level set up again after a crash: the game is in play, so a dialog pauses it.
+    StartMoving();
+    TheGame().Tick();
+    ASSERT_EQ(TheGame().Phase(), GamePhase::Crashed);
+    Find<CrashFlash>("picCrash")->Finish();
+    ASSERT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
+    TheGame().Tick();
+    QWidget* panel = Find<QWidget>("picInfo");
+    ASSERT_TRUE(panel->isVisible());
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_F1)}) {
+        SCOPED_TRACE(key.toString().toStdString());
+        {
+            // The top-ten table closes only with OK.
+            ModalWatch watch([](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });
+            QTest::keySequence(&window, key);
+        }
+        ASSERT_EQ(TheGame().Phase(), GamePhase::Paused);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_FALSE(CardShown());
+        // The Pause button as ever: the panel shows, so it is raised and disabled.
+        EXPECT_FALSE(Button("Pause")->isEnabled());
+    }
+    // Space starts it, as the panel says.
+    QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Space);
+    EXPECT_EQ(TheGame().Phase(), GamePhase::Running);
+    EXPECT_FALSE(CardShown());
+}
+
 TEST_F(Feel, OnceSpaceHasStartedTheLevelPausePauses) {
     QTest::mouseClick(Button("New Game"), Qt::LeftButton);
     TheGame().Tick();
@@ -349,6 +380,8 @@ TEST_F(Feel, AfterGameOverACardSaysHowToPlayAgainUntilNewGame) {
     EXPECT_TRUE(card->Hint().contains(QStringLiteral("New Game")));
     EXPECT_TRUE(card->Hint().contains(QStringLiteral("Ctrl+N")));
     EXPECT_TRUE(card->Hint().contains(QStringLiteral("F2")));
+    // It names the menu of further commands too.
+    EXPECT_TRUE(card->Hint().contains(QStringLiteral("Shift+F10"))) << card->Hint().toStdString();
     // Fully inside the field.
     EXPECT_TRUE(QRect(2, 2, 400, 400).contains(card->geometry()));
     QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Space);
@@ -358,18 +391,19 @@ TEST_F(Feel, AfterGameOverACardSaysHowToPlayAgainUntilNewGame) {
     EXPECT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
 }
 
-// Only a shortcut earns a tooltip, asked for as the desktop asks: with a help event.
-TEST_F(Feel, OnlyButtonsWithAShortcutShowATooltip) {
+// Every button has keys now, and its tooltip names them (the caption is under the picture
+// already), asked for as the desktop asks: with a help event.
+TEST_F(Feel, EveryButtonsTooltipNamesItsKeys) {
     const struct {
         const char* caption;
-        const char* tip; // none: no tooltip at all
+        const char* tip;
     } buttons[] = {
         {"New Game", "New Game (Ctrl+N, F2)"},
         {"Pause", "Pause (P, Pause)"},
-        {"Options", nullptr},
-        {"Top Scores", nullptr},
+        {"Options", "Options (Ctrl+O)"},
+        {"Top Scores", "Top Scores (Ctrl+H)"},
         {"Instructions", "Instructions (F1)"},
-        {"About", nullptr},
+        {"About", "About (Ctrl+I)"},
         {"Exit", "Exit (Ctrl+Q)"},
     };
     for (const auto& b : buttons) {
@@ -378,12 +412,8 @@ TEST_F(Feel, OnlyButtonsWithAShortcutShowATooltip) {
         const QPoint middle = button->rect().center();
         QHelpEvent help(QEvent::ToolTip, middle, button->mapToGlobal(middle));
         QApplication::sendEvent(button, &help);
-        if (b.tip) {
-            EXPECT_TRUE(QToolTip::isVisible());
-            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(b.tip));
-        } else {
-            EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
-        }
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(b.tip));
         // Hidden after a moment, not at once.
         QToolTip::hideText();
         ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));

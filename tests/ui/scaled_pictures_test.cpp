@@ -7,12 +7,14 @@
 #include "ui/about_dialog.h"
 #include "ui/instructions_dialog.h"
 #include "ui/main_window.h"
+#include "ui/message_icons.h"
 #include "ui/play_field.h"
 #include "ui/scaled_pictures.h"
 #include "ui/tile_pictures.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -197,6 +199,31 @@ protected:
         return PictureLabel::metric(metric);
     }
 };
+
+// The message boxes' icons too: drawn for the screen's scale, never the style's 32 × 32 drawing
+// enlarged; at 1× the style's own.
+TEST(ScaledDialogs, MessageBoxIconsAreDrawnForTheScreensScale) {
+    KeepMessageIconsSharp(*qApp);
+    for (const QMessageBox::Icon kind : {QMessageBox::Question, QMessageBox::Warning,
+                                         QMessageBox::Information, QMessageBox::Critical}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        QMessageBox box(kind, QStringLiteral("Grelk!"), QStringLiteral("?"), QMessageBox::Ok);
+        const QPixmap style = box.iconPixmap();
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        ASSERT_NE(label, nullptr);
+        const QPixmap shown = label->pixmap();
+        EXPECT_EQ(box.icon(), kind);
+        if (Scale() == 1) {
+            EXPECT_EQ(shown.toImage(), style.toImage());
+            continue;
+        }
+        EXPECT_EQ(shown.devicePixelRatio(), box.devicePixelRatioF());
+        EXPECT_EQ(shown.size(), QSize(32, 32) * Scale());
+        EXPECT_EQ(shown.toImage(), MessageIcon(kind, box.devicePixelRatioF()).toImage());
+    }
+}
 
 TEST(ScaledLabel, MovedToAnotherScaleShowsTheDrawingForIt) {
     MovableLabel heart(QStringLiteral(":/life.png"), nullptr);

@@ -52,6 +52,30 @@ TEST(ZoomSteps, TheLargestWholeScaleThatFitsBothWays) {
             << c.room.width() << "x" << c.room.height();
 }
 
+TEST(ZoomSteps, TheZoomForAScreensDensityKeepsTheWindowsInches) {
+    const struct {
+        QSize pixels;
+        QSizeF millimetres;
+        int zoom;
+    } screens[] = {
+        {{1920, 1080}, {169, 95}, 2},  // 288 dpi, but three times would not fit 1080 rows
+        {{1920, 1080}, {527, 296}, 1}, // a 24-inch full HD screen, 92 dpi
+        {{1920, 1200}, {508, 318}, 1}, // 96 dpi
+        {{2560, 1440}, {597, 336}, 1}, // 27 inches, 109 dpi
+        {{3840, 2160}, {597, 336}, 2}, // 27 inches 4K, 163 dpi
+        {{3840, 2160}, {344, 194}, 3}, // a 15.6-inch 4K laptop, 282 dpi
+        {{2880, 1800}, {331, 207}, 2}, // 221 dpi
+        {{3840, 2160}, {0, 0}, 1},     // size unknown
+        {{3840, 2160}, {-1, 300}, 1},  // nonsense
+        {{640, 480}, {1000, 800}, 1},  // a projector: never below 1
+    };
+    for (const auto& s : screens)
+        EXPECT_EQ(ZoomForDensity(s.pixels, s.millimetres, s.pixels, 16), s.zoom)
+            << s.pixels.width() << "x" << s.pixels.height() << " on " << s.millimetres.width();
+    // Never past the largest zoom allowed.
+    EXPECT_EQ(ZoomForDensity({7680, 4320}, {100, 56}, {7680, 4320}, 4), 4);
+}
+
 TEST(ZoomSteps, InOutAndShrinkStayWithinWhatFits) {
     const struct {
         int current;

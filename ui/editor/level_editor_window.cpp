@@ -187,7 +187,7 @@ LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
                                  : std::vector<int>{});
     });
 
-    auto* faultColumn = new QVBoxLayout;
+    faultColumn = new QVBoxLayout;
     faultColumn->addWidget(faultTitle);
     faultColumn->addWidget(faultList, 1);
 
@@ -433,6 +433,13 @@ void LevelEditorWindow::StartPlayTest() {
         playTest = new PlayTest(pictures, *playTestSounds, this);
         playTest->EndAsked = [this] { EndPlayTest(); };
         fieldColumn->insertWidget(1, playTest);
+        // Under the field a line that wraps would need room the window does not give it in
+        // every language, and would lie over the bottom wall.
+        playTestLine = playTest->findChild<QLabel*>(QStringLiteral("playTestStatus"));
+        if (playTestLine) {
+            playTestLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            faultColumn->insertWidget(0, playTestLine, 1);
+        }
     }
     QString error;
     if (!playTest->Start(document.Text(), playSpeed->currentData().toInt(), &error)) {
@@ -442,7 +449,9 @@ void LevelEditorWindow::StartPlayTest() {
     }
     canvas->hide();
     paletteColumn->setEnabled(false);
-    faultList->setEnabled(false);
+    faultTitle->hide();
+    faultList->hide();
+    if (playTestLine) playTestLine->show();
     playTest->show();
     actPlayTest->setChecked(true);
 }
@@ -452,9 +461,11 @@ void LevelEditorWindow::EndPlayTest() {
         playTest->Stop();
         playTest->hide();
     }
+    if (playTestLine) playTestLine->hide();
     canvas->show();
     paletteColumn->setEnabled(true);
-    faultList->setEnabled(true);
+    faultTitle->show();
+    faultList->show();
     actPlayTest->setChecked(false);
     canvas->setFocus();
 }

@@ -103,6 +103,10 @@ private:
     QAction* actRedo = nullptr;
     QWidget* paletteColumn = nullptr;
     QVBoxLayout* fieldColumn = nullptr;
+    QVBoxLayout* faultColumn = nullptr;
+    // The play-test's line (level, score, lives, what to press): shown in the faults' place
+    // while playing, where it has the column's whole height, never under the field.
+    QLabel* playTestLine = nullptr;
     QComboBox* playSpeed = nullptr;
     QAction* actPlayTest = nullptr;
     PlayTest* playTest = nullptr;
