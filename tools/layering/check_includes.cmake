@@ -1,17 +1,18 @@
 # Fails the build when a core folder includes a header it must not see. The core's folders
 # stand on one another in one direction only: common/ on nothing of the game, playfield/ and
 # scores/ on common/ alone (and themselves), flow/ on all three. Nothing in the core sees the
-# windows, the sound or the app layer.
+# windows, the sound or the app layer. replay/ stands on the core alone.
 #
 #   cmake -DSOURCE_DIR=<top> -DSTAMP=<file> -P check_includes.cmake
 set(allowed_common common)
 set(allowed_playfield common playfield)
 set(allowed_scores common scores)
 set(allowed_flow common playfield scores flow)
-set(game_folders common playfield scores flow ui sound app)
+set(allowed_replay common playfield scores flow replay)
+set(game_folders common playfield scores flow replay ui sound app)
 
 set(faults "")
-foreach(folder common playfield scores flow)
+foreach(folder common playfield scores flow replay)
     file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp"
          "${SOURCE_DIR}/${folder}/*.in")
     foreach(source IN LISTS sources)
