@@ -1,0 +1,99 @@
+#include "playfield/tiles.h"
+#include "tests/support/steering_player.h"
+
+#include <array>
+#include <deque>
+#include <limits>
+
+namespace grelk::testing {
+
+namespace {
+
+struct Way {
+    Heading Direction;
+    KeyCommand Key;
+    int Dx;
+    int Dy;
+};
+
+constexpr std::array<Way, 4> Ways = {{
+    {Heading::Up, KeyCommand::Up, 0, -1},
+    {Heading::Down, KeyCommand::Down, 0, 1},
+    {Heading::Left, KeyCommand::Left, -1, 0},
+    {Heading::Right, KeyCommand::Right, 1, 0},
+}};
+
+bool Open(const Board& board, int x, int y) {
+    return x >= 0 && y >= 0 && x <= BoardMax.X && y <= BoardMax.Y && !CrashesInto(board.At(x, y));
+}
+
+bool Food(std::int32_t code) {
+    return code == TileZimble || code == TileHeart || code == TileWarp;
+}
+
+// Steps from (x, y) to the nearest food over open cells, and the open cells reached.
+std::pair<int, int> Search(const Board& board, int x, int y) {
+    std::array<bool, FieldCells> seen{};
+    std::deque<std::array<int, 3>> queue{{x, y, 0}};
+    seen.at(static_cast<std::size_t>(y * FieldColumns + x)) = true;
+    int nearest = std::numeric_limits<int>::max();
+    int reached = 0;
+    while (!queue.empty()) {
+        const auto [cx, cy, distance] = queue.front();
+        queue.pop_front();
+        ++reached;
+        if (Food(board.At(cx, cy)) && distance < nearest) nearest = distance;
+        for (const Way& way : Ways) {
+            const int nx = cx + way.Dx;
+            const int ny = cy + way.Dy;
+            if (!Open(board, nx, ny)) continue;
+            auto& mark = seen.at(static_cast<std::size_t>(ny * FieldColumns + nx));
+            if (mark) continue;
+            mark = true;
+            queue.push_back({nx, ny, distance + 1});
+        }
+    }
+    return {nearest, reached};
+}
+
+} // namespace
+
+std::optional<KeyCommand> SteeringKey(const Game& game) {
+    const WormState& worm = game.Worm();
+    const Board& board = game.Board();
+    const Way* best = nullptr;
+    std::pair<int, int> bestFound{std::numeric_limits<int>::max(), -1};
+    for (const Way& way : Ways) {
+        if (way.Direction == Opposite(worm.Heading)) continue;
+        const int x = worm.HeadX + way.Dx;
+        const int y = worm.HeadY + way.Dy;
+        if (!Open(board, x, y)) continue;
+        const auto found = Search(board, x, y);
+        // Food within reach first, the nearest; else the most room. Room too small for the worm
+        // is a trap, whatever food lies in it.
+        const bool trap = found.second < worm.Length;
+        const auto better = [&] {
+            if (!best) return true;
+            const bool bestTrap = bestFound.second < worm.Length;
+            if (trap != bestTrap) return !trap;
+            if (found.first != bestFound.first) return found.first < bestFound.first;
+            return found.second > bestFound.second;
+        };
+        if (better()) {
+            best = &way;
+            bestFound = found;
+        }
+    }
+    if (!best || best->Direction == worm.Heading) return std::nullopt;
+    return best->Key;
+}
+
+void PlayWell(Game& game, int mostSteps) {
+    for (int step = 0; step < mostSteps && game.LevelInPlay(); ++step) {
+        if (game.WaitingForStart()) game.KeyDown(KeyCommand::Space);
+        if (const auto key = SteeringKey(game)) game.KeyDown(*key);
+        game.Tick();
+    }
+}
+
+} // namespace grelk::testing

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "flow/game.h"
+
+#include <optional>
+
+namespace grelk::testing {
+
+// A player that plays well enough to see many levels: the key that turns the worm onto the
+// shortest way to the nearest food, or, with no way there, towards the most room; nothing when
+// the worm already heads that way.
+std::optional<KeyCommand> SteeringKey(const Game& game);
+
+// Plays the game begun with New Game with that player to its end, or for `mostSteps` steps:
+// Space whenever a level waits, the player's key before each step.
+void PlayWell(Game& game, int mostSteps);
+
+} // namespace grelk::testing
