@@ -166,6 +166,9 @@ public:
 
     // Told of every game from the next New Game on; nothing stops the telling. Not owned.
     void SetRecorder(GameRecorder* told) { recorder = told; }
+    // Puts the game where a recorded game stood before its New Game: the generator as far into
+    // its sequence, the speed, the preferences and what the game before had left.
+    void SetUpFrom(const GameStart& start);
 
 private:
     // Tests reach the procedures below through it, to check each rule on its own.

@@ -47,6 +47,13 @@ struct GameStart {
     bool KeepQuickTurn = false;
     // Nothing for the game's own levels.
     std::optional<std::filesystem::path> LevelFolder;
+    // What the game before left that a new game keeps: the lives its first food is placed
+    // with, growth still due, Playing, the level panel's state and a dialog over the window.
+    std::int32_t Lives = 0;
+    std::int32_t GrowCount = 0;
+    bool Playing = false;
+    bool LevelPanelShown = false;
+    bool CoveredByDialog = false;
 };
 
 struct GameResult {

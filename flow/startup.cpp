@@ -42,7 +42,8 @@ void Game::NewGame() {
     currentLevel = 1;
     if (recorder) {
         recorder->Started({random.SeedValue(), random.Draws(), timer.Interval(), speedPosition,
-                           keepQuickTurn, practiceFolder});
+                           keepQuickTurn, practiceFolder, lives, growCount, playing,
+                           levelPanelShown, coveredByDialog});
         recording = true;
         ending = false;
     }
@@ -157,6 +158,21 @@ void Game::EndBySignal() {
 void Game::SetScore(std::int64_t value) {
     score = value;
     screen.ShowScore(ScoreText());
+}
+
+void Game::SetUpFrom(const GameStart& start) {
+    random.Seed(start.Seed);
+    for (std::uint64_t draw = 0; draw < start.Draws; ++draw)
+        random.Next();
+    timer.SetInterval(start.Interval);
+    SetSpeedPosition(start.SpeedPosition);
+    SetKeepQuickTurn(start.KeepQuickTurn);
+    PlayLevelsFrom(start.LevelFolder);
+    lives = std::clamp(start.Lives, 0, MaxLives);
+    growCount = std::max(0, start.GrowCount);
+    playing = start.Playing;
+    levelPanelShown = start.LevelPanelShown;
+    coveredByDialog = start.CoveredByDialog;
 }
 
 void Game::Record(GameCommand command, std::int32_t value) {

@@ -58,6 +58,12 @@ struct Replay {
     std::int32_t Interval = 0;
     std::int32_t SpeedPosition = 0;
     bool KeepQuickTurn = false;
+    // What the game before left behind (see GameStart).
+    std::int32_t CarriedLives = 0;
+    std::int32_t CarriedGrowth = 0;
+    bool CarriedPlaying = false;
+    bool CarriedPanel = false;
+    bool CarriedDialog = false;
     // Empty for the game's own levels.
     std::string LevelFolder;
     std::vector<ReplayLevel> Levels;

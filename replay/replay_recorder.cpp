@@ -49,6 +49,11 @@ void ReplayRecorder::Started(const GameStart& start) {
     replay.Interval = start.Interval;
     replay.SpeedPosition = start.SpeedPosition;
     replay.KeepQuickTurn = start.KeepQuickTurn;
+    replay.CarriedLives = start.Lives;
+    replay.CarriedGrowth = start.GrowCount;
+    replay.CarriedPlaying = start.Playing;
+    replay.CarriedPanel = start.LevelPanelShown;
+    replay.CarriedDialog = start.CoveredByDialog;
     if (start.LevelFolder) replay.LevelFolder = OneLine(start.LevelFolder->string(), MaxReplayPathBytes);
     used = FixedBytes;
     filesHashed.clear();

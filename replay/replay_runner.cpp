@@ -262,13 +262,10 @@ struct ReplayRunner::Parts final : GameRecorder {
         }
         CheckLevelFiles();
         if (!Failed()) {
-            generator.Seed(replay.Seed);
-            for (std::uint64_t draw = 0; draw < replay.Draws; ++draw)
-                generator.Next();
-            timer.SetInterval(replay.Interval);
-            game.SetSpeedPosition(replay.SpeedPosition);
-            game.SetKeepQuickTurn(replay.KeepQuickTurn);
-            game.PlayLevelsFrom(levelFolder);
+            game.SetUpFrom({replay.Seed, replay.Draws, replay.Interval, replay.SpeedPosition,
+                            replay.KeepQuickTurn, levelFolder, replay.CarriedLives,
+                            replay.CarriedGrowth, replay.CarriedPlaying, replay.CarriedPanel,
+                            replay.CarriedDialog});
             game.SetRecorder(this);
             game.NewGame();
             if (!started || game.Phase() == GamePhase::Idle)

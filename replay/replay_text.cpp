@@ -130,6 +130,16 @@ private:
         r.SpeedPosition = static_cast<std::int32_t>(value);
         if (!Line("quick-turn", 1) || !Value(words[1], 0, 1, value)) return false;
         r.KeepQuickTurn = value == 1;
+        std::array<std::int64_t, 5> carried{};
+        if (!Line("carried", carried.size())) return false;
+        for (std::size_t i = 0; i < carried.size(); ++i)
+            if (!Value(words[i + 1], 0, i == 0 ? MaxLives : i == 1 ? LevelLength : 1, carried[i]))
+                return false;
+        r.CarriedLives = static_cast<std::int32_t>(carried[0]);
+        r.CarriedGrowth = static_cast<std::int32_t>(carried[1]);
+        r.CarriedPlaying = carried[2] == 1;
+        r.CarriedPanel = carried[3] == 1;
+        r.CarriedDialog = carried[4] == 1;
         if (!LevelsLine(r)) return false;
 
         // Levels, commands and checkpoints, each kind in order, up to the step count.
@@ -379,6 +389,8 @@ std::string ReplayText(const Replay& r) {
     add("interval", number(r.Interval));
     add("speed", number(r.SpeedPosition));
     add("quick-turn", number(r.KeepQuickTurn ? 1 : 0));
+    add("carried", number(r.CarriedLives), number(r.CarriedGrowth), number(r.CarriedPlaying ? 1 : 0),
+        number(r.CarriedPanel ? 1 : 0), number(r.CarriedDialog ? 1 : 0));
     if (r.LevelFolder.empty())
         add("levels", "own");
     else

@@ -1,0 +1,118 @@
+#pragma once
+
+// What the replay tests share: a game over quiet ports on the shipped levels, a recorder that
+// also notes the whole state before every step, and the state's fingerprint.
+
+#include "flow/game.h"
+#include "replay/replay_recorder.h"
+#include "tests/support/fakes.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace grelk::testing {
+
+inline std::filesystem::path ShippedLevels() {
+    const char* source = std::getenv("GRELK_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "data" / "levels";
+}
+
+// Everything a step can change: a replay that differs anywhere differs here.
+inline std::uint64_t Fingerprint(const Game& game) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const auto mix = [&hash](std::int64_t value) {
+        hash ^= static_cast<std::uint64_t>(value);
+        hash *= 1099511628211ULL;
+    };
+    const WormState& w = game.Worm();
+    for (const std::int64_t value :
+         {std::int64_t{w.Length}, std::int64_t(w.Heading),
+          std::int64_t(w.LastHeading), std::int64_t(w.TailHeading), std::int64_t{w.HeadX},
+          std::int64_t{w.HeadY}, std::int64_t{w.TailX}, std::int64_t{w.TailY},
+          std::int64_t(game.Phase()), std::int64_t{game.Playing()}, std::int64_t{game.KeyLatch()},
+          std::int64_t{game.Lives()}, std::int64_t{game.CurrentLevel()},
+          std::int64_t{game.GrowCount()}, game.Score(), std::int64_t{game.SpeedPosition()},
+          std::int64_t{game.KeepQuickTurn()}, std::int64_t{game.LevelPanelShown()}})
+        mix(value);
+    for (std::int32_t y = 0; y <= BoardMax.Y; ++y)
+        for (std::int32_t x = 0; x <= BoardMax.X; ++x)
+            mix(game.Board().At(x, y));
+    return hash;
+}
+
+// Records as a ReplayRecorder does, and keeps the fingerprint before every step of each game.
+class TracingRecorder final : public GameRecorder {
+public:
+    ReplayRecorder Recorder;
+    std::vector<std::uint64_t> Trace;
+    std::vector<std::pair<Replay, std::vector<std::uint64_t>>> Games;
+
+    void Started(const GameStart& start) override {
+        Trace.clear();
+        Recorder.Started(start);
+    }
+    void Stepping(const Game& game) override {
+        Trace.push_back(Fingerprint(game));
+        Recorder.Stepping(game);
+    }
+    void Command(GameCommand command, std::int32_t value) override {
+        Recorder.Command(command, value);
+    }
+    void LevelRead(std::int32_t level, const std::filesystem::path& file,
+                   std::string_view text) override {
+        Recorder.LevelRead(level, file, text);
+    }
+    void NameEntered(const std::string& name) override { Recorder.NameEntered(name); }
+    void Ended(const GameResult& result) override {
+        Recorder.Ended(result);
+        Games.emplace_back(Recorder.Replay(), Trace);
+    }
+};
+
+// A screen nobody looks at; it holds crashes and level ends when told to.
+class QuietScreen final : public Screen {
+public:
+    bool Holds = false;
+    std::string Name = "Ann";
+    void PaintTile(int, int, int) override {}
+    void ClearField() override {}
+    void ShowScore(std::string_view) override {}
+    void ShowLevel(std::string_view) override {}
+    void ShowLivesText(std::string_view) override {}
+    void ShowLifeIcon(int, bool) override {}
+    void ShowLevelCaption(std::string_view) override {}
+    void ShowLevelPanel(bool) override {}
+    void SetPauseEnabled(bool) override {}
+    void SetPausePressed(bool) override {}
+    bool HoldCrash(int, int) override { return Holds; }
+    bool HoldLevelEnd(int) override { return Holds; }
+    void ShowMessage(std::string_view) override {}
+    std::string EnterName(int) override { return Name; }
+};
+
+class QuietSounds final : public Sounds {
+public:
+    bool MixInit() override { return false; }
+    void MixLoadWave(const std::string&, int) override {}
+    void MixPlay(int, int) override {}
+    void MixCloseAll() override {}
+};
+
+// A run of the game on the shipped levels, with the real generator, recorded.
+struct RecordedRun {
+    QuietScreen Screen;
+    FakeTimer Timer;
+    QuietSounds Sound;
+    RandomGenerator Generator;
+    MemoryScoreStore Store;
+    Game TheGame{Screen, Timer, Sound, Generator, Store, ShippedLevels()};
+    TracingRecorder Tracer;
+    RecordedRun() {
+        TheGame.Init();
+        TheGame.SetRecorder(&Tracer);
+    }
+};
+
+} // namespace grelk::testing
