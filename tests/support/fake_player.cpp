@@ -89,7 +89,11 @@ std::optional<KeyCommand> SteeringKey(const Game& game) {
 }
 
 void PlayWell(Game& game, int mostSteps) {
-    for (int step = 0; step < mostSteps && game.LevelInPlay(); ++step) {
+    for (int step = 0; step < mostSteps; ++step) {
+        // A screen that holds a crash or a level end has shown it by the next step.
+        game.CrashShown();
+        game.LevelEndShown();
+        if (!game.LevelInPlay()) return;
         if (game.WaitingForStart()) game.KeyDown(KeyCommand::Space);
         if (const auto key = SteeringKey(game)) game.KeyDown(*key);
         game.Tick();

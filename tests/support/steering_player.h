@@ -12,7 +12,8 @@ namespace grelk::testing {
 std::optional<KeyCommand> SteeringKey(const Game& game);
 
 // Plays the game begun with New Game with that player to its end, or for `mostSteps` steps:
-// Space whenever a level waits, the player's key before each step.
+// Space whenever a level waits, the player's key before each step, and a crash or level end
+// held on screen let through as the screen would.
 void PlayWell(Game& game, int mostSteps);
 
 } // namespace grelk::testing
