@@ -12,11 +12,11 @@ namespace grelk {
 // A replay file holds at most this much; a recording that would grow past it goes on
 // unrecorded and is marked cut short.
 inline constexpr std::size_t MaxReplayBytes = std::size_t{4} << 20;
-// Steps a replay may hold: more than a hundred days of play at the fastest speed, few enough
+// Steps a replay may hold: more than three weeks of play at the fastest speed, few enough
 // that a hostile file cannot keep a check busy for long.
-inline constexpr std::uint32_t MaxReplaySteps = 100'000'000;
+inline constexpr std::uint32_t MaxReplaySteps = 20'000'000;
 // Numbers drawn before the game began; a hostile count must not keep a check busy either.
-inline constexpr std::uint64_t MaxReplayDraws = 100'000'000;
+inline constexpr std::uint64_t MaxReplayDraws = 20'000'000;
 // Names are typed into a field of 20 characters; four bytes each at most in UTF-8.
 inline constexpr std::size_t MaxReplayNameBytes = 80;
 inline constexpr std::size_t MaxReplayPathBytes = 4096;

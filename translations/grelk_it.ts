@@ -473,6 +473,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>il file non esiste.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>è una cartella, non una registrazione.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>non è un file normale.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>è più grande di quanto possa essere una registrazione.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>non si può leggere (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.

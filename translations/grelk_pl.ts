@@ -479,6 +479,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>to folder, nie zapis gry.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>to nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>plik jest większy, niż może być zapis gry.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>nie można go odczytać (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.

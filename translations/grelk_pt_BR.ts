@@ -473,6 +473,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>é uma pasta, não uma gravação.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>é maior do que uma gravação pode ser.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>não pode ser lido (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>A pasta %1 não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 não pode ser gravado: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.

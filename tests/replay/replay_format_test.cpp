@@ -61,7 +61,7 @@ TEST(ReplayFormat, FaultsAreRefusedNamingTheLine) {
         {with("speed 2", "speed 02"), "line 6:"},
         {with("speed 2", "speed  2"), "line 6: words are parted by one space"},
         {with("seed 4000000000", "seed 4294967296"), "line 3: \"seed\" takes whole numbers"},
-        {with("draws 118", "draws 100000001"), "line 4: \"draws\" takes whole numbers"},
+        {with("draws 118", "draws 20000001"), "line 4: \"draws\" takes whole numbers"},
         {with("event 3 key-left", "event 3 key-sideways"), "\"key-sideways\" is not a command."},
         {with("event 3 key-left", "event 3 key-left 1"), "\"key-left\" takes no value."},
         {with("event 9 interval 100", "event 2 interval 100"), "not in the order of their steps"},
