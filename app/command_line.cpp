@@ -131,8 +131,10 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
         result.EditFile = QDir::cleanPath(base.absoluteFilePath(parser.value(edit)));
     }
     if (parser.isSet(verify)) {
-        if (parser.isSet(edit)) return refuse(Translated("--verify and --edit cannot be given together."));
-        if (parser.value(verify).isEmpty()) return refuse(Translated("--verify needs a file name."));
+        if (parser.isSet(edit))
+            return refuse(Translated("--verify and --edit cannot be given together."));
+        if (parser.value(verify).isEmpty())
+            return refuse(Translated("--verify needs a file name."));
         result.What = CommandLine::Action::Verify;
         result.VerifyFile = QDir::cleanPath(base.absoluteFilePath(parser.value(verify)));
         return result;

@@ -32,7 +32,8 @@ ReplayFileRead ReadReplayFile(const QString& path) {
         result.Error = QCoreApplication::translate("ReplayFiles", "it is not a plain file.");
         break;
     case ReadFailure::TooLarge:
-        result.Error = QCoreApplication::translate("ReplayFiles", "it is larger than a replay can be.");
+        result.Error =
+            QCoreApplication::translate("ReplayFiles", "it is larger than a replay can be.");
         break;
     case ReadFailure::Unreadable:
         result.Error = QCoreApplication::translate("ReplayFiles", "it cannot be read (%1).")
@@ -45,7 +46,8 @@ ReplayFileRead ReadReplayFile(const QString& path) {
 QString WriteReplayFile(const QString& path, std::string_view bytes) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return QCoreApplication::translate("ReplayFiles", "The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("ReplayFiles", "The folder %1 cannot be made.")
+            .arg(QDir::toNativeSeparators(folder));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return QCoreApplication::translate("ReplayFiles", "%1 cannot be written: %2")

@@ -21,7 +21,8 @@ void Step(grelk::Game& game, long& steps) {
     constexpr std::array<grelk::KeyCommand, 4> loop = {
         grelk::KeyCommand::Right, grelk::KeyCommand::Down, grelk::KeyCommand::Left,
         grelk::KeyCommand::Up};
-    if (steps > 0 && steps % 5 == 0) game.KeyDown(loop.at(static_cast<std::size_t>((steps / 5 - 1) % 4)));
+    if (steps > 0 && steps % 5 == 0)
+        game.KeyDown(loop.at(static_cast<std::size_t>((steps / 5 - 1) % 4)));
     game.Tick();
     ++steps;
 }
@@ -41,7 +42,8 @@ void StepLoop(benchmark::State& state, grelk::ReplayRecorder* recorder) {
         }
     }
     if (rig.TheGame.Lives() != 5) state.SkipWithError("the worm crashed");
-    if (recorder && recorder->Replay().CutShort) state.counters["cut short at"] = recorder->Replay().CutShortAt;
+    if (recorder && recorder->Replay().CutShort)
+        state.counters["cut short at"] = recorder->Replay().CutShortAt;
 }
 
 void BM_StepUnrecorded(benchmark::State& state) {

@@ -24,14 +24,14 @@ enum class GameCommand : std::uint8_t {
     PauseClicked,
     CrashShown,
     LevelEndShown,
-    CoveredByDialog,  // value: 1 covered, 0 no longer
-    KeepQuickTurn,    // value: 1 on, 0 off
-    SpeedPosition,    // value: the slider position
-    Interval,         // value: the timer's interval applied, in milliseconds
-    Held,             // the screen held the crash or level end of this step
-    Exit,             // the window is closing
-    Signal,           // the program ends on a signal
-    NewGame,          // a new game begins: this one ends
+    CoveredByDialog, // value: 1 covered, 0 no longer
+    KeepQuickTurn,   // value: 1 on, 0 off
+    SpeedPosition,   // value: the slider position
+    Interval,        // value: the timer's interval applied, in milliseconds
+    Held,            // the screen held the crash or level end of this step
+    Exit,            // the window is closing
+    Signal,          // the program ends on a signal
+    NewGame,         // a new game begins: this one ends
 };
 
 // Why a recorded game ended.

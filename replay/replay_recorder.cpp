@@ -54,7 +54,8 @@ void ReplayRecorder::Started(const GameStart& start) {
     replay.CarriedPlaying = start.Playing;
     replay.CarriedPanel = start.LevelPanelShown;
     replay.CarriedDialog = start.CoveredByDialog;
-    if (start.LevelFolder) replay.LevelFolder = OneLine(start.LevelFolder->string(), MaxReplayPathBytes);
+    if (start.LevelFolder)
+        replay.LevelFolder = OneLine(start.LevelFolder->string(), MaxReplayPathBytes);
     used = FixedBytes;
     filesHashed.clear();
     checked = false;

@@ -66,14 +66,14 @@ public:
 };
 
 std::string Describe(const ReplayCheckpoint& c) {
-    return "score " + std::to_string(c.Score) + ", level " + std::to_string(c.Level) +
-           ", lives " + std::to_string(c.Lives) + ", length " + std::to_string(c.Length) +
-           ", head at (" + std::to_string(c.HeadX) + ", " + std::to_string(c.HeadY) + ")";
+    return "score " + std::to_string(c.Score) + ", level " + std::to_string(c.Level) + ", lives " +
+           std::to_string(c.Lives) + ", length " + std::to_string(c.Length) + ", head at (" +
+           std::to_string(c.HeadX) + ", " + std::to_string(c.HeadY) + ")";
 }
 
 std::string Describe(const GameResult& r) {
-    return "score " + std::to_string(r.Score) + ", level " + std::to_string(r.Level) +
-           ", lives " + std::to_string(r.Lives) + ", " + std::string(EndingWord(r.Ending));
+    return "score " + std::to_string(r.Score) + ", level " + std::to_string(r.Level) + ", lives " +
+           std::to_string(r.Lives) + ", " + std::string(EndingWord(r.Ending));
 }
 
 } // namespace
@@ -142,8 +142,8 @@ struct ReplayRunner::Parts final : GameRecorder {
     void Stepping(const Game& played) override {
         if (ended) return;
         const ReplayCheckpoint now = CheckpointOf(played, steps);
-        const bool changed = !seen || now.Score != lastScore || now.Level != lastLevel ||
-                             now.Lives != lastLives;
+        const bool changed =
+            !seen || now.Score != lastScore || now.Level != lastLevel || now.Lives != lastLives;
         seen = true;
         lastScore = now.Score;
         lastLevel = now.Level;
@@ -243,8 +243,8 @@ struct ReplayRunner::Parts final : GameRecorder {
         for (const ReplayLevel& level : replay.Levels) {
             const TextRead read = ReadLevelText(folder / level.File);
             if (!read.Text)
-                Fail(0, "the level file " + level.File + " cannot be read from " +
-                            folder.string() + ".");
+                Fail(0, "the level file " + level.File + " cannot be read from " + folder.string() +
+                            ".");
             else if (LevelHash(*read.Text) != level.Hash)
                 Fail(0, "the level file " + level.File + " in " + folder.string() +
                             " differs from the one recorded.");

@@ -75,7 +75,8 @@ bool PlainText(std::string_view text) {
     for (const char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    const QString decoded =
+        decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     return !decoder.hasError();
 }
 
@@ -117,7 +118,8 @@ private:
             return Fail("the version that recorded it is not a version.");
         r.RecordedBy = std::string(words[1]);
         std::int64_t value = 0;
-        if (!Line("seed", 1) || !Value(words[1], 0, std::numeric_limits<std::uint32_t>::max(), value))
+        if (!Line("seed", 1) ||
+            !Value(words[1], 0, std::numeric_limits<std::uint32_t>::max(), value))
             return false;
         r.Seed = static_cast<std::uint32_t>(value);
         if (!Line("draws", 1) ||
@@ -206,7 +208,8 @@ private:
         if (hash.size() != HashHexDigits ||
             hash.find_first_not_of("0123456789abcdef") != std::string_view::npos)
             return Fail("a level file's hash is 64 lower-case hexadecimal digits.");
-        r.Levels.push_back({static_cast<std::int32_t>(level), std::string(file), std::string(hash)});
+        r.Levels.push_back(
+            {static_cast<std::int32_t>(level), std::string(file), std::string(hash)});
         return true;
     }
 
@@ -226,8 +229,8 @@ private:
             return Fail("\"" + std::string(name->Word) +
                         (TakesValue(*name) ? "\" needs a value." : "\" takes no value."));
         if (words.size() == 4 && !Value(words[3], name->Least, name->Most, value)) return false;
-        r.Events.push_back({static_cast<std::uint32_t>(step), name->Command,
-                            static_cast<std::int32_t>(value)});
+        r.Events.push_back(
+            {static_cast<std::uint32_t>(step), name->Command, static_cast<std::int32_t>(value)});
         return true;
     }
 
@@ -247,10 +250,10 @@ private:
             if (!Value(words[i + 1], bounds[i].first, bounds[i].second, v[i])) return false;
         if (!r.Checkpoints.empty() && static_cast<std::uint32_t>(v[0]) <= r.Checkpoints.back().Step)
             return Fail("the checkpoints are not in the order of their steps.");
-        r.Checkpoints.push_back(
-            {static_cast<std::uint32_t>(v[0]), v[1], static_cast<std::int32_t>(v[2]),
-             static_cast<std::int32_t>(v[3]), static_cast<std::int32_t>(v[4]),
-             static_cast<std::int32_t>(v[5]), static_cast<std::int32_t>(v[6])});
+        r.Checkpoints.push_back({static_cast<std::uint32_t>(v[0]), v[1],
+                                 static_cast<std::int32_t>(v[2]), static_cast<std::int32_t>(v[3]),
+                                 static_cast<std::int32_t>(v[4]), static_cast<std::int32_t>(v[5]),
+                                 static_cast<std::int32_t>(v[6])});
         return true;
     }
 
@@ -283,17 +286,16 @@ private:
     bool Next() {
         if (position >= text.size()) return false;
         const std::size_t end = text.find('\n', position);
-        line = text.substr(position, end == std::string_view::npos ? std::string_view::npos
-                                                                     : end - position);
+        line = text.substr(position,
+                           end == std::string_view::npos ? std::string_view::npos : end - position);
         position = end == std::string_view::npos ? text.size() : end + 1;
         ++lineNumber;
         words.clear();
         std::size_t start = 0;
         while (start <= line.size()) {
             const std::size_t space = line.find(' ', start);
-            words.push_back(line.substr(start, space == std::string_view::npos
-                                                   ? std::string_view::npos
-                                                   : space - start));
+            words.push_back(line.substr(
+                start, space == std::string_view::npos ? std::string_view::npos : space - start));
             if (space == std::string_view::npos) break;
             start = space + 1;
         }
@@ -315,7 +317,8 @@ private:
     bool Expect(std::string_view key, std::size_t count) {
         if (words[0] != key) return Fail("\"" + std::string(key) + "\" was expected here.");
         for (const std::string_view word : words)
-            if (word.empty()) return Fail("words are parted by one space, with none at either end.");
+            if (word.empty())
+                return Fail("words are parted by one space, with none at either end.");
         if (words.size() != count + 1)
             return Fail("\"" + std::string(key) + "\" takes " + std::to_string(count) +
                         (count == 1 ? " value." : " values."));
@@ -389,8 +392,9 @@ std::string ReplayText(const Replay& r) {
     add("interval", number(r.Interval));
     add("speed", number(r.SpeedPosition));
     add("quick-turn", number(r.KeepQuickTurn ? 1 : 0));
-    add("carried", number(r.CarriedLives), number(r.CarriedGrowth), number(r.CarriedPlaying ? 1 : 0),
-        number(r.CarriedPanel ? 1 : 0), number(r.CarriedDialog ? 1 : 0));
+    add("carried", number(r.CarriedLives), number(r.CarriedGrowth),
+        number(r.CarriedPlaying ? 1 : 0), number(r.CarriedPanel ? 1 : 0),
+        number(r.CarriedDialog ? 1 : 0));
     if (r.LevelFolder.empty())
         add("levels", "own");
     else
@@ -420,14 +424,15 @@ std::string ReplayIdentity(const Replay& replay) {
     Replay nameless = replay;
     nameless.Name.clear();
     const std::string text = ReplayText(nameless);
-    return Hex(QCryptographicHash::hash(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
-                                        QCryptographicHash::Sha256));
+    return Hex(
+        QCryptographicHash::hash(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+                                 QCryptographicHash::Sha256));
 }
 
 std::string LevelHash(std::string_view bytes) {
-    return Hex(QCryptographicHash::hash(
-        QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
-        QCryptographicHash::Sha256));
+    return Hex(
+        QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                 QCryptographicHash::Sha256));
 }
 
 } // namespace grelk

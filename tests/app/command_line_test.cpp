@@ -160,8 +160,7 @@ TEST(CommandLine, HelpVersionAndMistakesNeedNoDisplay) {
 // replay checks out (0), does not (1), or could not be read as one (2), always with words.
 TEST(CommandLine, VerifyChecksAReplayWithNoDisplay) {
     GameProcess game;
-    const std::string golden =
-        testing::FixtureText("replays/closed_with_the_window.grelk-replay");
+    const std::string golden = testing::FixtureText("replays/closed_with_the_window.grelk-replay");
     std::string tampered = golden;
     const auto result = tampered.find("result 160");
     ASSERT_NE(result, std::string::npos);
@@ -184,9 +183,18 @@ TEST(CommandLine, VerifyChecksAReplayWithNoDisplay) {
          "",
          "does not check out (it claims score 170, level 2, exit, Ann): step 250: the game ends "
          "with score 160"},
-        {{"--verify", "missing.grelk-replay"}, 2, "", "missing.grelk-replay cannot be read: there is no such file."},
-        {{"--verify", "garbage.grelk-replay"}, 2, "", "is not a replay this game can read: line 1:"},
-        {{"--verify", "newer.grelk-replay"}, 2, "", "made by a newer version of the game (format 9)"},
+        {{"--verify", "missing.grelk-replay"},
+         2,
+         "",
+         "missing.grelk-replay cannot be read: there is no such file."},
+        {{"--verify", "garbage.grelk-replay"},
+         2,
+         "",
+         "is not a replay this game can read: line 1:"},
+        {{"--verify", "newer.grelk-replay"},
+         2,
+         "",
+         "made by a newer version of the game (format 9)"},
         {{"--verify", "."}, 2, "", "it is a folder, not a replay."},
         {{"--verify"}, 2, "", "Missing value after '--verify'."},
     };
@@ -196,7 +204,8 @@ TEST(CommandLine, VerifyChecksAReplayWithNoDisplay) {
         game.Run(verify, c.Arguments);
         const QByteArray out = verify.readAllStandardOutput();
         const QByteArray err = verify.readAllStandardError();
-        EXPECT_EQ(verify.exitCode(), c.Status) << c.Arguments.join(' ').toStdString() << ": " << err.toStdString();
+        EXPECT_EQ(verify.exitCode(), c.Status)
+            << c.Arguments.join(' ').toStdString() << ": " << err.toStdString();
         EXPECT_EQ(out, c.Out) << c.Arguments.join(' ').toStdString();
         EXPECT_TRUE(err.contains(c.Err)) << err.toStdString();
     }

@@ -55,7 +55,8 @@ TEST(ReplayFiles, WhatIsNotAReplayFileIsRefusedInWords) {
     folder.Write("file", "kept");
     const QString why = WriteReplayFile(Text(folder.Path() / "file" / "x.grelk-replay"), "new");
     EXPECT_TRUE(why.contains("cannot be made")) << why.toStdString();
-    EXPECT_EQ(ReadReplayFile(Text(folder.Path() / "file")).Bytes, std::optional<std::string>("kept"));
+    EXPECT_EQ(ReadReplayFile(Text(folder.Path() / "file")).Bytes,
+              std::optional<std::string>("kept"));
 }
 
 } // namespace

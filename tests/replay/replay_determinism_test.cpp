@@ -16,18 +16,19 @@ namespace {
 void PlayAtRandom(RecordedRun& run, std::mt19937& dice) {
     Game& game = run.TheGame;
     const auto roll = [&dice](int sides) { return static_cast<int>(dice() % sides); };
-    constexpr std::array<KeyCommand, 4> Turns = {KeyCommand::Up, KeyCommand::Down,
-                                                 KeyCommand::Left, KeyCommand::Right};
+    constexpr std::array<KeyCommand, 4> Turns = {KeyCommand::Up, KeyCommand::Down, KeyCommand::Left,
+                                                 KeyCommand::Right};
     bool covered = false;
-    for (int action = 0; action < 3000; ++action) {
+    for (int action = 0; action < 1200; ++action) {
         if (game.Phase() == GamePhase::Over || game.Phase() == GamePhase::Idle) return;
         const int r = roll(1000);
-        if (r < 550) {
+        if (r < 750) {
+            // Mostly a good player's key before the step, so many games see later levels.
+            if (roll(10) != 0)
+                if (const auto key = SteeringKey(game)) game.KeyDown(*key);
             if (run.Timer.On) game.Tick();
-        } else if (r < 750) {
-            if (const auto key = SteeringKey(game)) game.KeyDown(*key);
         } else if (r < 830) {
-            game.KeyDown(Turns.at(static_cast<std::size_t>(roll(4))));
+            if (roll(4) == 0) game.KeyDown(Turns.at(static_cast<std::size_t>(roll(4))));
         } else if (r < 880) {
             game.KeyDown(KeyCommand::Space);
         } else if (r < 890) {
@@ -62,6 +63,7 @@ TEST(ReplayDeterminism, AThousandRandomGamesReplayStepForStep) {
     int levelsAboveOne = 0;
     while (games < 1000) {
         RecordedRun run;
+        run.Seed(dice());
         run.Screen.Holds = dice() % 2 == 0;
         if (dice() % 4 == 0) run.TheGame.PlayLevelsFrom(ShippedLevels());
         run.Screen.Name = dice() % 2 == 0 ? "Ann" : "Zoë";
@@ -101,7 +103,7 @@ TEST(ReplayDeterminism, AThousandRandomGamesReplayStepForStep) {
         }
     }
     // The games went beyond the first level often enough to test what comes after it.
-    EXPECT_GT(levelsAboveOne, 50);
+    EXPECT_GT(levelsAboveOne, 100) << levelsAboveOne;
 }
 
 } // namespace

@@ -18,9 +18,9 @@ Replay Sample() {
     r.KeepQuickTurn = true;
     r.LevelFolder = "/home/ann/my levels";
     r.Levels = {{1, "01.lev", std::string(64, 'a')}, {2, "02.lev", std::string(64, 'b')}};
-    r.Events = {{0, GameCommand::KeySpace, 0},   {3, GameCommand::KeyLeft, 0},
+    r.Events = {{0, GameCommand::KeySpace, 0},      {3, GameCommand::KeyLeft, 0},
                 {3, GameCommand::SpeedPosition, 3}, {9, GameCommand::Interval, 100},
-                {9, GameCommand::Held, 0},       {9, GameCommand::CoveredByDialog, 1}};
+                {9, GameCommand::Held, 0},          {9, GameCommand::CoveredByDialog, 1}};
     r.Checkpoints = {{0, 0, 1, 5, 5, 10, 12}, {7, 10, 1, 5, 5, 10, 5}, {9, 10, 1, 4, 6, 0, -1}};
     r.Steps = 12;
     r.Result = {1230, 7, 0, GameEnding::GameOver};

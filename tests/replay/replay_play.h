@@ -28,13 +28,13 @@ inline std::uint64_t Fingerprint(const Game& game) {
     };
     const WormState& w = game.Worm();
     for (const std::int64_t value :
-         {std::int64_t{w.Length}, std::int64_t(w.Heading),
-          std::int64_t(w.LastHeading), std::int64_t(w.TailHeading), std::int64_t{w.HeadX},
-          std::int64_t{w.HeadY}, std::int64_t{w.TailX}, std::int64_t{w.TailY},
-          std::int64_t(game.Phase()), std::int64_t{game.Playing()}, std::int64_t{game.KeyLatch()},
-          std::int64_t{game.Lives()}, std::int64_t{game.CurrentLevel()},
-          std::int64_t{game.GrowCount()}, game.Score(), std::int64_t{game.SpeedPosition()},
-          std::int64_t{game.KeepQuickTurn()}, std::int64_t{game.LevelPanelShown()}})
+         {std::int64_t{w.Length}, std::int64_t(w.Heading), std::int64_t(w.LastHeading),
+          std::int64_t(w.TailHeading), std::int64_t{w.HeadX}, std::int64_t{w.HeadY},
+          std::int64_t{w.TailX}, std::int64_t{w.TailY}, std::int64_t(game.Phase()),
+          std::int64_t{game.Playing()}, std::int64_t{game.KeyLatch()}, std::int64_t{game.Lives()},
+          std::int64_t{game.CurrentLevel()}, std::int64_t{game.GrowCount()}, game.Score(),
+          std::int64_t{game.SpeedPosition()}, std::int64_t{game.KeepQuickTurn()},
+          std::int64_t{game.LevelPanelShown()}})
         mix(value);
     for (std::int32_t y = 0; y <= BoardMax.Y; ++y)
         for (std::int32_t x = 0; x <= BoardMax.X; ++x)
@@ -112,6 +112,11 @@ struct RecordedRun {
     RecordedRun() {
         TheGame.Init();
         TheGame.SetRecorder(&Tracer);
+    }
+    // The generator seeded with `seed` in place of the time of day, so a test repeats.
+    void Seed(unsigned seed) {
+        TheGame.SetUpFrom({seed, 0, Game::SpeedTable()[StartIntervalRow].SpeedInterval,
+                           StartSpeedPosition, false, std::nullopt, 0, 0, false, false, false});
     }
 };
 

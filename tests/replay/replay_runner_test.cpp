@@ -39,9 +39,10 @@ TEST(ReplayRunner, ADifferenceIsNamedWithItsStep) {
     score.Checkpoints[2].Score += 5;
     Replay turn = good;
     // A turn that was never taken: the worm goes another way.
-    const auto key = std::find_if(turn.Events.begin() + 2, turn.Events.end(), [](const ReplayEvent& e) {
-        return e.Command == GameCommand::KeyLeft || e.Command == GameCommand::KeyRight;
-    });
+    const auto key =
+        std::find_if(turn.Events.begin() + 2, turn.Events.end(), [](const ReplayEvent& e) {
+            return e.Command == GameCommand::KeyLeft || e.Command == GameCommand::KeyRight;
+        });
     ASSERT_NE(key, turn.Events.end());
     turn.Events.erase(key);
     Replay result = good;
@@ -50,9 +51,8 @@ TEST(ReplayRunner, ADifferenceIsNamedWithItsStep) {
         const Replay* Changed;
         std::string Words;
     } cases[] = {
-        {&score,
-         "step " + std::to_string(good.Checkpoints[2].Step) + ": the game has score " +
-             std::to_string(good.Checkpoints[2].Score) + ","},
+        {&score, "step " + std::to_string(good.Checkpoints[2].Step) + ": the game has score " +
+                     std::to_string(good.Checkpoints[2].Score) + ","},
         {&turn, "; the recording has"},
         {&result, "the game ends with score"},
     };

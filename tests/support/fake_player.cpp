@@ -2,7 +2,6 @@
 #include "tests/support/steering_player.h"
 
 #include <array>
-#include <deque>
 #include <limits>
 
 namespace grelk::testing {
@@ -31,18 +30,24 @@ bool Food(std::int32_t code) {
     return code == TileZimble || code == TileHeart || code == TileWarp;
 }
 
-// Steps from (x, y) to the nearest food over open cells, and the open cells reached.
-std::pair<int, int> Search(const Board& board, int x, int y) {
+// Steps from (x, y) to the nearest food over open cells, and the open cells reached; the
+// search stops once it has found food and `enough` cells.
+std::pair<int, int> Search(const Board& board, int x, int y, int enough) {
     std::array<bool, FieldCells> seen{};
-    std::deque<std::array<int, 3>> queue{{x, y, 0}};
+    std::array<std::array<int, 3>, FieldCells> queue{};
+    std::size_t head = 0;
+    std::size_t tail = 0;
+    queue.at(tail++) = {x, y, 0};
     seen.at(static_cast<std::size_t>(y * FieldColumns + x)) = true;
     int nearest = std::numeric_limits<int>::max();
     int reached = 0;
-    while (!queue.empty()) {
-        const auto [cx, cy, distance] = queue.front();
-        queue.pop_front();
+    while (head < tail) {
+        const auto [cx, cy, distance] = queue.at(head++);
         ++reached;
-        if (Food(board.At(cx, cy)) && distance < nearest) nearest = distance;
+        // Taken in order of distance: the first food is the nearest.
+        if (nearest == std::numeric_limits<int>::max() && Food(board.At(cx, cy)))
+            nearest = distance;
+        if (nearest != std::numeric_limits<int>::max() && reached >= enough) break;
         for (const Way& way : Ways) {
             const int nx = cx + way.Dx;
             const int ny = cy + way.Dy;
@@ -50,7 +55,7 @@ std::pair<int, int> Search(const Board& board, int x, int y) {
             auto& mark = seen.at(static_cast<std::size_t>(ny * FieldColumns + nx));
             if (mark) continue;
             mark = true;
-            queue.push_back({nx, ny, distance + 1});
+            queue.at(tail++) = {nx, ny, distance + 1};
         }
     }
     return {nearest, reached};
@@ -68,7 +73,7 @@ std::optional<KeyCommand> SteeringKey(const Game& game) {
         const int x = worm.HeadX + way.Dx;
         const int y = worm.HeadY + way.Dy;
         if (!Open(board, x, y)) continue;
-        const auto found = Search(board, x, y);
+        const auto found = Search(board, x, y, worm.Length);
         // Food within reach first, the nearest; else the most room. Room too small for the worm
         // is a trap, whatever food lies in it.
         const bool trap = found.second < worm.Length;
