@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -57,14 +58,23 @@ void BM_StepRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_StepRecorded);
 
-// A good player's game through every shipped level, recorded once.
+// A good player's game through every shipped level, recorded once: the player's best of a run
+// of games, the first to reach level 99.
 const grelk::Replay& WholeGame() {
     static const grelk::Replay replay = [] {
         grelk::testing::RecordedRun run;
-        run.TheGame.NewGame();
-        grelk::testing::PlayWell(run.TheGame, 400'000);
+        run.Seed(1);
+        for (int game = 0; game < 300; ++game) {
+            run.TheGame.NewGame();
+            grelk::testing::PlayWell(run.TheGame, 400'000);
+            if (run.TheGame.CurrentLevel() >= grelk::MaxLevel) break;
+        }
         run.TheGame.Unload();
-        return run.Tracer.Games.at(0).first;
+        const auto best = std::max_element(run.Tracer.Games.begin(), run.Tracer.Games.end(),
+                                           [](const auto& a, const auto& b) {
+                                               return a.first.Result.Level < b.first.Result.Level;
+                                           });
+        return best->first;
     }();
     return replay;
 }

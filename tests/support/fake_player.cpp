@@ -94,13 +94,22 @@ std::optional<KeyCommand> SteeringKey(const Game& game) {
 }
 
 void PlayWell(Game& game, int mostSteps) {
+    // Food out of reach (in a closed pocket) is left for a crash to place anew.
+    constexpr int Hungry = 400;
+    int sinceFood = 0;
+    std::int64_t score = game.Score();
+    std::int32_t lives = game.Lives();
     for (int step = 0; step < mostSteps; ++step) {
         // A screen that holds a crash or a level end has shown it by the next step.
         game.CrashShown();
         game.LevelEndShown();
         if (!game.LevelInPlay()) return;
+        if (game.Score() != score || game.Lives() != lives) sinceFood = 0;
+        score = game.Score();
+        lives = game.Lives();
         if (game.WaitingForStart()) game.KeyDown(KeyCommand::Space);
-        if (const auto key = SteeringKey(game)) game.KeyDown(*key);
+        if (++sinceFood < Hungry)
+            if (const auto key = SteeringKey(game)) game.KeyDown(*key);
         game.Tick();
     }
 }
