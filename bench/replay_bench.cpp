@@ -64,6 +64,7 @@ const grelk::Replay& WholeGame() {
     static const grelk::Replay replay = [] {
         grelk::testing::RecordedRun run;
         run.Seed(1);
+        run.Tracer.KeepStates = false;
         for (int game = 0; game < 300; ++game) {
             run.TheGame.NewGame();
             grelk::testing::PlayWell(run.TheGame, 400'000);

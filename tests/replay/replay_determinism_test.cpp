@@ -89,17 +89,17 @@ TEST(ReplayDeterminism, AThousandRandomGamesReplayStepForStep) {
             const ReplayRead read = ParseReplay(ReplayText(replay));
             ASSERT_TRUE(read.Replay) << read.Error;
             ASSERT_EQ(*read.Replay, replay);
-            std::vector<std::uint64_t> replayed;
+            std::vector<StepState> replayed;
             ReplayRunner runner(*read.Replay, ShippedLevels());
             runner.OnStep([&replayed](std::uint32_t, const Game& game) {
-                replayed.push_back(Fingerprint(game));
+                replayed.push_back(StateOf(game));
             });
             const ReplayCheck check = runner.Run();
             ASSERT_TRUE(check.Matches) << "game " << games << ": " << check.Difference << "\n"
                                        << ReplayText(replay);
             ASSERT_EQ(replayed.size(), trace.size());
             for (std::size_t step = 0; step < trace.size(); ++step)
-                ASSERT_EQ(replayed[step], trace[step]) << "game " << games << ", step " << step;
+                ASSERT_TRUE(replayed[step] == trace[step]) << "game " << games << ", step " << step;
         }
     }
     // The games went beyond the first level often enough to test what comes after it.

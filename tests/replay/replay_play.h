@@ -1,7 +1,7 @@
 #pragma once
 
-// What the replay tests share: a game over quiet ports on the shipped levels, a recorder that
-// also notes the whole state before every step, and the state's fingerprint.
+// What the replay tests share: a game over quiet ports on the shipped levels, and a recorder
+// that also notes the whole state before every step.
 
 #include "flow/game.h"
 #include "replay/replay_recorder.h"
@@ -20,7 +20,13 @@ inline std::filesystem::path ShippedLevels() {
 }
 
 // Everything a step can change: a replay that differs anywhere differs here.
-inline std::uint64_t Fingerprint(const Game& game) {
+struct StepState {
+    std::uint64_t Numbers = 0;
+    Board Cells;
+    bool operator==(const StepState&) const = default;
+};
+
+inline StepState StateOf(const Game& game) {
     std::uint64_t hash = 14695981039346656037ULL;
     const auto mix = [&hash](std::int64_t value) {
         hash ^= static_cast<std::uint64_t>(value);
@@ -36,25 +42,25 @@ inline std::uint64_t Fingerprint(const Game& game) {
           std::int64_t{game.SpeedPosition()}, std::int64_t{game.KeepQuickTurn()},
           std::int64_t{game.LevelPanelShown()}})
         mix(value);
-    for (std::int32_t y = 0; y <= BoardMax.Y; ++y)
-        for (std::int32_t x = 0; x <= BoardMax.X; ++x)
-            mix(game.Board().At(x, y));
-    return hash;
+    return {hash, game.Board()};
 }
 
 // Records as a ReplayRecorder does, and keeps the fingerprint before every step of each game.
 class TracingRecorder final : public GameRecorder {
 public:
     ReplayRecorder Recorder;
-    std::vector<std::uint64_t> Trace;
-    std::vector<std::pair<Replay, std::vector<std::uint64_t>>> Games;
+    // Off, only the replays are kept (a long run of long games).
+    bool KeepStates = true;
+    std::vector<StepState> Trace;
+    // Each game's replay, and its state before every step while it was recorded.
+    std::vector<std::pair<Replay, std::vector<StepState>>> Games;
 
     void Started(const GameStart& start) override {
         Trace.clear();
         Recorder.Started(start);
     }
     void Stepping(const Game& game) override {
-        Trace.push_back(Fingerprint(game));
+        if (KeepStates) Trace.push_back(StateOf(game));
         Recorder.Stepping(game);
     }
     void Command(GameCommand command, std::int32_t value) override {
