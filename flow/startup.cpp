@@ -209,6 +209,8 @@ bool Game::Restore(const Position& p) {
     if (!wormFits || !phaseFits || p.CurrentLevel < 0 || p.Score < 0 || p.GrowCount < 0 ||
         p.NewRank < 0 || p.NewRank > TopScoreRows)
         return false;
+    // A game whose state is replaced no longer follows from its start: it is not recorded on.
+    recording = false;
     field.SetWorm(p.Worm);
     lives = p.Lives;
     currentLevel = p.CurrentLevel;
