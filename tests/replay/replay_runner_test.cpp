@@ -106,6 +106,17 @@ TEST(ReplayRunner, ARecordingPastItsBoundIsCutShort) {
                                     ": it can be watched but not checked.");
 }
 
+// A game whose position was put in place from outside no longer follows from its start.
+TEST(ReplayRunner, AGameRestoredMidwayIsNotKept) {
+    RecordedRun run;
+    run.TheGame.NewGame();
+    PlayWell(run.TheGame, 20);
+    ASSERT_TRUE(run.TheGame.Restore(run.TheGame.CurrentPosition()));
+    PlayWell(run.TheGame, 20);
+    run.TheGame.Unload();
+    EXPECT_TRUE(run.Tracer.Games.empty());
+}
+
 TEST(ReplayRunner, TheResultReadsAsAPlayerWouldSayIt) {
     EXPECT_EQ(ResultLine({1230, 7, 0, GameEnding::GameOver}, "Ann"),
               "score 1230, level 7, game over, Ann");
