@@ -6,6 +6,7 @@
 #include "replay/replay_recorder.h"
 #include "replay/replay_text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace grelk {
@@ -230,6 +231,16 @@ struct ReplayRunner::Parts final : GameRecorder {
         }
     }
 
+    // A dialog the ending itself opened (the name entry, a message) covered the window while
+    // the game was ending; it is all a recording may hold after the game's end.
+    bool OnlyDialogsLeft() const {
+        return std::all_of(replay.Events.begin() + static_cast<std::ptrdiff_t>(nextEvent),
+                           replay.Events.end(), [this](const ReplayEvent& event) {
+                               return event.Step == steps &&
+                                      event.Command == GameCommand::CoveredByDialog;
+                           });
+    }
+
     // The commands recorded after the steps so far.
     void ApplyDue() {
         while (!ended && !Failed() && nextEvent < replay.Events.size() &&
@@ -282,7 +293,7 @@ struct ReplayRunner::Parts final : GameRecorder {
             else if (steps < replay.Steps)
                 Fail(steps, "the game ends here; the recording goes on to step " +
                                 std::to_string(replay.Steps) + ".");
-            else if (nextEvent < replay.Events.size())
+            else if (!OnlyDialogsLeft())
                 Fail(steps, "the game ends before the recording's last commands.");
             else if (result != replay.Result)
                 Fail(steps, "the game ends with " + Describe(result) + "; the recording with " +

@@ -20,6 +20,7 @@ void PlayAtRandom(RecordedRun& run, std::mt19937& dice) {
                                                  KeyCommand::Right};
     bool covered = false;
     for (int action = 0; action < 1200; ++action) {
+        run.Screen.Uncover();
         if (game.Phase() == GamePhase::Over || game.Phase() == GamePhase::Idle) return;
         const int r = roll(1000);
         if (r < 750) {
@@ -69,9 +70,11 @@ TEST(ReplayDeterminism, AThousandRandomGamesReplayStepForStep) {
         run.Screen.Name = dice() % 2 == 0 ? "Ann" : "Zoë";
         // Several games a run, so the generator is well into its sequence at most starts.
         for (int g = 0; g < 8; ++g) {
+            run.Screen.Uncover();
             run.TheGame.NewGame();
             PlayAtRandom(run, dice);
         }
+        run.Screen.Uncover();
         switch (dice() % 3) {
         case 0:
             run.TheGame.Unload();

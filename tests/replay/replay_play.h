@@ -77,11 +77,23 @@ public:
     }
 };
 
-// A screen nobody looks at; it holds crashes and level ends when told to.
+// A screen nobody looks at; it holds crashes and level ends when told to. Its name entry and
+// message boxes cover the window as the main window's do: the game is told at once, from inside
+// its own call, and told the cover has gone once that call has returned (Uncover).
 class QuietScreen final : public Screen {
 public:
     bool Holds = false;
     std::string Name = "Ann";
+    Game* Covers = nullptr;
+    bool Covered = false;
+    void Cover() {
+        if (Covers && !Covered) Covers->SetCoveredByDialog(true);
+        Covered = Covers != nullptr;
+    }
+    void Uncover() {
+        if (Covered) Covers->SetCoveredByDialog(false);
+        Covered = false;
+    }
     void PaintTile(int, int, int) override {}
     void ClearField() override {}
     void ShowScore(std::string_view) override {}
@@ -94,8 +106,11 @@ public:
     void SetPausePressed(bool) override {}
     bool HoldCrash(int, int) override { return Holds; }
     bool HoldLevelEnd(int) override { return Holds; }
-    void ShowMessage(std::string_view) override {}
-    std::string EnterName(int) override { return Name; }
+    void ShowMessage(std::string_view) override { Cover(); }
+    std::string EnterName(int) override {
+        Cover();
+        return Name;
+    }
 };
 
 class QuietSounds final : public Sounds {
@@ -116,6 +131,7 @@ struct RecordedRun {
     Game TheGame{Screen, Timer, Sound, Generator, Store, ShippedLevels()};
     TracingRecorder Tracer;
     RecordedRun() {
+        Screen.Covers = &TheGame;
         TheGame.Init();
         TheGame.SetRecorder(&Tracer);
     }
