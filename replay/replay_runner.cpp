@@ -95,7 +95,12 @@ struct ReplayRunner::Parts final : GameRecorder {
           std::optional<std::filesystem::path> folder)
         : replay(recorded), programFolder(std::move(program)), levelFolder(std::move(folder)),
           game(screen, timer, sounds, generator, store, programFolder) {
-        if (!levelFolder && !replay.LevelFolder.empty()) levelFolder = replay.LevelFolder;
+        // The game's own levels are the program folder's; only a practice game's folder can be
+        // stood in for.
+        if (replay.LevelFolder.empty())
+            levelFolder.reset();
+        else if (!levelFolder)
+            levelFolder = replay.LevelFolder;
         screen.Name = replay.Name;
         screen.Holds = [this] { return TakeHeld(); };
     }

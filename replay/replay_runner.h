@@ -29,7 +29,7 @@ struct ReplayCheck {
 class ReplayRunner {
 public:
     // `programFolder` holds the game's own levels; `levelFolder`, when given, stands in for the
-    // folder of a replay recorded from another one.
+    // folder of a practice game's replay (one recorded from another folder).
     ReplayRunner(const Replay& replay, std::filesystem::path programFolder,
                  std::optional<std::filesystem::path> levelFolder = std::nullopt);
     ~ReplayRunner();

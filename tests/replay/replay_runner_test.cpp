@@ -65,7 +65,9 @@ TEST(ReplayRunner, ADifferenceIsNamedWithItsStep) {
 }
 
 TEST(ReplayRunner, ALevelFileThatDiffersIsNamed) {
-    const Replay replay = GoodGame(60);
+    Replay replay = GoodGame(60);
+    // As if played from a folder of the player's, which the test's folder stands in for.
+    replay.LevelFolder = "/nowhere";
     TempFolder folder;
     for (const ReplayLevel& level : replay.Levels) {
         std::ifstream in(ShippedLevels() / level.File, std::ios::binary);
