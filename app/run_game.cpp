@@ -8,6 +8,7 @@
 #include "app/live_preferences.h"
 #include "app/preferences_store.h"
 #include "app/program_folder.h"
+#include "app/replay_commands.h"
 #include "app/replay_files.h"
 #include "app/single_copy.h"
 #include "app/sound_device_hold.h"
@@ -115,6 +116,7 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     window.SetZoomInForce(zoom);
     window.Load();
     game.TheGame().SetRecorder(&recorder);
+    new ReplayCommands(window, game.TheGame());
     if (carried.SpeedPosition != 0) {
         game.TheGame().SetSpeedPosition(carried.SpeedPosition);
         game.TheGame().ApplySpeed();

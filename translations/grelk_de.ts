@@ -1145,6 +1145,33 @@ Eine Kopie in ihrem alten Zustand liegt unter
     </message>
 </context>
 <context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Aufzeichnung exportieren</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Aufzeichnungen (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Aufzeichnung exportieren…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Noch gibt es keine Aufzeichnung zum Exportieren: Die Aufzeichnung eines Spiels wird gespeichert, sobald es zu Ende ist.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>Die Aufzeichnung wurde nicht exportiert.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>

@@ -1145,6 +1145,33 @@ Se guarda una copia tal como estaba en
     </message>
 </context>
 <context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Exportar grabación</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Grabaciones (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Exportar grabación…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Todavía no hay ninguna grabación que exportar: la grabación de una partida se guarda cuando la partida termina.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>La grabación no se ha exportado.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>

@@ -1145,6 +1145,33 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     </message>
 </context>
 <context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Exporter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Enregistrements (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Exporter l’enregistrement…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Il n’y a pas encore d’enregistrement à exporter : celui d’une partie est gardé une fois la partie finie.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>L’enregistrement n’a pas été exporté.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>

@@ -1145,6 +1145,33 @@ Una copia del file com&apos;era è conservata in
     </message>
 </context>
 <context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Esporta registrazione</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Registrazioni (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Esporta registrazione…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Non c’è ancora una registrazione da esportare: la registrazione di una partita viene conservata quando la partita è finita.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>La registrazione non è stata esportata.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>

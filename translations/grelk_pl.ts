@@ -1151,6 +1151,33 @@ Jego kopię w dotychczasowym stanie zachowano w
     </message>
 </context>
 <context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Eksportuj zapis gry</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Zapisy gry (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Eksportuj zapis gry…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Nie ma jeszcze zapisu do wyeksportowania: zapis gry jest zachowywany po jej zakończeniu.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>Zapis gry nie został wyeksportowany.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>

@@ -1145,6 +1145,33 @@ Uma cópia dele como estava foi guardada em
     </message>
 </context>
 <context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Exportar gravação</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Gravações (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Exportar gravação…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Ainda não há gravação para exportar: a gravação de uma partida é guardada quando a partida termina.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>A gravação não foi exportada.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>

@@ -1151,6 +1151,33 @@ A copy of it as it was is kept at
     </message>
 </context>
 <context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Экспорт записи игры</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Записи игр (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Экспорт записи игры…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Пока нечего экспортировать: запись игры сохраняется, когда игра окончена.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>Запись игры не экспортирована.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::ScreenReaderNews</name>
     <message>
         <source>Play field</source>
