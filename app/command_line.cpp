@@ -80,7 +80,14 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
         Translated("Open FILE in the level editor, making a new level there if there is none. "
                    "With the game already running, its editor opens FILE."),
         Translated("FILE"));
-    parser.addOptions({help, version, levels, edit});
+    const QCommandLineOption verify(
+        QStringLiteral("verify"),
+        Translated("Check the replay FILE: play its game again with no window and print how it "
+                   "ended. Exit status 0 when it ends as recorded, 1 when it does not, 2 when "
+                   "FILE cannot be read as a replay. With --levels, a practice game's levels "
+                   "come from FOLDER."),
+        Translated("FILE"));
+    parser.addOptions({help, version, levels, edit, verify});
     for (const char* name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -133,6 +140,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
     if (parser.isSet(edit)) {
         if (parser.value(edit).isEmpty()) return refuse(Translated("--edit needs a file name."));
         result.EditFile = QDir::cleanPath(base.absoluteFilePath(parser.value(edit)));
+    }
+    if (parser.isSet(verify)) {
+        if (parser.isSet(edit))
+            return refuse(Translated("--verify and --edit cannot be given together."));
+        if (parser.value(verify).isEmpty())
+            return refuse(Translated("--verify needs a file name."));
+        result.What = CommandLine::Action::Verify;
+        result.VerifyFile = QDir::cleanPath(base.absoluteFilePath(parser.value(verify)));
+        return result;
     }
     for (const QString& name : parser.optionNames())
         if (name != edit.names().constFirst()) result.OtherOptions = true;

@@ -15,6 +15,7 @@ struct CommandLine {
         Help,    // print Text on standard output and end
         Version, // print Text on standard output and end
         Refused, // print Text (why, then the usage) on standard error and end with status 2
+        Verify,  // check the replay VerifyFile with no window and end
     };
     Action What = Action::Play;
     QString Text;
@@ -22,6 +23,8 @@ struct CommandLine {
     QString LevelsFolder;
     // --edit: the level file to open in the editor, absolute; empty if none.
     QString EditFile;
+    // --verify: the replay to check, absolute.
+    QString VerifyFile;
     // An option besides --edit was given: a running copy cannot take it.
     bool OtherOptions = false;
 };

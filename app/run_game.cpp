@@ -8,9 +8,12 @@
 #include "app/live_preferences.h"
 #include "app/preferences_store.h"
 #include "app/program_folder.h"
+#include "app/replay_commands.h"
+#include "app/replay_files.h"
 #include "app/single_copy.h"
 #include "app/sound_device_hold.h"
 #include "app/system_report.h"
+#include "app/verify_replay.h"
 #include "common/log.h"
 #include "common/qt_text.h"
 #include "common/version.h"
@@ -18,6 +21,7 @@
 #include "flow/random_generator.h"
 #include "input/gamepad.h"
 #include "packaging/install_dirs.h"
+#include "replay/replay_recorder.h"
 #include "sound/audio_report.h"
 #include "sound/deferred_sounds.h"
 #include "sound/sdl_mixer_library.h"
@@ -138,12 +142,17 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     SettingsStore store;
     // Saves killed part-way leave their temporary files; they are cleared on the way in.
     store.RemoveLeftovers();
+    // Every game is recorded; the last one's replay is kept as it ends.
+    ReplayRecorder recorder;
+    recorder.OnEnded([](const Replay& replay) { KeepLastGameReplay(replay); });
     GameAssembly game(sounds, random, store,
                       FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
                                         DataFolderFromExecutable));
     MainWindow& window = game.Window();
     window.SetZoomInForce(zoom);
     window.Load();
+    game.TheGame().SetRecorder(&recorder);
+    new ReplayCommands(window, game.TheGame());
     if (carried.SpeedPosition != 0) {
         game.TheGame().SetSpeedPosition(carried.SpeedPosition);
         game.TheGame().ApplySpeed();
@@ -225,6 +234,14 @@ int RunGame(int argc, char** argv) {
     case CommandLine::Action::Refused:
         std::fputs(command.Text.toLocal8Bit().constData(), stderr);
         return 2;
+    case CommandLine::Action::Verify: {
+        // No window, no sound, no lock: only the program's own folder, for its levels.
+        const QCoreApplication checker(argc, argv);
+        return VerifyReplay(command.VerifyFile, command.LevelsFolder,
+                            FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
+                                              DataFolderFromExecutable),
+                            stdout, stderr);
+    }
     case CommandLine::Action::Play:
         break;
     }

@@ -2,6 +2,8 @@
 
 #include "common/game_numbers.h"
 #include "common/ports.h"
+#include "flow/game_recorder.h"
+#include "flow/random_generator.h"
 #include "flow/speed_table.h"
 #include "playfield/field.h"
 #include "playfield/level_faults.h"
@@ -162,6 +164,12 @@ public:
     // Whether the game in play (or the last one) is entered in the top-ten table.
     bool Ranked() const { return !practiceFolder.has_value(); }
 
+    // Told of every game from the next New Game on; nothing stops the telling. Not owned.
+    void SetRecorder(GameRecorder* told) { recorder = told; }
+    // Puts the game where a recorded game stood before its New Game: the generator as far into
+    // its sequence, the speed, the preferences and what the game before had left.
+    void SetUpFrom(const GameStart& start);
+
 private:
     // Tests reach the procedures below through it, to check each rule on its own.
     friend struct testing::GameProcedures;
@@ -179,11 +187,17 @@ private:
     // The level file that level `level` is played from, or nothing when there is no level file.
     std::optional<std::filesystem::path> LevelFileFor(std::int32_t level) const;
 
+    // A key press taken in, once held crashes and level ends have been ruled out.
+    void PressKey(KeyCommand key);
     // The turn kept while the latch was taken, pressed now that the step has freed it.
     void TakeKeptTurn();
     void PauseToggle();
     void SetPhase(GamePhase next);
     void SetScore(std::int64_t value);
+    // Tells the recorder, if any, of a command taken while a game is recorded.
+    void Record(GameCommand command, std::int32_t value = 0);
+    // Ends the game being recorded, if one is, for the reason `why`.
+    void RecordEnd(GameEnding why);
     // Takes `count` lives at once: one for a crash, all for a game ended by closing.
     Outcome LoseLives(std::int32_t count);
     // A crash's own effects: the death sound, the table reloaded, the lives taken and shown.
@@ -207,7 +221,8 @@ private:
     Screen& screen;
     GameTimer& timer;
     Sounds& sounds;
-    Random& random;
+    // The generator given, counted so a recorded game knows where in its sequence it began.
+    CountedRandom random;
     std::filesystem::path programFolder;
     // The folder chosen for the next game, and the one of the game in play; none for the
     // game's own levels.
@@ -238,6 +253,11 @@ private:
     bool enterWithoutDialog = false;
     // The window is closing: a practice game ending now is not told it was not ranked.
     bool closing = false;
+    GameRecorder* recorder = nullptr;
+    // A game started since the recorder was set has not ended yet.
+    bool recording = false;
+    // The game is closing or ending on a signal: the commands it gives itself are not recorded.
+    bool ending = false;
     // The level files whose faults the player has been told of in this run.
     std::set<std::string> levelFilesTold;
 };

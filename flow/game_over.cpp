@@ -21,6 +21,9 @@ void Game::GameOver() {
         screen.ShowMessage(Utf8(QCoreApplication::translate("Game", PracticeGameOverText)));
     // Said on the field once the name entry is done: it stays until New Game.
     if (phase == GamePhase::Over) screen.ShowGameOver(true);
+    RecordEnd(closing              ? GameEnding::Exit
+              : enterWithoutDialog ? GameEnding::Signal
+                                   : GameEnding::GameOver);
 }
 
 void Game::EnterRow() {
@@ -28,9 +31,11 @@ void Game::EnterRow() {
     // The timer is off, so no movement step runs while the name is typed.
     if (enterWithoutDialog) {
         scores.SetName(newRank, scores.LastTypedName());
+        if (recording && recorder) recorder->NameEntered(scores.LastTypedName());
     } else {
         std::string name = screen.EnterName(newRank);
         scores.SetName(newRank, name);
+        if (recording && recorder) recorder->NameEntered(name);
         scores.SetLastTypedName(std::move(name));
     }
     SaveScores();

@@ -23,12 +23,35 @@ Heading Wanted(KeyCommand key) {
     return Heading::None;
 }
 
+GameCommand Recorded(KeyCommand key) {
+    switch (key) {
+    case KeyCommand::Up:
+        return GameCommand::KeyUp;
+    case KeyCommand::Down:
+        return GameCommand::KeyDown;
+    case KeyCommand::Left:
+        return GameCommand::KeyLeft;
+    case KeyCommand::Right:
+        return GameCommand::KeyRight;
+    case KeyCommand::Space:
+        return GameCommand::KeySpace;
+    case KeyCommand::Other:
+        break;
+    }
+    return GameCommand::KeyOther;
+}
+
 } // namespace
 
 void Game::KeyDown(KeyCommand key) {
     // A crash or a level end held on screen takes no keys: a Space must not start a level not yet
     // seen.
     if (phase == GamePhase::Crashed || phase == GamePhase::LevelEnded) return;
+    Record(Recorded(key));
+    PressKey(key);
+}
+
+void Game::PressKey(KeyCommand key) {
     // Space only starts a level that is set up; before the first game and after game over it
     // is just another key.
     if (key == KeyCommand::Space && LevelInPlay()) {
@@ -55,6 +78,7 @@ void Game::KeyDown(KeyCommand key) {
 }
 
 void Game::SetKeepQuickTurn(bool keep) {
+    Record(GameCommand::KeepQuickTurn, keep ? 1 : 0);
     keepQuickTurn = keep;
     if (!keep) keptTurn.reset();
 }
@@ -63,7 +87,7 @@ void Game::TakeKeptTurn() {
     if (!keptTurn) return;
     const KeyCommand key = *keptTurn;
     keptTurn.reset();
-    KeyDown(key);
+    if (phase != GamePhase::Crashed && phase != GamePhase::LevelEnded) PressKey(key);
 }
 
 } // namespace grelk

@@ -48,6 +48,7 @@ Outcome Game::LoadLevel() {
     // A level that reads is laid out as it reads and played, however harsh: a worm that
     // crashes at once loses an ordinary life.
     const ParsedLevel level = ParseLevel(*read.Text);
+    if (recording && recorder) recorder->LevelRead(currentLevel, *path, *read.Text);
 
     keyLatch = false;
     keptTurn.reset();

@@ -48,6 +48,7 @@ Outcome Game::LevelOrGameOver() {
 
 void Game::CrashShown() {
     if (phase != GamePhase::Crashed) return;
+    Record(GameCommand::CrashShown);
     holdSeen = true;
     if (coveredByDialog) {
         qCDebug(lcGame) << "crash seen; the level waits for the dialog to close";
@@ -58,6 +59,7 @@ void Game::CrashShown() {
 
 void Game::LevelEndShown() {
     if (phase != GamePhase::LevelEnded) return;
+    Record(GameCommand::LevelEndShown);
     holdSeen = true;
     if (coveredByDialog) {
         qCDebug(lcGame) << "level end seen; the next level waits for the dialog to close";
@@ -67,6 +69,7 @@ void Game::LevelEndShown() {
 }
 
 void Game::SetCoveredByDialog(bool covered) {
+    Record(GameCommand::CoveredByDialog, covered ? 1 : 0);
     coveredByDialog = covered;
     if (covered || !holdSeen) return;
     EndCrashHold();
@@ -99,6 +102,7 @@ Outcome Game::EndLevel() {
     qCDebug(lcGame) << "level complete; next level" << currentLevel;
     // A screen that holds the level end in view sets the next level up once it has been seen.
     if (screen.HoldLevelEnd(currentLevel - 1)) {
+        Record(GameCommand::Held);
         SetPhase(GamePhase::LevelEnded);
         return Outcome::LevelWaits;
     }

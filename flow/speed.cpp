@@ -6,10 +6,12 @@ namespace grelk {
 
 void Game::SetSpeedPosition(int position) {
     speedPosition = std::clamp(position, SlowestSpeed, FastestSpeed);
+    Record(GameCommand::SpeedPosition, speedPosition);
 }
 
 void Game::ApplySpeed() {
     timer.SetInterval(Speeds[static_cast<std::size_t>(speedPosition)].SpeedInterval);
+    Record(GameCommand::Interval, timer.Interval());
 }
 
 const SpeedTableRows& Game::SpeedTable() {

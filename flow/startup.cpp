@@ -17,7 +17,7 @@ constexpr std::array<const char*, 5> SoundFiles = {"move.wav", "death.wav", "zim
 Game::Game(Screen& screenPort, GameTimer& timerPort, Sounds& soundsPort, Random& randomPort,
            ScoreStore& storePort, std::filesystem::path folder)
     : screen(screenPort), timer(timerPort), sounds(soundsPort), random(randomPort),
-      programFolder(std::move(folder)), field(screenPort, randomPort), scores(storePort) {}
+      programFolder(std::move(folder)), field(screenPort, random), scores(storePort) {}
 
 void Game::Init() {
     sounds.MixInit();
@@ -33,12 +33,25 @@ void Game::Init() {
 }
 
 void Game::NewGame() {
+    Record(GameCommand::NewGame);
     // A crash still held on screen is let through first, so a finished game is ranked.
     LetHoldThrough();
+    RecordEnd(GameEnding::NewGame);
     screen.ShowGameOver(false);
     practiceFolder = chosenFolder;
     currentLevel = 1;
-    if (LoadLevel() != Outcome::LevelWaits) return;
+    if (recorder) {
+        recorder->Started({random.SeedValue(), random.Draws(), timer.Interval(), speedPosition,
+                           keepQuickTurn, practiceFolder, lives, growCount, playing,
+                           levelPanelShown, coveredByDialog});
+        recording = true;
+        ending = false;
+    }
+    if (LoadLevel() != Outcome::LevelWaits) {
+        // No game began: there is nothing to keep.
+        recording = false;
+        return;
+    }
     SetPhase(GamePhase::WaitingForSpace);
     screen.SetPausePressed(false);
     SetScore(0);
@@ -67,6 +80,7 @@ bool Game::LevelInPlay() const {
 }
 
 void Game::Pause() {
+    Record(GameCommand::Pause);
     // A dialog opened during a crash's or a level end's hold comes after what follows it.
     LetHoldThrough();
     if (!playing) return;
@@ -79,6 +93,7 @@ void Game::Pause() {
 }
 
 void Game::UnPause() {
+    Record(GameCommand::UnPause);
     if (!playing) return;
     if (phase == GamePhase::Paused)
         SetPhase(pausedWhileWaiting ? GamePhase::WaitingForSpace : GamePhase::Running);
@@ -87,6 +102,7 @@ void Game::UnPause() {
 }
 
 void Game::PauseClicked() {
+    Record(GameCommand::PauseClicked);
     if (levelPanelShown && WaitingForStart()) return;
     PauseToggle();
     // The look follows the game, whatever the click did to it.
@@ -107,15 +123,21 @@ void Game::PauseToggle() {
 }
 
 void Game::Unload() {
+    Record(GameCommand::Exit);
+    // What the closing does on its own way is not recorded: a replay closes the same way.
+    ending = true;
     Pause();
     closing = true;
     // A game still in play ends as if its last life were lost, so it is ranked.
     if (playing) LoseLives(lives);
+    RecordEnd(GameEnding::Exit);
     sounds.MixCloseAll();
     qCDebug(lcGame) << "closed";
 }
 
 void Game::EndBySignal() {
+    Record(GameCommand::Signal);
+    ending = true;
     // Nothing may ask the player from here on: a modal name entry would hold the ending.
     enterWithoutDialog = true;
     if (phase == GamePhase::Crashed) {
@@ -127,6 +149,7 @@ void Game::EndBySignal() {
         Pause();
         if (playing) LoseLives(lives);
     }
+    RecordEnd(GameEnding::Signal);
     enterWithoutDialog = false;
     sounds.MixCloseAll();
     qCDebug(lcGame) << "closed by a signal";
@@ -135,6 +158,32 @@ void Game::EndBySignal() {
 void Game::SetScore(std::int64_t value) {
     score = value;
     screen.ShowScore(ScoreText());
+}
+
+void Game::SetUpFrom(const GameStart& start) {
+    random.Seed(start.Seed);
+    for (std::uint64_t draw = 0; draw < start.Draws; ++draw)
+        random.Next();
+    timer.SetInterval(start.Interval);
+    SetSpeedPosition(start.SpeedPosition);
+    SetKeepQuickTurn(start.KeepQuickTurn);
+    PlayLevelsFrom(start.LevelFolder);
+    lives = std::clamp(start.Lives, 0, MaxLives);
+    growCount = std::max(0, start.GrowCount);
+    playing = start.Playing;
+    levelPanelShown = start.LevelPanelShown;
+    coveredByDialog = start.CoveredByDialog;
+}
+
+void Game::Record(GameCommand command, std::int32_t value) {
+    if (recording && recorder && !ending) recorder->Command(command, value);
+}
+
+void Game::RecordEnd(GameEnding why) {
+    if (!recording) return;
+    recording = false;
+    ending = false;
+    if (recorder) recorder->Ended({score, currentLevel, lives, why});
 }
 
 Position Game::CurrentPosition() const {
@@ -160,6 +209,8 @@ bool Game::Restore(const Position& p) {
     if (!wormFits || !phaseFits || p.CurrentLevel < 0 || p.Score < 0 || p.GrowCount < 0 ||
         p.NewRank < 0 || p.NewRank > TopScoreRows)
         return false;
+    // A game whose state is replaced no longer follows from its start: it is not recorded on.
+    recording = false;
     field.SetWorm(p.Worm);
     lives = p.Lives;
     currentLevel = p.CurrentLevel;

@@ -8,6 +8,7 @@
 namespace grelk {
 
 void Game::Tick() {
+    if (recording && recorder) recorder->Stepping(*this);
     // Before the first level, and after the game is over, there is nothing to move.
     if (!LevelInPlay()) return;
     if (WaitingForStart()) {
@@ -34,6 +35,7 @@ void Game::Tick() {
         TakeLives(1);
         crashHeld = ahead.InStorage && screen.HoldCrash(target.X, target.Y);
         if (crashHeld) {
+            Record(GameCommand::Held);
             SetPhase(GamePhase::Crashed);
         } else {
             outcome = AfterCrash();

@@ -549,6 +549,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>das ist ein Ordner, keine Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>die Datei ist größer, als eine Aufzeichnung sein kann.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>die Datei kann nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -1171,6 +1202,33 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Die Einstellungen gelten, konnten aber nicht für den nächsten Start gespeichert werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Aufzeichnung exportieren</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Aufzeichnungen (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Aufzeichnung exportieren…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Noch gibt es keine Aufzeichnung zum Exportieren: Die Aufzeichnung eines Spiels wird gespeichert, sobald es zu Ende ist.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>Die Aufzeichnung wurde nicht exportiert.
+
+%1</translation>
     </message>
 </context>
 <context>

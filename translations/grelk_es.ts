@@ -549,6 +549,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>es una carpeta, no una grabación.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>es más grande de lo que puede ser una grabación.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>no se puede leer (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -1171,6 +1202,33 @@ Se guarda una copia tal como estaba en
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Las preferencias están en vigor, pero no se pudieron guardar para el próximo inicio: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Exportar grabación</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Grabaciones (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Exportar grabación…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Todavía no hay ninguna grabación que exportar: la grabación de una partida se guarda cuando la partida termina.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>La grabación no se ha exportado.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -549,6 +549,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>c’est un dossier, pas un enregistrement.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>il est plus gros qu’un enregistrement ne peut l’être.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>il ne peut pas être lu (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -1171,6 +1202,33 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Les préférences s’appliquent, mais n’ont pas pu être conservées pour le prochain démarrage&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Exporter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Enregistrements (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Exporter l’enregistrement…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Il n’y a pas encore d’enregistrement à exporter : celui d’une partie est gardé une fois la partie finie.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>L’enregistrement n’a pas été exporté.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -549,6 +549,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>il file non esiste.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>è una cartella, non una registrazione.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>non è un file normale.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>è più grande di quanto possa essere una registrazione.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>non si può leggere (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -1171,6 +1202,33 @@ Una copia del file com&apos;era è conservata in
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Le preferenze sono in vigore, ma non è stato possibile conservarle per il prossimo avvio: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Esporta registrazione</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Registrazioni (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Esporta registrazione…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Non c’è ancora una registrazione da esportare: la registrazione di una partita viene conservata quando la partita è finita.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>La registrazione non è stata esportata.
+
+%1</translation>
     </message>
 </context>
 <context>

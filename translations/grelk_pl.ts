@@ -555,6 +555,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>to folder, nie zapis gry.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>to nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>plik jest większy, niż może być zapis gry.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>nie można go odczytać (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -1177,6 +1208,33 @@ Jego kopię w dotychczasowym stanie zachowano w
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Preferencje obowiązują, ale nie udało się ich zachować na następne uruchomienie: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Eksportuj zapis gry</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Zapisy gry (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Eksportuj zapis gry…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Nie ma jeszcze zapisu do wyeksportowania: zapis gry jest zachowywany po jej zakończeniu.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>Zapis gry nie został wyeksportowany.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -549,6 +549,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>é uma pasta, não uma gravação.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>é maior do que uma gravação pode ser.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>não pode ser lido (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>A pasta %1 não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 não pode ser gravado: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -1171,6 +1202,33 @@ Uma cópia dele como estava foi guardada em
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>As preferências estão em vigor, mas não puderam ser guardadas para a próxima inicialização: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Exportar gravação</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Gravações (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Exportar gravação…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Ainda não há gravação para exportar: a gravação de uma partida é guardada quando a partida termina.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>A gravação não foi exportada.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,37 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>такого файла нет.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>это папка, а не запись игры.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file.</source>
+        <translation>это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>файл больше, чем может быть запись игры.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>его нельзя прочитать (%1).</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -1177,6 +1208,33 @@ A copy of it as it was is kept at
     <message>
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Настройки действуют, но их не удалось сохранить до следующего запуска: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayCommands</name>
+    <message>
+        <source>Export Replay</source>
+        <translation>Экспорт записи игры</translation>
+    </message>
+    <message>
+        <source>Replays (*%1)</source>
+        <translation>Записи игр (*%1)</translation>
+    </message>
+    <message>
+        <source>Export Replay…</source>
+        <translation>Экспорт записи игры…</translation>
+    </message>
+    <message>
+        <source>There is no replay to export yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Пока нечего экспортировать: запись игры сохраняется, когда игра окончена.</translation>
+    </message>
+    <message>
+        <source>The replay was not exported.
+
+%1</source>
+        <translation>Запись игры не экспортирована.
+
+%1</translation>
     </message>
 </context>
 <context>

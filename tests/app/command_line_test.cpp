@@ -177,6 +177,61 @@ TEST(CommandLine, ANameThatIsNotInTheSystemsEncodingIsRefusedNotMisread) {
         EXPECT_NE(entry.path().filename(), "\xEF\xBF\xBD.lev");
 }
 
+// --verify needs no display and no lock: it runs with neither here. Its status says whether the
+// replay checks out (0), does not (1), or could not be read as one (2), always with words.
+TEST(CommandLine, VerifyChecksAReplayWithNoDisplay) {
+    GameProcess game;
+    const std::string golden = testing::FixtureText("replays/closed_with_the_window.grelk-replay");
+    std::string tampered = golden;
+    const auto result = tampered.find("result 160");
+    ASSERT_NE(result, std::string::npos);
+    tampered.replace(result, 10, "result 170");
+    std::string newer = golden;
+    newer.replace(0, 14, "grelk-replay 9");
+    game.home.Write("good.grelk-replay", golden);
+    game.home.Write("tampered.grelk-replay", tampered);
+    game.home.Write("newer.grelk-replay", newer);
+    game.home.Write("garbage.grelk-replay", "not a replay\n");
+    const struct {
+        QStringList Arguments;
+        int Status;
+        QByteArray Out;
+        QByteArray Err;
+    } cases[] = {
+        {{"--verify", "good.grelk-replay"}, 0, "score 160, level 2, exit, Ann\n", ""},
+        {{"--verify", "tampered.grelk-replay"},
+         1,
+         "",
+         "does not check out (it claims score 170, level 2, exit, Ann): step 250: the game ends "
+         "with score 160"},
+        {{"--verify", "missing.grelk-replay"},
+         2,
+         "",
+         "missing.grelk-replay cannot be read: there is no such file."},
+        {{"--verify", "garbage.grelk-replay"},
+         2,
+         "",
+         "is not a replay this game can read: line 1:"},
+        {{"--verify", "newer.grelk-replay"},
+         2,
+         "",
+         "made by a newer version of the game (format 9)"},
+        {{"--verify", "."}, 2, "", "it is a folder, not a replay."},
+        {{"--verify"}, 2, "", "Missing value after '--verify'."},
+    };
+    for (const auto& c : cases) {
+        QProcess verify;
+        verify.setWorkingDirectory(game.Folder());
+        game.Run(verify, c.Arguments);
+        const QByteArray out = verify.readAllStandardOutput();
+        const QByteArray err = verify.readAllStandardError();
+        EXPECT_EQ(verify.exitCode(), c.Status)
+            << c.Arguments.join(' ').toStdString() << ": " << err.toStdString();
+        EXPECT_EQ(out, c.Out) << c.Arguments.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(c.Err)) << err.toStdString();
+    }
+}
+
 TEST(CommandLine, ASecondCopyHandsItsEditToTheRunningOneAndAnswersHelpItself) {
     GameProcess game;
     QProcess first;

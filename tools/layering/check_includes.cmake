@@ -1,8 +1,8 @@
 # Fails the build when a folder of the core, or one beside it, includes a header it must not see.
 # They stand on one another in one direction only: files/ (the safe-file module) on nothing of
 # the game, common/ on files/, playfield/ and scores/ on common/ and files/ (and themselves),
-# flow/ on all of those, storage/ (the table's store) on the core. Nothing in the core sees the
-# windows, the sound or the app layer.
+# flow/ on all of those, storage/ (the table's store) and replay/ on the core. Nothing in the
+# core sees the windows, the sound or the app layer.
 #
 #   cmake -DSOURCE_DIR=<top> -DSTAMP=<file> -P check_includes.cmake
 set(allowed_files files)
@@ -11,11 +11,12 @@ set(allowed_playfield common files playfield)
 set(allowed_scores common files scores)
 set(allowed_flow common files playfield scores flow)
 set(allowed_storage common files scores storage)
-set(game_folders files common playfield scores flow storage ui sound app input levels editor
-    preferences)
+set(allowed_replay common files playfield scores flow replay)
+set(game_folders files common playfield scores flow storage replay ui sound app input levels
+    editor preferences)
 
 set(faults "")
-foreach(folder files common playfield scores flow storage)
+foreach(folder files common playfield scores flow storage replay)
     file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp"
          "${SOURCE_DIR}/${folder}/*.in")
     foreach(source IN LISTS sources)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "replay/replay.h"
+
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
+
+namespace grelk {
+
+// Records each game it is told of as a replay, within a bound on its size: a game that outgrows
+// it goes on unrecorded from there, its replay marked cut short.
+class ReplayRecorder final : public GameRecorder {
+public:
+    explicit ReplayRecorder(std::size_t bound = MaxReplayBytes);
+
+    // Called with each game's replay as the game ends.
+    void OnEnded(std::function<void(const Replay&)> told) { ended = std::move(told); }
+    // The game being recorded, or the last one.
+    const grelk::Replay& Replay() const { return replay; }
+    bool InProgress() const { return inProgress; }
+
+    void Started(const GameStart& start) override;
+    void Stepping(const Game& game) override;
+    void Command(GameCommand command, std::int32_t value) override;
+    void LevelRead(std::int32_t level, const std::filesystem::path& file,
+                   std::string_view text) override;
+    void NameEntered(const std::string& name) override;
+    void Ended(const GameResult& result) override;
+
+private:
+    // Takes `bytes` more of the bound; false, and the replay cut short, once it is spent.
+    bool Take(std::size_t bytes);
+
+    std::size_t bound;
+    std::size_t used = 0;
+    grelk::Replay replay;
+    bool inProgress = false;
+    std::set<std::string> filesHashed;
+    // The score, level and lives of the last checkpoint.
+    bool checked = false;
+    std::int64_t lastScore = 0;
+    std::int32_t lastLevel = 0;
+    std::int32_t lastLives = 0;
+    std::function<void(const grelk::Replay&)> ended;
+};
+
+// The checkpoint of the game as it stands before movement step `step` + 1.
+ReplayCheckpoint CheckpointOf(const Game& game, std::uint32_t step);
+
+} // namespace grelk
