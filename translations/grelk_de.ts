@@ -466,6 +466,25 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>das ist ein Ordner, keine Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>die Datei ist größer, als eine Aufzeichnung sein kann.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>a folder</source>
@@ -546,37 +565,6 @@
     <message>
         <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
         <translation>%1 kann nicht benutzt werden (%2); die Einstellungen von Qt liegen für diesen Lauf in %3</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayFiles</name>
-    <message>
-        <source>there is no such file.</source>
-        <translation>die Datei gibt es nicht.</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a replay.</source>
-        <translation>das ist ein Ordner, keine Aufzeichnung.</translation>
-    </message>
-    <message>
-        <source>it is not a plain file.</source>
-        <translation>das ist keine gewöhnliche Datei.</translation>
-    </message>
-    <message>
-        <source>it is larger than a replay can be.</source>
-        <translation>die Datei ist größer, als eine Aufzeichnung sein kann.</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <translation>die Datei kann nicht gelesen werden (%1).</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

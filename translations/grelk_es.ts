@@ -466,6 +466,25 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>es una carpeta, no una grabación.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>es más grande de lo que puede ser una grabación.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>a folder</source>
@@ -546,37 +565,6 @@
     <message>
         <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
         <translation>%1 no se puede usar (%2); los ajustes de Qt se guardan en %3 durante esta sesión</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayFiles</name>
-    <message>
-        <source>there is no such file.</source>
-        <translation>ese archivo no existe.</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a replay.</source>
-        <translation>es una carpeta, no una grabación.</translation>
-    </message>
-    <message>
-        <source>it is not a plain file.</source>
-        <translation>no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>it is larger than a replay can be.</source>
-        <translation>es más grande de lo que puede ser una grabación.</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <translation>no se puede leer (%1).</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>No se puede crear la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,25 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>c’est un dossier, pas un enregistrement.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>il est plus gros qu’un enregistrement ne peut l’être.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>a folder</source>
@@ -546,37 +565,6 @@
     <message>
         <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
         <translation>%1 ne peut pas être utilisé (%2) ; les réglages de Qt sont gardés dans %3 pour cette session</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayFiles</name>
-    <message>
-        <source>there is no such file.</source>
-        <translation>ce fichier n’existe pas.</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a replay.</source>
-        <translation>c’est un dossier, pas un enregistrement.</translation>
-    </message>
-    <message>
-        <source>it is not a plain file.</source>
-        <translation>ce n’est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>it is larger than a replay can be.</source>
-        <translation>il est plus gros qu’un enregistrement ne peut l’être.</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <translation>il ne peut pas être lu (%1).</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Le dossier %1 ne peut pas être créé.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>%1 ne peut pas être écrit : %2</translation>
     </message>
 </context>
 <context>

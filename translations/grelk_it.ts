@@ -466,6 +466,25 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>il file non esiste.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>è una cartella, non una registrazione.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>è più grande di quanto possa essere una registrazione.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>a folder</source>
@@ -546,37 +565,6 @@
     <message>
         <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
         <translation>%1 non può essere usato (%2); le impostazioni di Qt sono tenute in %3 per questa sessione</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayFiles</name>
-    <message>
-        <source>there is no such file.</source>
-        <translation>il file non esiste.</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a replay.</source>
-        <translation>è una cartella, non una registrazione.</translation>
-    </message>
-    <message>
-        <source>it is not a plain file.</source>
-        <translation>non è un file normale.</translation>
-    </message>
-    <message>
-        <source>it is larger than a replay can be.</source>
-        <translation>è più grande di quanto possa essere una registrazione.</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <translation>non si può leggere (%1).</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Impossibile creare la cartella %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>

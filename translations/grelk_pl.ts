@@ -472,6 +472,25 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>to folder, nie zapis gry.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>plik jest większy, niż może być zapis gry.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>a folder</source>
@@ -552,37 +571,6 @@
     <message>
         <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
         <translation>nie można użyć %1 (%2); ustawienia Qt są w tym uruchomieniu trzymane w %3</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayFiles</name>
-    <message>
-        <source>there is no such file.</source>
-        <translation>nie ma takiego pliku.</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a replay.</source>
-        <translation>to folder, nie zapis gry.</translation>
-    </message>
-    <message>
-        <source>it is not a plain file.</source>
-        <translation>to nie jest zwykły plik.</translation>
-    </message>
-    <message>
-        <source>it is larger than a replay can be.</source>
-        <translation>plik jest większy, niż może być zapis gry.</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <translation>nie można go odczytać (%1).</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Nie można utworzyć folderu %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>Nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,25 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>é uma pasta, não uma gravação.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>é maior do que uma gravação pode ser.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 não pode ser gravado: %2</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>a folder</source>
@@ -546,37 +565,6 @@
     <message>
         <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
         <translation>%1 não pode ser usado (%2); as configurações do Qt ficam em %3 nesta execução</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayFiles</name>
-    <message>
-        <source>there is no such file.</source>
-        <translation>esse arquivo não existe.</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a replay.</source>
-        <translation>é uma pasta, não uma gravação.</translation>
-    </message>
-    <message>
-        <source>it is not a plain file.</source>
-        <translation>não é um arquivo comum.</translation>
-    </message>
-    <message>
-        <source>it is larger than a replay can be.</source>
-        <translation>é maior do que uma gravação pode ser.</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <translation>não pode ser lido (%1).</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>A pasta %1 não pode ser criada.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>%1 não pode ser gravado: %2</translation>
     </message>
 </context>
 <context>

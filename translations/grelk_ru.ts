@@ -472,6 +472,25 @@
     </message>
 </context>
 <context>
+    <name>ReplayFiles</name>
+    <message>
+        <source>there is no such file.</source>
+        <translation>такого файла нет.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a replay.</source>
+        <translation>это папка, а не запись игры.</translation>
+    </message>
+    <message>
+        <source>it is larger than a replay can be.</source>
+        <translation>файл больше, чем может быть запись игры.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>a folder</source>
@@ -552,37 +571,6 @@
     <message>
         <source>%1 cannot be used (%2); Qt&apos;s settings are kept in %3 for this run</source>
         <translation>%1 нельзя использовать (%2); настройки Qt на этот запуск хранятся в %3</translation>
-    </message>
-</context>
-<context>
-    <name>ReplayFiles</name>
-    <message>
-        <source>there is no such file.</source>
-        <translation>такого файла нет.</translation>
-    </message>
-    <message>
-        <source>it is a folder, not a replay.</source>
-        <translation>это папка, а не запись игры.</translation>
-    </message>
-    <message>
-        <source>it is not a plain file.</source>
-        <translation>это не обычный файл.</translation>
-    </message>
-    <message>
-        <source>it is larger than a replay can be.</source>
-        <translation>файл больше, чем может быть запись игры.</translation>
-    </message>
-    <message>
-        <source>it cannot be read (%1).</source>
-        <translation>его нельзя прочитать (%1).</translation>
-    </message>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Не удаётся создать папку %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>Не удаётся записать %1: %2</translation>
     </message>
 </context>
 <context>
