@@ -1,6 +1,6 @@
 #include "app/level_commands.h"
 
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 #include "app/single_copy.h"
 #include "common/log.h"
 #include "flow/game.h"

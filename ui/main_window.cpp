@@ -1,6 +1,6 @@
 #include "ui/main_window.h"
 
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "playfield/tiles.h"

@@ -1,6 +1,6 @@
 // The main window's menu of further commands and the keys that reach every command from the
 // keyboard.
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"

@@ -1,6 +1,6 @@
 #include "tests/translations/game_windows.h"
 
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 #include "ui/about_dialog.h"
 #include "ui/instructions_dialog.h"
 #include "ui/key_chooser.h"

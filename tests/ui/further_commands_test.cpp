@@ -1,6 +1,6 @@
 #include "app/game_assembly.h"
-#include "app/live_preferences.h"
-#include "app/preferences_store.h"
+#include "preferences/live_preferences.h"
+#include "preferences/preferences_store.h"
 #include "tests/support/fakes.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"

@@ -1,5 +1,5 @@
 #include "app/game_assembly.h"
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 #include "tests/support/fakes.h"
 #include "ui/key_chooser.h"
 #include "ui/main_window.h"

@@ -1,17 +1,23 @@
-# Fails the build when a core folder includes a header it must not see. The core's folders
-# stand on one another in one direction only: common/ on nothing of the game, playfield/ and
-# scores/ on common/ alone (and themselves), flow/ on all three. Nothing in the core sees the
-# windows, the sound or the app layer.
+# Fails the build when a folder includes a header it must not see. The folders stand on one
+# another in one direction only: common/ on nothing of the game, playfield/ and scores/ on
+# common/ alone (and themselves), flow/ on all three. Beside the core, levels/ stands on the
+# core's level reader, editor/ on levels/, and input/ and preferences/ on nothing of the game.
+# None of them sees the windows, the sound or the app layer.
 #
 #   cmake -DSOURCE_DIR=<top> -DSTAMP=<file> -P check_includes.cmake
 set(allowed_common common)
 set(allowed_playfield common playfield)
 set(allowed_scores common scores)
 set(allowed_flow common playfield scores flow)
-set(game_folders common playfield scores flow ui sound app)
+set(allowed_levels common playfield levels)
+set(allowed_editor common playfield levels editor)
+set(allowed_input input)
+set(allowed_preferences preferences)
+set(checked_folders common playfield scores flow levels editor input preferences)
+set(game_folders ${checked_folders} ui sound app storage files replay server)
 
 set(faults "")
-foreach(folder common playfield scores flow)
+foreach(folder IN LISTS checked_folders)
     file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp"
          "${SOURCE_DIR}/${folder}/*.in")
     foreach(source IN LISTS sources)
@@ -32,6 +38,6 @@ foreach(folder common playfield scores flow)
 endforeach()
 
 if(faults)
-    message(FATAL_ERROR "A core folder includes a header it must not see:${faults}")
+    message(FATAL_ERROR "A folder includes a header it must not see:${faults}")
 endif()
 file(TOUCH "${STAMP}")

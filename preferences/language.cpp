@@ -1,4 +1,4 @@
-#include "app/language.h"
+#include "preferences/language.h"
 
 #include <QCoreApplication>
 #include <QDir>

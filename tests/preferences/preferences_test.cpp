@@ -1,5 +1,5 @@
-#include "app/preferences.h"
-#include "app/preferences_store.h"
+#include "preferences/preferences.h"
+#include "preferences/preferences_store.h"
 
 #include <QDir>
 #include <QFile>
