@@ -1,10 +1,12 @@
 #include "app/level_commands.h"
 
-#include "preferences/live_preferences.h"
+#include "app/game_assembly.h"
+
 #include "app/single_copy.h"
 #include "common/log.h"
 #include "flow/game.h"
 #include "playfield/level_file.h"
+#include "preferences/live_preferences.h"
 #include "ui/editor/level_editor_window.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
@@ -108,7 +110,7 @@ LevelEditorWindow& LevelCommands::OpenEditor() {
     game.Pause();
     if (!editor) {
         editor = std::make_unique<LevelEditorWindow>();
-        editor->SetPlayTestSounds(playTestSounds);
+        editor->SetPlayTestGames(PracticeGames(playTestSounds, window.Preferences()));
     }
     BringWindowForward(editor.get());
     return *editor;

@@ -20,18 +20,6 @@
 
 namespace grelk {
 
-// Where the game stands. The timer runs in WaitingForSpace and Running only; the windows
-// display the phase, they never keep one of their own.
-enum class GamePhase {
-    Idle,            // no level set up: before the first game, or a level that failed to load
-    WaitingForSpace, // a level is set up and waits for Space
-    Running,         // the worm moves
-    Paused,          // a game in play, the timer off
-    Over,            // the last life is lost
-    Crashed,         // a crash is held on screen; what follows it waits for CrashShown
-    LevelEnded,      // a level end is held on screen; the next level waits for LevelEndShown
-};
-
 // What a level set-up, a crash or a level end led to.
 enum class Outcome {
     LevelWaits,  // a level is set up and waits for Space
@@ -182,7 +170,8 @@ private:
     // The turn kept while the latch was taken, pressed now that the step has freed it.
     void TakeKeptTurn();
     void PauseToggle();
-    void SetPhase(GamePhase next);
+    // Tells the screen when the phase changes; `tellAlways` tells it even when it does not.
+    void SetPhase(GamePhase next, bool tellAlways = false);
     void SetScore(std::int64_t value);
     // Takes `count` lives at once: one for a crash, all for a game ended by closing.
     Outcome LoseLives(std::int32_t count);

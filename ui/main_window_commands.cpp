@@ -90,7 +90,7 @@ void MainWindow::ChooseZoom(int wanted) {
     }
     // A game in play, or another window of the game's open (the level editor with its work),
     // is never taken down: the zoom waits for the next start.
-    const bool gameInPlay = game->Phase() != GamePhase::Idle && game->Phase() != GamePhase::Over;
+    const bool gameInPlay = GameInProgress();
     bool otherWindow = false;
     for (const QWidget* top : QApplication::topLevelWidgets())
         if (top != this && top->isVisible() && qobject_cast<const QMenu*>(top) == nullptr)

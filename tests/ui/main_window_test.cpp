@@ -1,9 +1,9 @@
 #include "app/game_assembly.h"
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
-#include "ui/key_codes.h"
 #include "ui/main_window.h"
 #include "ui/play_field.h"
+#include "ui/steering_keys.h"
 #include "ui/tile_pictures.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/level_document.h"
+#include "ui/steered_game.h"
 #include "ui/tile_pictures.h"
 
 #include <QMainWindow>
@@ -20,7 +21,6 @@ namespace grelk {
 
 class LevelCanvas;
 class PlayTest;
-class Sounds;
 
 // The questions the editor asks its author, replaceable so tests can answer them.
 struct EditorQuestions {
@@ -54,9 +54,9 @@ public:
     // The play-test's view once one has been started, null before.
     PlayTest* PlayTestView() const { return playTest; }
     bool PlayTesting() const;
-    // The sounds a play-test plays through; silent unless given. Given before the first
+    // Where play-tests get their games, from the app layer. Without it the editor offers no
     // play-test.
-    void SetPlayTestSounds(Sounds& sounds) { playTestSounds = &sounds; }
+    void SetPlayTestGames(PracticeGameMaker maker);
 
 public Q_SLOTS:
     // Opens `path` in the editor, after asking about unsaved changes; false when it is not
@@ -99,8 +99,7 @@ private:
     QComboBox* playSpeed = nullptr;
     QAction* actPlayTest = nullptr;
     PlayTest* playTest = nullptr;
-    std::unique_ptr<Sounds> silence;
-    Sounds* playTestSounds = nullptr;
+    PracticeGameMaker playTestGames;
 };
 
 } // namespace grelk
