@@ -4,6 +4,7 @@
 #include "app/game_assembly.h"
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
 #include "tests/support/position.h"
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
@@ -63,30 +64,11 @@ void Walk(QAccessibleInterface* node, const std::string& path, std::vector<std::
     return failure;
 }
 
-struct Accessible : ::testing::Test {
-    Accessible() {
-        folder.Write("01.lev", testing::OpenLevelText());
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    template <typename T = QWidget> T* Find(const QString& name) {
-        T* found = window.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QWidget* Field() { return Find(QStringLiteral("picGame")); }
+struct Accessible : ::testing::Test, testing::GameWindow {
     ScreenReaderNews& News() { return *window.findChild<ScreenReaderNews*>(); }
     void Click(const char* button) {
         QTest::mouseClick(Find<QToolButton>(QLatin1String(button)), Qt::LeftButton);
     }
-
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
 };
 
 TEST_F(Accessible, EveryControlOfTheMainWindowHasANameBeforeAndDuringAGame) {
