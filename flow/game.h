@@ -64,7 +64,7 @@ public:
     Game(Screen& screen, GameTimer& timer, Sounds& sounds, Random& random, ScoreStore& store,
          std::filesystem::path programFolder);
 
-    // Start-up and shutdown (flow/startup.cpp).
+    // Start-up, the phase rules between it and shutdown, and shutdown (flow/startup.cpp).
     void Init();
     void NewGame();
     void Pause();
