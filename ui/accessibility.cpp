@@ -132,7 +132,19 @@ void ScreenReaderNews::TilePainted(int code, int x, int y) {
     cell = code;
     if (!wormChanged) return;
     wormCells += IsWormCode(code) ? 1 : -1;
-    Describe();
+    DescribeSoon();
+}
+
+void ScreenReaderNews::DescribeSoon() {
+    if (describeWaiting) return;
+    describeWaiting = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            describeWaiting = false;
+            Describe();
+        },
+        Qt::QueuedConnection);
 }
 
 void ScreenReaderNews::FieldCleared() {
