@@ -142,7 +142,8 @@ void ScreenReaderNews::DescribeSoon() {
         this,
         [this] {
             describeWaiting = false;
-            Describe();
+            // A step that moved the worm without growing it leaves nothing new to say.
+            if (wormCells != describedWormCells) Describe();
         },
         Qt::QueuedConnection);
 }
@@ -213,6 +214,7 @@ QString ScreenReaderNews::FieldDescription() const {
 
 void ScreenReaderNews::Describe() {
     if (!picGame) return;
+    describedWormCells = wormCells;
     const QString description = FieldDescription();
     // Setting it sends the change to a screen reader; an unchanged one would be read again.
     if (picGame->accessibleDescription() != description)

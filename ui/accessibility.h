@@ -70,6 +70,8 @@ private:
     QString lastAlert;
     bool levelShown = false;
     bool describeWaiting = false;
+    // The worm's length when the description was last worked out.
+    int describedWormCells = -1;
     GamePhase lastPhase = GamePhase::Idle;
 };
 
