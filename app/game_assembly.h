@@ -3,30 +3,58 @@
 #include "app/game_timer.h"
 #include "flow/game.h"
 #include "ui/main_window.h"
+#include "ui/steered_game.h"
+
+#include <QMetaObject>
 
 #include <filesystem>
 
 namespace grelk {
 
 class LevelCommands;
+class LivePreferences;
 
-// The game put together: the main window as its screen, the game timer, and the Game over
-// them and the ports given.
+// One game put together: the Game over `screen`, its timer tmrMain (a child of `owner`), and
+// the player's steering keys and quick-turn setting from the preferences in force. The main
+// window's game and every play-test of the level editor are each one.
+class AssembledGame final : public SteeredGame {
+public:
+    AssembledGame(Screen& screen, QObject& owner, Sounds& sounds, Random& random, ScoreStore& store,
+                  std::filesystem::path programFolder, const LivePreferences& preferences);
+    ~AssembledGame() override;
+    AssembledGame(const AssembledGame&) = delete;
+    AssembledGame& operator=(const AssembledGame&) = delete;
+
+    Game& TheGame() override { return game; }
+    GameTimer& Timer() { return timer; }
+    void KeyPressed(int key, quint32 scanCode) override;
+
+private:
+    const LivePreferences& preferences;
+    QtGameTimer timer;
+    Game game;
+    QMetaObject::Connection quickTurn;
+};
+
+// The level editor's play-tests: each a practice game with random numbers of its own, over a
+// table that neither reads nor writes, playing `sounds` (which it never opens or closes).
+PracticeGameMaker PracticeGames(Sounds& sounds, const LivePreferences& preferences);
+
+// The game put together with the main window as its screen, and the window's level commands.
 class GameAssembly {
 public:
     GameAssembly(Sounds& sounds, Random& random, ScoreStore& store,
                  std::filesystem::path programFolder);
 
     MainWindow& Window() { return window; }
-    Game& TheGame() { return game; }
-    GameTimer& Timer() { return timer; }
+    Game& TheGame() { return played.TheGame(); }
+    GameTimer& Timer() { return played.Timer(); }
     // The menu's level commands: the editor and the folder the levels come from.
     LevelCommands& Levels() { return *levels; }
 
 private:
     MainWindow window;
-    QtGameTimer timer;
-    Game game;
+    AssembledGame played;
     // A child of the window.
     LevelCommands* levels = nullptr;
 };

@@ -10,6 +10,10 @@ QtGameTimer::QtGameTimer(QObject& owner, std::function<void()> tick) : tmrMain(n
     QObject::connect(tmrMain, &QTimer::timeout, &owner, std::move(tick));
 }
 
+QtGameTimer::~QtGameTimer() {
+    delete tmrMain.data();
+}
+
 void QtGameTimer::SetEnabled(bool enabled) {
     // Switching on a running timer must not restart its interval.
     if (enabled && !tmrMain->isActive())

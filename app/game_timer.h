@@ -3,10 +3,10 @@
 #include "common/ports.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 #include <functional>
-
-class QTimer;
 
 namespace grelk {
 
@@ -15,6 +15,10 @@ class QtGameTimer final : public GameTimer {
 public:
     // The timer is a child of `owner`, named tmrMain; each timeout calls `tick`.
     QtGameTimer(QObject& owner, std::function<void()> tick);
+    // The timer goes with the game it steps, though its owner may stay.
+    ~QtGameTimer() override;
+    QtGameTimer(const QtGameTimer&) = delete;
+    QtGameTimer& operator=(const QtGameTimer&) = delete;
 
     void SetEnabled(bool enabled) override;
     bool Enabled() const override;
@@ -22,7 +26,7 @@ public:
     int Interval() const override;
 
 private:
-    QTimer* tmrMain;
+    QPointer<QTimer> tmrMain;
 };
 
 } // namespace grelk

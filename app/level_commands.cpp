@@ -1,10 +1,12 @@
 #include "app/level_commands.h"
 
-#include "app/live_preferences.h"
+#include "app/game_assembly.h"
+
 #include "app/single_copy.h"
 #include "common/log.h"
 #include "flow/game.h"
 #include "playfield/level_file.h"
+#include "preferences/live_preferences.h"
 #include "ui/dialog_placement.h"
 #include "ui/editor/level_editor_window.h"
 #include "ui/further_commands.h"
@@ -113,7 +115,7 @@ LevelEditorWindow& LevelCommands::OpenEditor() {
     game.Pause();
     if (!editor) {
         editor = std::make_unique<LevelEditorWindow>();
-        editor->SetPlayTestSounds(playTestSounds);
+        editor->SetPlayTestGames(PracticeGames(playTestSounds, window.Preferences()));
         // Beside the game, so neither hides the other, at its first showing; after that it
         // stays where the player put it.
         editor->adjustSize();

@@ -3,10 +3,7 @@
 #include "app/command_line.h"
 #include "app/ending_signals.h"
 #include "app/game_assembly.h"
-#include "app/language.h"
 #include "app/level_commands.h"
-#include "app/live_preferences.h"
-#include "app/preferences_store.h"
 #include "app/program_folder.h"
 #include "app/replay_commands.h"
 #include "app/replay_files.h"
@@ -21,6 +18,9 @@
 #include "flow/random_generator.h"
 #include "input/gamepad.h"
 #include "packaging/install_dirs.h"
+#include "preferences/language.h"
+#include "preferences/live_preferences.h"
+#include "preferences/preferences_store.h"
 #include "replay/replay_recorder.h"
 #include "sound/audio_report.h"
 #include "sound/deferred_sounds.h"
@@ -166,7 +166,7 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     window.Preferences().KeepIn(&preferencesStore, stored);
     // --levels holds for this run; the remembered choice stays as it is.
     if (!command.LevelsFolder.isEmpty()) game.Levels().PlayLevelsFrom(command.LevelsFolder, false);
-    HoldSoundDeviceWhileMoving(mixer, game.TheGame(), window);
+    HoldSoundDeviceWhileMoving(mixer, window);
     window.show();
     // Gamepads, looked for once the window is up, like the sound; read only while the window
     // is active.

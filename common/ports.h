@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/game_phase.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,19 +20,36 @@ public:
     virtual void ClearField() = 0;
 };
 
-// What the game shows. The main window implements it; tests record the calls.
-class Screen : public TilePainter {
+// The boxes and buttons around the field. What a front end has no control for it leaves
+// alone: the defaults show nothing.
+class StatusBoxes {
 public:
+    virtual ~StatusBoxes() = default;
     virtual void ShowScore(std::string_view text) = 0;
     virtual void ShowLevel(std::string_view text) = 0;
-    virtual void ShowLivesText(std::string_view text) = 0;
+    virtual void ShowLivesText(std::string_view /*text*/) {}
     virtual void ShowLifeIcon(int index, bool visible) = 0;
-    virtual void ShowLevelCaption(std::string_view caption) = 0;
+    virtual void ShowLevelCaption(std::string_view /*caption*/) {}
     virtual void ShowLevelPanel(bool visible) = 0;
-    virtual void SetPauseEnabled(bool enabled) = 0;
-    virtual void SetPausePressed(bool pressed) = 0;
-    // Whether the game is paused, for a screen that shows it over the field.
-    virtual void ShowPaused(bool /*paused*/) {}
+    virtual void SetPauseEnabled(bool /*enabled*/) {}
+    virtual void SetPausePressed(bool /*pressed*/) {}
+    // The game's phase has changed (or a position was taken over): told once, with what a
+    // screen needs to show it.
+    virtual void ShowPhase(const PhaseChange& /*change*/) {}
+    // Whether the game is over and waits for New Game, for a screen that says so on the field.
+    virtual void ShowGameOver(bool /*over*/) {}
+};
+
+// What the game says to the player, what it asks, and the moments it holds on screen.
+class PlayerMessages {
+public:
+    virtual ~PlayerMessages() = default;
+    // A modal message box with an OK button and the game's title as caption.
+    virtual void ShowMessage(std::string_view text) = 0;
+    // The modal top-ten dialog, with the name field of `rank` open for typing; returns the name
+    // typed (closing the dialog any way keeps what was typed). A screen without one enters no
+    // name.
+    virtual std::string EnterName(int /*rank*/) { return {}; }
     // Holds the crash in cell (x, y) on screen for a moment, then calls Game::CrashShown;
     // false from a screen that shows no such moment: what follows the crash then comes at once.
     virtual bool HoldCrash(int /*x*/, int /*y*/) { return false; }
@@ -38,14 +57,12 @@ public:
     // Game::LevelEndShown; false from a screen that shows no such moment: the next level is
     // then set up at once.
     virtual bool HoldLevelEnd(int /*completed*/) { return false; }
-    // Whether the game is over and waits for New Game, for a screen that says so on the field.
-    virtual void ShowGameOver(bool /*over*/) {}
-    // A modal message box with an OK button and the game's title as caption.
-    virtual void ShowMessage(std::string_view text) = 0;
-    // The modal top-ten dialog, with the name field of `rank` open for typing; returns the name
-    // typed (closing the dialog any way keeps what was typed).
-    virtual std::string EnterName(int rank) = 0;
 };
+
+// What the game shows: the field's tiles, the boxes around it, and its messages. The main
+// window implements all of it; a smaller front end implements what it shows; tests record the
+// calls.
+class Screen : public TilePainter, public StatusBoxes, public PlayerMessages {};
 
 // The game timer tmrMain.
 class GameTimer {

@@ -22,18 +22,6 @@
 
 namespace grelk {
 
-// Where the game stands. The timer runs in WaitingForSpace and Running only; the windows
-// display the phase, they never keep one of their own.
-enum class GamePhase {
-    Idle,            // no level set up: before the first game, or a level that failed to load
-    WaitingForSpace, // a level is set up and waits for Space
-    Running,         // the worm moves
-    Paused,          // a game in play, the timer off
-    Over,            // the last life is lost
-    Crashed,         // a crash is held on screen; what follows it waits for CrashShown
-    LevelEnded,      // a level end is held on screen; the next level waits for LevelEndShown
-};
-
 // What a level set-up, a crash or a level end led to.
 enum class Outcome {
     LevelWaits,  // a level is set up and waits for Space
@@ -78,7 +66,7 @@ public:
     Game(Screen& screen, GameTimer& timer, Sounds& sounds, Random& random, ScoreStore& store,
          std::filesystem::path programFolder);
 
-    // Start-up and shutdown (flow/startup.cpp).
+    // Start-up, the phase rules between it and shutdown, and shutdown (flow/startup.cpp).
     void Init();
     void NewGame();
     void Pause();
@@ -192,7 +180,8 @@ private:
     // The turn kept while the latch was taken, pressed now that the step has freed it.
     void TakeKeptTurn();
     void PauseToggle();
-    void SetPhase(GamePhase next);
+    // Tells the screen when the phase changes; `tellAlways` tells it even when it does not.
+    void SetPhase(GamePhase next, bool tellAlways = false);
     void SetScore(std::int64_t value);
     // Tells the recorder, if any, of a command taken while a game is recorded.
     void Record(GameCommand command, std::int32_t value = 0);

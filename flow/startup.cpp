@@ -60,12 +60,14 @@ void Game::NewGame() {
     qCDebug(lcGame) << "new game";
 }
 
-void Game::SetPhase(GamePhase next) {
+void Game::SetPhase(GamePhase next, bool tellAlways) {
+    const bool changed = next != phase;
     phase = next;
     // A hold starts unseen; any other phase has none.
     holdSeen = false;
     timer.SetEnabled(phase == GamePhase::WaitingForSpace || phase == GamePhase::Running);
-    screen.ShowPaused(phase == GamePhase::Paused);
+    // Told once, with what the screen shows it by, so nothing outside asks for it back.
+    if (changed || tellAlways) screen.ShowPhase({phase, WaitingForStart(), field.Worm().HeadY});
     if (phase != GamePhase::Over) screen.ShowGameOver(false);
 }
 
@@ -221,7 +223,8 @@ bool Game::Restore(const Position& p) {
     pausedWhileWaiting = p.Phase == GamePhase::Paused && p.WaitingForStart;
     newRank = p.NewRank;
     scores.SetRows(p.TopScores);
-    SetPhase(p.Phase);
+    // A position taken over is told whole, even in the phase the game was in.
+    SetPhase(p.Phase, true);
     SetScore(p.Score);
     screen.ShowLevel(std::to_string(currentLevel));
     UpdateLives();

@@ -1,6 +1,6 @@
 // A preferences file of any bytes: the parser must not crash, every value it gives is in range,
 // and what it gives is written and read back unchanged.
-#include "app/preferences.h"
+#include "preferences/preferences.h"
 
 #include <cstdint>
 #include <cstdlib>

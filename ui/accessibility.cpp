@@ -132,7 +132,20 @@ void ScreenReaderNews::TilePainted(int code, int x, int y) {
     cell = code;
     if (!wormChanged) return;
     wormCells += IsWormCode(code) ? 1 : -1;
-    Describe();
+    DescribeSoon();
+}
+
+void ScreenReaderNews::DescribeSoon() {
+    if (describeWaiting) return;
+    describeWaiting = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            describeWaiting = false;
+            // A step that moved the worm without growing it leaves nothing new to say.
+            if (wormCells != describedWormCells) Describe();
+        },
+        Qt::QueuedConnection);
 }
 
 void ScreenReaderNews::FieldCleared() {
@@ -201,6 +214,7 @@ QString ScreenReaderNews::FieldDescription() const {
 
 void ScreenReaderNews::Describe() {
     if (!picGame) return;
+    describedWormCells = wormCells;
     const QString description = FieldDescription();
     // Setting it sends the change to a screen reader; an unchanged one would be read again.
     if (picGame->accessibleDescription() != description)

@@ -52,6 +52,9 @@ public:
 
 private:
     void Describe();
+    // Describe once the pieces painted in this turn of the event loop are all in: a step paints
+    // a new head and takes a tail away, and the length between the two is no news.
+    void DescribeSoon();
     void Alert(const QString& news);
 
     QWidget* picGame = nullptr;
@@ -66,6 +69,9 @@ private:
     int wormCells = 0;
     QString lastAlert;
     bool levelShown = false;
+    bool describeWaiting = false;
+    // The worm's length when the description was last worked out.
+    int describedWormCells = -1;
     GamePhase lastPhase = GamePhase::Idle;
 };
 

@@ -1,21 +1,19 @@
 #include "ui/main_window.h"
 
-#include "app/live_preferences.h"
 #include "common/qt_text.h"
 #include "common/version.h"
 #include "playfield/tiles.h"
+#include "preferences/live_preferences.h"
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
 #include "ui/art_resources.h"
 #include "ui/crash_flash.h"
 #include "ui/fonts.h"
 #include "ui/instructions_dialog.h"
-#include "ui/key_codes.h"
 #include "ui/options_dialog.h"
 #include "ui/paused_card.h"
 #include "ui/play_field.h"
 #include "ui/scaled_pictures.h"
-#include "ui/steering_keys.h"
 #include "ui/top_scores_dialog.h"
 #include "ui/web_link.h"
 #include "ui/window_leave.h"
@@ -80,7 +78,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     levelEndHold->setSingleShot(true);
     levelEndHold->setInterval(CrashFlash::HoldMs);
     connect(levelEndHold, &QTimer::timeout, this, [this] { game->LevelEndShown(); });
-    leaveWatch = new WindowLeaveWatch(*this, [this] { OnWindowLeft(); });
+    leaveWatch = new WindowLeaveWatch(*this, [this] { PauseIfMoving(); });
     preferences = new LivePreferences(this);
     // The preferences in force may come after the window is built: they say whether the
     // player has found the menu yet.
@@ -88,13 +86,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     news = new ScreenReaderNews(*this);
 }
 
-void MainWindow::Attach(Game& theGame) {
-    game = &theGame;
-    // The game keeps a second quick turn as the preferences in force say.
-    game->SetKeepQuickTurn(preferences->Values().KeepQuickTurn);
-    connect(preferences, &LivePreferences::Changed, this, [this](const grelk::Preferences& values) {
-        game->SetKeepQuickTurn(values.KeepQuickTurn);
-    });
+void MainWindow::Attach(SteeredGame& theGame) {
+    played = &theGame;
+    game = &theGame.TheGame();
     BuildFurtherCommands();
     // The options stay loaded for the whole run; so does the top-ten table from its first use.
     frmOptions = new OptionsDialog(*game, this);
@@ -299,13 +293,10 @@ void MainWindow::OnNewGame() {
 void MainWindow::OnNewGameKey() {
     // A key is pressed by mistake more easily than a button is clicked: a game in play is not
     // thrown away without a word. The game waits, paused, behind the question.
-    const auto inProgress = [this] {
-        return game->Phase() != GamePhase::Idle && game->Phase() != GamePhase::Over;
-    };
-    if (inProgress() && !ending) {
+    if (GameInProgress() && !ending) {
         game->Pause();
         // A crash held on the last life ends the game when paused: nothing is left to lose.
-        if (inProgress()) {
+        if (GameInProgress()) {
             QMessageBox box(QMessageBox::Question, Title(),
                             tr("End this game and start a new one?"),
                             QMessageBox::Yes | QMessageBox::No, this);
@@ -350,8 +341,12 @@ void MainWindow::OnExit() {
     close();
 }
 
-void MainWindow::OnWindowLeft() {
-    if (game->Phase() == GamePhase::Running) game->Pause();
+void MainWindow::PauseIfMoving() {
+    if (phaseShown.Phase == GamePhase::Running) game->Pause();
+}
+
+bool MainWindow::GameInProgress() const {
+    return phaseShown.Phase != GamePhase::Idle && phaseShown.Phase != GamePhase::Over;
 }
 
 bool MainWindow::HoldCrash(int x, int y) {
@@ -361,8 +356,8 @@ bool MainWindow::HoldCrash(int x, int y) {
 }
 
 bool MainWindow::HoldLevelEnd(int completed) {
-    picLevelDone->ShowText(tr("Level %1 complete").arg(completed),
-                           tr("Level %1 comes next").arg(completed + 1), game->Worm().HeadY);
+    // The card comes with the phase the game tells next, which says where the head is.
+    levelCompleted = completed;
     levelEndHold->start();
     return true;
 }
@@ -372,40 +367,46 @@ void MainWindow::ShowGameOver(bool over) {
     ShowPausedCard();
 }
 
-void MainWindow::ShowPaused(bool) {
+void MainWindow::ShowPhase(const PhaseChange& change) {
+    phaseShown = change;
+    if (phaseShown.Phase == GamePhase::LevelEnded)
+        picLevelDone->ShowText(tr("Level %1 complete").arg(levelCompleted),
+                               tr("Level %1 comes next").arg(levelCompleted + 1),
+                               phaseShown.HeadRow);
     ShowPausedCard();
-    if (game) news->PhaseShown(game->Phase());
+    news->PhaseShown(phaseShown.Phase);
+    Q_EMIT PhaseShown(phaseShown.Phase);
 }
 
 void MainWindow::ShowPausedCard() {
-    if (game && game->Phase() != GamePhase::Crashed && picCrash->Holding()) picCrash->Cancel();
-    if (!game || game->Phase() != GamePhase::LevelEnded) {
+    if (phaseShown.Phase != GamePhase::Crashed && picCrash->Holding()) picCrash->Cancel();
+    if (phaseShown.Phase != GamePhase::LevelEnded) {
         // The game has moved on already (New Game, a dialog, closing).
         levelEndHold->stop();
         picLevelDone->hide();
     }
-    if (game && gameOverShown && game->Phase() == GamePhase::Over) {
+    if (gameOverShown && phaseShown.Phase == GamePhase::Over) {
         picGameOver->ShowText(tr("Game over"),
                               tr("New Game (Ctrl+N or F2) plays again") + QLatin1Char('\n') +
                                   tr("Right-click or Shift+F10 for more commands"),
-                              game->Worm().HeadY);
+                              phaseShown.HeadRow);
     } else {
         picGameOver->hide();
     }
     ShowHint();
     // A level paused while it waits is started again with Space; its level panel, when it
     // shows, says so already, and one card never lies over another.
-    const bool waiting = game && game->WaitingForStart();
-    if (!game || game->Phase() != GamePhase::Paused || (waiting && !picInfo->isHidden())) {
+    const bool waiting = phaseShown.WaitingForStart;
+    if (phaseShown.Phase != GamePhase::Paused || (waiting && !picInfo->isHidden())) {
         picPaused->hide();
         return;
     }
-    picPaused->ShowFor(waiting ? tr("SPACE") : QStringLiteral("P"), game->Worm().HeadY);
+    picPaused->ShowFor(waiting ? tr("SPACE") : QStringLiteral("P"), phaseShown.HeadRow);
 }
 
 void MainWindow::ShowHint() {
     // Only over the title picture: never over a game.
-    if (game && game->Phase() == GamePhase::Idle && !preferences->Values().MenuFound) {
+    if (game && phaseShown.Phase == GamePhase::Idle && !preferences->Values().MenuFound) {
         picHint->ShowNote(tr("Right-click, the Menu key or Shift+F10 for more: preferences, zoom, "
                              "full screen, the level editor. Ctrl+? lists every key."));
     } else {
@@ -416,7 +417,7 @@ void MainWindow::ShowHint() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // A held key is one press: its repeats must not take the turn a tapped key would.
     if (event->isAutoRepeat()) return;
-    game->KeyDown(SteeringCommandFor(preferences->Values(), event->key(), event->nativeScanCode()));
+    played->KeyPressed(event->key(), event->nativeScanCode());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "common/ports.h"
 #include "flow/game.h"
+#include "ui/steered_game.h"
 #include "ui/tile_pictures.h"
 
 #include <QMainWindow>
@@ -41,8 +42,9 @@ public:
     ~MainWindow() override;
     Q_DISABLE_COPY_MOVE(MainWindow)
 
-    // The game this window shows and commands; once, before Load.
-    void Attach(Game& game);
+    // The game this window shows and commands, and steers with the player's keys; once, before
+    // Load.
+    void Attach(SteeredGame& game);
 
     // The load handler: caption and start-up.
     void Load();
@@ -63,6 +65,8 @@ public:
     // The zoom the player chose that needs the window built again, once its event loop has
     // ended; 0 when none.
     int ZoomToApply() const { return zoomToApply; }
+    // Leaving the window, or losing the gamepad, pauses a moving game as the Pause button does.
+    void PauseIfMoving();
     // Full screen on or off, as F11 and the menu's Full Screen turn it.
     void SetFullScreen(bool on);
     bool InFullScreen() const { return fullView != nullptr; }
@@ -82,12 +86,16 @@ public:
     void ShowLevelPanel(bool visible) override;
     void SetPauseEnabled(bool enabled) override;
     void SetPausePressed(bool pressed) override;
-    void ShowPaused(bool paused) override;
+    void ShowPhase(const PhaseChange& change) override;
     bool HoldCrash(int x, int y) override;
     bool HoldLevelEnd(int completed) override;
     void ShowGameOver(bool over) override;
     void ShowMessage(std::string_view text) override;
     std::string EnterName(int rank) override;
+
+Q_SIGNALS:
+    // The game's phase as it was just told, for what follows it beside the window.
+    void PhaseShown(grelk::GamePhase phase);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -110,8 +118,6 @@ private:
     void OnInstructions();
     void OnAbout();
     void OnExit();
-    // Leaving the window pauses a moving game, as the Pause button does.
-    void OnWindowLeft();
     // The cards over the field follow the game: Paused, level complete, game over.
     void ShowPausedCard();
     // The card on the title picture that says where the further commands are, until the
@@ -119,6 +125,8 @@ private:
     void ShowHint();
     // The Keyboard Shortcuts window, built from the commands as they are now.
     void OnShortcuts();
+    // A game is in play (set up, moving, paused or held), as last told.
+    bool GameInProgress() const;
     // The menu of further commands and the keys of every command (main_window_commands.cpp).
     void BuildFurtherCommands();
     void OnPreferences();
@@ -149,6 +157,9 @@ private:
     PausedCard* picHint = nullptr;
     QTimer* levelEndHold = nullptr;
     bool gameOverShown = false;
+    // The phase last told, and the level whose end is held on screen.
+    PhaseChange phaseShown;
+    int levelCompleted = 0;
     WindowLeaveWatch* leaveWatch = nullptr;
     LivePreferences* preferences = nullptr;
     FurtherCommands* further = nullptr;
@@ -178,6 +189,7 @@ private:
     bool unloaded = false;
     // Ending on a signal: nothing may wait for the player any more.
     bool ending = false;
+    SteeredGame* played = nullptr;
     Game* game = nullptr;
     ScreenReaderNews* news = nullptr;
 };

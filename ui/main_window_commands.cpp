@@ -1,6 +1,6 @@
 // The main window's menu of further commands and the keys that reach every command from the
 // keyboard.
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
@@ -111,7 +111,7 @@ void MainWindow::ChooseZoom(int wanted) {
     }
     // A game in play, or another window of the game's open (the level editor with its work),
     // is never taken down: the zoom waits for the next start.
-    const bool gameInPlay = game->Phase() != GamePhase::Idle && game->Phase() != GamePhase::Over;
+    const bool gameInPlay = GameInProgress();
     bool otherWindow = false;
     for (const QWidget* top : QApplication::topLevelWidgets())
         if (top != this && top->isVisible() && qobject_cast<const QMenu*>(top) == nullptr)

@@ -1,6 +1,5 @@
 #include "ui/pad_keys.h"
 
-#include "flow/game.h"
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
@@ -75,8 +74,7 @@ void PadKeys::Press(PadButton button) {
 }
 
 void PadKeys::PadLost() {
-    Game& game = window.TheGame();
-    if (game.Phase() == GamePhase::Running) game.Pause();
+    window.PauseIfMoving();
 }
 
 } // namespace grelk

@@ -48,10 +48,26 @@ void PlayField::PaintPicture(int code, int x, int y) {
     EnsureBacking();
     const QPixmap picture = sprites.Picture(code, backing.devicePixelRatio());
     if (picture.isNull()) return;
-    const Painted painted{code, QRect(QPoint(x, y), picture.deviceIndependentSize().toSize())};
-    std::erase_if(
-        shown, [&painted](const Painted& earlier) { return painted.area.contains(earlier.area); });
-    shown.push_back(painted);
+    const Painted painted{code, QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()),
+                          paints++};
+    // A picture wholly under the new one has its top-left corner inside it.
+    const QRect& area = painted.area;
+    for (auto corner = shown.lower_bound({area.left(), area.top()});
+         corner != shown.end() && corner->first.first <= area.right();) {
+        auto& [at, pictures] = *corner;
+        if (at.second < area.top()) {
+            corner = shown.lower_bound({at.first, area.top()});
+            continue;
+        }
+        if (at.second > area.bottom()) {
+            corner = shown.lower_bound({at.first + 1, area.top()});
+            continue;
+        }
+        std::erase_if(pictures,
+                      [&area](const Painted& earlier) { return area.contains(earlier.area); });
+        corner = pictures.empty() ? shown.erase(corner) : std::next(corner);
+    }
+    shown[{area.left(), area.top()}].push_back(painted);
     Draw(backing, painted);
     if (!enlarged.isNull()) Draw(enlarged, painted);
     update(painted.area.translated(Border, Border));
@@ -59,6 +75,7 @@ void PlayField::PaintPicture(int code, int x, int y) {
 
 void PlayField::Clear() {
     shown.clear();
+    paints = 0;
     enlarged = QPixmap();
     Rebuild(backing.isNull() ? devicePixelRatioF() : backing.devicePixelRatio());
     update();
@@ -83,8 +100,14 @@ void PlayField::Redraw(QPixmap& target, qreal ratio) const {
                                ? title
                                : ScaledPicture(QStringLiteral(":/title.png"), ratio));
     }
-    for (const Painted& painted : shown)
-        Draw(target, painted);
+    std::vector<const Painted*> inOrder;
+    for (const auto& [corner, pictures] : shown)
+        for (const Painted& painted : pictures)
+            inOrder.push_back(&painted);
+    std::sort(inOrder.begin(), inOrder.end(),
+              [](const Painted* a, const Painted* b) { return a->order < b->order; });
+    for (const Painted* painted : inOrder)
+        Draw(target, *painted);
 }
 
 const QPixmap& PlayField::Enlarged(qreal ratio) {

@@ -3,7 +3,10 @@
 #include <QFrame>
 #include <QPixmap>
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace grelk {
@@ -38,6 +41,8 @@ private:
     struct Painted {
         int code;
         QRect area;
+        // When it was painted: the field is drawn again in this order.
+        std::uint64_t order;
     };
 
     // The backing anew at `ratio`: the title picture, then every picture still showing.
@@ -57,10 +62,13 @@ private:
     QPixmap backing;
     // The field at the full-screen view's scale, made when that view first paints it.
     QPixmap enlarged;
-    // What has been painted since the last clear and still shows, oldest first, so the field
-    // can be drawn again for a screen of another scale. A picture that covers an earlier one
-    // replaces it, which keeps this to about one entry a cell.
-    std::vector<Painted> shown;
+    // What has been painted since the last clear and still shows, by the top-left corner's
+    // (x, y), so the field can be drawn again for a screen of another scale. A picture that
+    // covers an earlier one replaces it, which keeps this to about one entry a cell; only the
+    // corners inside a new picture are looked at, so a step's few cells cost a few lookups
+    // however full the field is.
+    std::map<std::pair<int, int>, std::vector<Painted>> shown;
+    std::uint64_t paints = 0;
 };
 
 } // namespace grelk

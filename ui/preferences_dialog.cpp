@@ -1,7 +1,7 @@
 #include "ui/preferences_dialog.h"
 
-#include "app/language.h"
-#include "app/live_preferences.h"
+#include "preferences/language.h"
+#include "preferences/live_preferences.h"
 #include "ui/key_chooser.h"
 #include "ui/steering_keys.h"
 

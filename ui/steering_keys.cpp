@@ -1,6 +1,5 @@
 #include "ui/steering_keys.h"
 
-#include "ui/key_codes.h"
 #include <QCoreApplication>
 
 namespace grelk {
@@ -17,6 +16,23 @@ bool Matches(const ChosenKey& chosen, int key, quint32 scanCode) {
 }
 
 } // namespace
+
+KeyCommand KeyCommandFor(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Space:
+        return KeyCommand::Space;
+    case Qt::Key_Left:
+        return KeyCommand::Left;
+    case Qt::Key_Up:
+        return KeyCommand::Up;
+    case Qt::Key_Right:
+        return KeyCommand::Right;
+    case Qt::Key_Down:
+        return KeyCommand::Down;
+    default:
+        return KeyCommand::Other;
+    }
+}
 
 std::array<ChosenKey, SteeringHeadings> PresetKeys(SteeringSet set) {
     // X key codes of the keys' places on a PC keyboard.

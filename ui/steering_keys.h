@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/preferences.h"
 #include "flow/game.h"
+#include "preferences/preferences.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -9,7 +9,12 @@
 
 namespace grelk {
 
-// The game's command for a key press under the player's steering keys. The cursor keys and
+// The game's command for a Qt key on its own: the cursor keys and Space; every other key is
+// Other (it still plays the move sound when the latch is free).
+KeyCommand KeyCommandFor(int qtKey);
+
+// The game's command for a key press under the player's steering keys: the one way a key
+// becomes a command, wherever a worm is steered. The cursor keys and
 // Space always do what they do; a key of the chosen set acts as the cursor key of its heading;
 // every other key is Other. A key is matched by where it sits when both the press and the set
 // know its native scan code (the X key code on Linux), else by the key itself: so the W A S D

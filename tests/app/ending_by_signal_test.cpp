@@ -2,6 +2,7 @@
 #include "app/game_assembly.h"
 #include "scores/score_codec.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
 #include "ui/main_window.h"
 #include "ui/play_field.h"
 
@@ -25,13 +26,11 @@ namespace {
 
 // The game's window wired to the ending signals as the program wires it, over a store that
 // remembers the name typed at an earlier game over.
-struct EndingBySignal : ::testing::Test {
-    EndingBySignal() {
-        folder.Write("01.lev", testing::OpenLevelText());
-        store.Values[{"Player", "LastName"}] = "Ada";
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+struct EndingBySignal : ::testing::Test, testing::GameWindow {
+    EndingBySignal()
+        : GameWindow(testing::OpenLevelText(), [this](MainWindow&) {
+              store.Values[{"Player", "LastName"}] = "Ada";
+          }) {
         QObject::connect(&ending, &EndingSignals::Received, &window, &MainWindow::EndBySignal);
     }
     void NewGame() {
@@ -46,12 +45,6 @@ struct EndingBySignal : ::testing::Test {
         return QApplication::exec();
     }
 
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
     EndingSignals ending;
 };
 

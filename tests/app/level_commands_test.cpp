@@ -1,7 +1,7 @@
 #include "app/game_assembly.h"
 #include "app/level_commands.h"
-#include "app/live_preferences.h"
-#include "app/preferences_store.h"
+#include "preferences/live_preferences.h"
+#include "preferences/preferences_store.h"
 #include "tests/support/fakes.h"
 #include "ui/editor/level_canvas.h"
 #include "ui/editor/level_editor_window.h"
@@ -206,6 +206,43 @@ TEST_F(LevelCommandsTest, APlayTestLeavesTheMainGameAndTheTableAlone) {
         EXPECT_EQ(view->TheGame(), nullptr);
     }
     EXPECT_EQ(TheGame().Phase(), GamePhase::Paused);
+}
+
+// The play-test steers as the main window does: the player's chosen keys, and the second quick
+// turn when it is on, changed while the play-test runs.
+TEST_F(LevelCommandsTest, APlayTestSteersWithThePlayersKeysAndQuickTurn) {
+    Preferences values = window.Preferences().Values();
+    values.Steering = SteeringSet::Wasd;
+    values.KeepQuickTurn = false;
+    ASSERT_TRUE(window.Preferences().Set(values).isEmpty());
+    LevelEditorWindow& editor = levels.OpenEditor();
+    editor.findChild<QAction*>(QStringLiteral("actPlayTest"))->trigger();
+    ASSERT_TRUE(editor.PlayTesting());
+    Game* test = editor.PlayTestView()->TheGame();
+    auto* field = editor.PlayTestView()->findChild<PlayField*>(QStringLiteral("playTestField"));
+    test->Tick();
+    QTest::keyClick(field, Qt::Key_Space);
+    test->Tick();
+    ASSERT_EQ(test->Phase(), GamePhase::Running);
+    ASSERT_EQ(test->Worm().Heading, Heading::Up);
+
+    // A turns left; with the latch taken, S is only a sound.
+    QTest::keyClick(field, Qt::Key_A);
+    EXPECT_EQ(test->Worm().Heading, Heading::Left);
+    QTest::keyClick(field, Qt::Key_S);
+    test->Tick();
+    EXPECT_EQ(test->Worm().Heading, Heading::Left);
+
+    // With the quick turn on, a second turn (D) is kept and taken at the next step.
+    values.KeepQuickTurn = true;
+    ASSERT_TRUE(window.Preferences().Set(values).isEmpty());
+    QTest::keyClick(field, Qt::Key_W);
+    EXPECT_EQ(test->Worm().Heading, Heading::Up);
+    QTest::keyClick(field, Qt::Key_D);
+    EXPECT_EQ(test->Worm().Heading, Heading::Up);
+    test->Tick();
+    EXPECT_EQ(test->Worm().Heading, Heading::Right);
+    EXPECT_EQ(test->Phase(), GamePhase::Running);
 }
 
 } // namespace

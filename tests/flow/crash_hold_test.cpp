@@ -13,25 +13,17 @@ namespace grelk {
 namespace {
 
 using testing::BoardPicture;
+using testing::BoxWith;
 using testing::GameRig;
 using testing::Joined;
 using testing::LevelText;
 using testing::Play;
 
-// The box level (head at (10, 12)) with a hazard two cells above the head.
-std::string BoxWithHazardAhead() {
-    std::vector<std::string> rows(20, "#..................#");
-    rows.front() = rows.back() = std::string(20, '#');
-    rows[12][10] = 'S';
-    rows[10][10] = '#';
-    return LevelText(rows);
-}
-
 // A game on that level whose next step crashes, on a screen that holds the crash.
 struct CrashHold : ::testing::Test {
     explicit CrashHold(int lives = 3) {
         rig.Screen.HoldsCrashes = true;
-        rig.Folder.Write("01.lev", BoxWithHazardAhead());
+        rig.Folder.Write("01.lev", BoxWith('#', 10));
         rig.Rand.PushPlainZimble(3, 3);
         game.NewGame();
         fresh = BoardPicture(game);
@@ -178,7 +170,7 @@ TEST(SignalDuringACrashHold, RanksTheGameWithoutAskingAndSavesOnce) {
         Game& game = rig.TheGame;
         rig.Screen.HoldsCrashes = true;
         rig.Store.Values[{"Player", "LastName"}] = "Dee";
-        rig.Folder.Write("01.lev", BoxWithHazardAhead());
+        rig.Folder.Write("01.lev", BoxWith('#', 10));
         rig.Rand.PushPlainZimble(3, 3);
         game.NewGame();
         testing::SetUp(game).Score(60);

@@ -13,19 +13,11 @@ namespace grelk {
 namespace {
 
 using testing::BoardPicture;
+using testing::BoxWith;
 using testing::GameRig;
 using testing::Joined;
 using testing::LevelText;
 using testing::Play;
-
-// The box level (head at (10, 12)) with `ahead` in row `aheadY` above the head.
-std::string BoxWith(char ahead, int aheadY = 11) {
-    std::vector<std::string> rows(20, "#..................#");
-    rows.front() = rows.back() = std::string(20, '#');
-    rows[12][10] = 'S';
-    rows[static_cast<std::size_t>(aheadY)][10] = ahead;
-    return LevelText(rows);
-}
 
 // Level 1 whose next step enters a warp, on a screen that holds level ends; level 2 is the
 // plain box.

@@ -13,20 +13,12 @@ namespace grelk {
 namespace {
 
 using testing::BoardPicture;
+using testing::BoxWith;
 using testing::FixtureText;
 using testing::GameRig;
 using testing::Joined;
 using testing::LevelText;
 using testing::Play;
-
-// The box level (head at (10, 12), tail at (10, 16)) with `ahead` in the cell above the head.
-std::string BoxWith(char ahead, int aheadY = 11) {
-    std::vector<std::string> rows(20, "#..................#");
-    rows.front() = rows.back() = std::string(20, '#');
-    rows[12][10] = 'S';
-    rows[static_cast<std::size_t>(aheadY)][10] = ahead;
-    return LevelText(rows);
-}
 
 bool Played(const GameRig& rig, int slot) {
     const std::vector<int> slots = rig.Sound.Played();

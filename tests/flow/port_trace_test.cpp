@@ -70,7 +70,11 @@ public:
     void SetPausePressed(bool pressed) override {
         trace.Add("pause pressed " + std::to_string(pressed));
     }
-    void ShowPaused(bool paused) override { trace.Add("paused card " + std::to_string(paused)); }
+    void ShowPhase(const PhaseChange& change) override {
+        trace.Add("phase " + std::to_string(static_cast<int>(change.Phase)) + " waiting " +
+                  std::to_string(change.WaitingForStart) + " head row " +
+                  std::to_string(change.HeadRow));
+    }
     bool HoldCrash(int x, int y) override {
         trace.Add("hold crash " + std::to_string(x) + " " + std::to_string(y) + " " +
                   std::to_string(HoldsCrashes));

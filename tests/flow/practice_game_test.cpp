@@ -12,26 +12,17 @@
 namespace grelk {
 namespace {
 
+using testing::BoxWith;
 using testing::GameRig;
 using testing::LevelText;
 using testing::Play;
 using testing::TempFolder;
 
-// A closed box with the start at (10, 12) and `ahead` two cells above the head, so the second
-// step after Space meets it.
-std::string BoxWith(char ahead) {
-    std::vector<std::string> rows(20, "#..................#");
-    rows.front() = rows.back() = std::string(20, '#');
-    rows[12][10] = 'S';
-    rows[10][10] = ahead;
-    return LevelText(rows);
-}
-
 // The game's own folder holds a plain box; the player's folder one whose first step crashes.
 struct PracticeGame : ::testing::Test {
     PracticeGame() {
-        rig.Folder.Write("01.lev", BoxWith('.'));
-        own.Write("01.lev", BoxWith('#'));
+        rig.Folder.Write("01.lev", BoxWith('.', 10));
+        own.Write("01.lev", BoxWith('#', 10));
     }
     // New Game, then Space and a step into the hazard with one life left and a score that
     // would take the top row.
@@ -62,7 +53,7 @@ TEST_F(PracticeGame, GameOverNeverTouchesTheStoreOrAsksAName) {
 
 TEST_F(PracticeGame, TheGameOwnLevelsStillRankAfterReturningToThem) {
     // The same crash from the game's own folder, chosen again after a practice folder.
-    rig.Folder.Write("01.lev", BoxWith('#'));
+    rig.Folder.Write("01.lev", BoxWith('#', 10));
     rig.TheGame.PlayLevelsFrom(own.Path());
     rig.TheGame.PlayLevelsFrom(std::nullopt);
     CrashOnLastLife();
@@ -90,7 +81,7 @@ TEST_F(PracticeGame, EndingByClosingOrSignalAsksAndTellsNothing) {
         SCOPED_TRACE(bySignal ? "signal" : "close");
         GameRig game;
         TempFolder folder;
-        folder.Write("01.lev", BoxWith('.'));
+        folder.Write("01.lev", BoxWith('.', 10));
         game.TheGame.PlayLevelsFrom(folder.Path());
         game.TheGame.NewGame();
         testing::SetUp(game.TheGame).Score(5000);
@@ -124,7 +115,7 @@ TEST_F(PracticeGame, TheChosenFolderTakesEffectAtTheNextNewGame) {
 }
 
 TEST_F(PracticeGame, LevelsAboveTheFolderLastWrapWithinIt) {
-    own.Write("02.lev", BoxWith('Z'));
+    own.Write("02.lev", BoxWith('Z', 10));
     rig.TheGame.PlayLevelsFrom(own.Path());
     rig.TheGame.NewGame();
     for (const auto& [level, ahead] :

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace grelk {
 namespace {
 
@@ -120,6 +123,46 @@ TEST_F(Started, PauseOperationsActOnlyWhilePlaying) {
     testing::Procedures(game).PauseToggle();
     EXPECT_TRUE(rig.Timer.On);
     EXPECT_TRUE(rig.Screen.PausePressed);
+}
+
+// The screen learns each phase once, as it changes, with what it shows it by: whether the level
+// waits for Space and the head's row. A step that leaves the phase as it was tells nothing.
+TEST_F(Started, EachPhaseIsToldOnceAsItChangesWithTheHeadsRow) {
+    using P = GamePhase;
+    struct Told {
+        P Phase;
+        bool Waiting;
+        int HeadRow;
+    };
+    const auto told = [&] {
+        std::vector<Told> all;
+        for (const PhaseChange& change : rig.Screen.PhasesShown)
+            all.push_back({change.Phase, change.WaitingForStart, change.HeadRow});
+        rig.Screen.PhasesShown.clear();
+        return all;
+    };
+    const auto same = [](const std::vector<Told>& a, const std::vector<Told>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Told& x, const Told& y) {
+            return x.Phase == y.Phase && x.Waiting == y.Waiting && x.HeadRow == y.HeadRow;
+        });
+    };
+    game.NewGame();
+    EXPECT_TRUE(same(told(), {{P::WaitingForSpace, true, 12}}));
+    game.Pause(); // not yet playing: nothing changes
+    game.Tick();
+    EXPECT_TRUE(told().empty());
+    game.KeyDown(KeyCommand::Space);
+    game.Tick();
+    game.Tick();
+    EXPECT_TRUE(same(told(), {{P::Running, false, 12}}));
+    game.Pause();
+    game.Pause();
+    EXPECT_TRUE(same(told(), {{P::Paused, false, 10}}));
+    game.UnPause();
+    EXPECT_TRUE(same(told(), {{P::Running, false, 10}}));
+    // A position taken over is told even in the phase the game was in.
+    testing::SetUp(game).Head(10, 9);
+    EXPECT_TRUE(same(told(), {{P::Running, false, 9}}));
 }
 
 TEST_F(Started, ClosingDuringAGameEndsItAsLostThenClosesTheMixer) {

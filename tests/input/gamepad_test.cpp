@@ -1,6 +1,7 @@
 #include "app/game_assembly.h"
 #include "input/gamepad.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
 #include "ui/main_window.h"
 #include "ui/pad_keys.h"
 #include "ui/play_field.h"
@@ -73,27 +74,13 @@ void LetThePadBeRead(const Gamepad& pad) {
     EXPECT_TRUE(pad.Reading());
 }
 
-struct Pad : ::testing::Test {
+struct Pad : ::testing::Test, testing::GameWindow {
     Pad() {
-        folder.Write("01.lev", testing::OpenLevelText());
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        Activate();
         QObject::connect(&pad, &Gamepad::Pressed, keys, &PadKeys::Press);
         QObject::connect(&pad, &Gamepad::Lost, keys, &PadKeys::PadLost);
         QObject::connect(&pad, &Gamepad::Pressed, &window,
                          [this](PadButton button) { pressed.push_back(button); });
-    }
-    Game& TheGame() { return window.TheGame(); }
-    void StartMoving() {
-        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")),
-                          Qt::LeftButton);
-        TheGame().Tick();
-        QTest::keyClick(window.findChild<PlayField*>(QStringLiteral("picGame")), Qt::Key_Space);
-        TheGame().Tick();
-        ASSERT_EQ(TheGame().Phase(), GamePhase::Running);
     }
     void Tap(SDL_GameControllerButton button) {
         virtualPad.Button(button, true);
@@ -102,12 +89,6 @@ struct Pad : ::testing::Test {
         LetThePadBeRead(pad);
     }
 
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
     PadKeys* keys = new PadKeys(window);
     VirtualPad virtualPad;
     Gamepad pad;

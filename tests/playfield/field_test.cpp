@@ -13,22 +13,13 @@
 namespace grelk {
 namespace {
 
+using testing::BoxWith;
 using testing::LevelText;
 using testing::RecordingScreen;
 using testing::ScriptedRandom;
 
 constexpr float Hit = 0.0f;
 constexpr float Miss = 0.5f;
-
-// The box level with its start at (10, 12), so the worm stands on (10, 12) to (10, 16), and
-// `ahead` in the cell above the head.
-std::string BoxWith(char ahead) {
-    std::vector<std::string> rows(20, "#..................#");
-    rows.front() = rows.back() = std::string(20, '#');
-    rows[12][10] = 'S';
-    rows[11][10] = ahead;
-    return LevelText(rows);
-}
 
 struct LaidOutField {
     explicit LaidOutField(const std::string& levelText) {

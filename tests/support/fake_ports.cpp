@@ -202,6 +202,14 @@ std::string OpenLevelText() {
     return LevelText(rows);
 }
 
+std::string BoxWith(char ahead, int aheadY) {
+    std::vector<std::string> rows(20, "#..................#");
+    rows.front() = rows.back() = std::string(20, '#');
+    rows[12][10] = 'S';
+    rows.at(static_cast<std::size_t>(aheadY))[10] = ahead;
+    return LevelText(rows);
+}
+
 char TileChar(std::int32_t code) {
     switch (code) {
     case TileEmpty:

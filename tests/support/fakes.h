@@ -34,7 +34,7 @@ public:
     void ShowLevelPanel(bool visible) override { PanelVisible = visible; }
     void SetPauseEnabled(bool enabled) override { PauseEnabled = enabled; }
     void SetPausePressed(bool pressed) override { PausePressed = pressed; }
-    void ShowPaused(bool paused) override { PausedShown = paused; }
+    void ShowPhase(const PhaseChange& change) override { PhasesShown.push_back(change); }
     // Holds crashes only when told to; the game then waits for CrashShown.
     bool HoldCrash(int x, int y) override {
         if (HoldsCrashes) Holds.emplace_back(x, y);
@@ -66,7 +66,8 @@ public:
     std::vector<std::string> Messages;
     std::deque<std::string> NamesToType;
     std::vector<int> NameEntryRanks;
-    bool PausedShown = false;
+    // Every phase the game told, in order.
+    std::vector<PhaseChange> PhasesShown;
     bool HoldsCrashes = false;
     std::vector<std::pair<int, int>> Holds;
     bool HoldsLevelEnds = false;
@@ -161,6 +162,10 @@ std::string LevelText(const std::vector<std::string>& rows);
 
 // A level with a closed border of hazards and the start marker at (10, 12).
 std::string OpenLevelText();
+
+// That level (the worm from its head at (10, 12) down to (10, 16), heading up) with `ahead` in
+// column 10 of row `aheadY`: row 11 is what the next step meets, row 10 the step after.
+std::string BoxWith(char ahead, int aheadY = 11);
 
 // The board's field as 20 rows of characters, one per tile (see TileChar).
 std::vector<std::string> BoardPicture(const Game& game, int columns = 20, int rows = 20);

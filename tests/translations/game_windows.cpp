@@ -1,6 +1,6 @@
 #include "tests/translations/game_windows.h"
 
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 #include "ui/about_dialog.h"
 #include "ui/instructions_dialog.h"
 #include "ui/key_chooser.h"
@@ -97,14 +97,18 @@ std::vector<std::pair<QString, QString>> GameWindows::CardTexts() {
         EXPECT_NE(shown, nullptr) << name;
         if (shown) texts.emplace_back(shown->Title(), shown->Hint());
     };
-    window.ShowPaused(true);
+    // Each card as the game's phases bring it up, then the phase the game is in once more.
+    const PhaseChange now{GamePhase::WaitingForSpace, true, 0};
+    window.ShowPhase({GamePhase::Paused, false, 0});
     card("picPaused");
-    window.ShowPaused(false);
     window.HoldLevelEnd(98);
+    window.ShowPhase({GamePhase::LevelEnded, false, 0});
     card("picLevelDone");
+    window.ShowPhase({GamePhase::Over, false, 0});
     window.ShowGameOver(true);
     card("picGameOver");
     window.ShowGameOver(false);
+    window.ShowPhase(now);
     return texts;
 }
 

@@ -1,6 +1,6 @@
 // Each start speaks the language the player chose, else the system's, with Qt's own texts in it.
-#include "app/language.h"
-#include "app/preferences.h"
+#include "preferences/language.h"
+#include "preferences/preferences.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

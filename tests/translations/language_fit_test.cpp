@@ -1,7 +1,7 @@
 // Every language's texts fit their boxes: the main window keeps its layout in each, and no text
 // of any window or dialog is cut.
-#include "app/language.h"
 #include "common/qt_text.h"
+#include "preferences/language.h"
 #include "tests/translations/game_windows.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"

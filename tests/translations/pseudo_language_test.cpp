@@ -1,8 +1,8 @@
 // Every text a player sees goes through translation: under a pseudo-language that brackets and
 // lengthens every text it is asked for, no text may show outside the brackets.
-#include "app/language.h"
 #include "levels/level_check.h"
 #include "playfield/level_faults.h"
+#include "preferences/language.h"
 #include "scores/store_text.h"
 #include "tests/translations/game_windows.h"
 

@@ -4,6 +4,7 @@
 #include "app/game_assembly.h"
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
 #include "tests/support/position.h"
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
@@ -63,30 +64,11 @@ void Walk(QAccessibleInterface* node, const std::string& path, std::vector<std::
     return failure;
 }
 
-struct Accessible : ::testing::Test {
-    Accessible() {
-        folder.Write("01.lev", testing::OpenLevelText());
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    template <typename T = QWidget> T* Find(const QString& name) {
-        T* found = window.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QWidget* Field() { return Find(QStringLiteral("picGame")); }
+struct Accessible : ::testing::Test, testing::GameWindow {
     ScreenReaderNews& News() { return *window.findChild<ScreenReaderNews*>(); }
     void Click(const char* button) {
         QTest::mouseClick(Find<QToolButton>(QLatin1String(button)), Qt::LeftButton);
     }
-
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
 };
 
 TEST_F(Accessible, EveryControlOfTheMainWindowHasANameBeforeAndDuringAGame) {
@@ -135,6 +117,7 @@ TEST_F(Accessible, ThePlayFieldDescribesTheTitleThenTheLevelTheWormAndTheLives) 
     // A worm that grows is described at its new length; a life lost is counted.
     window.PaintTile(2, 10, 17);
     window.ShowLifeIcon(4, false);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Field()->accessibleDescription(),
               QStringLiteral("Level 1, worm length 6, lives: 4."));
     // The length follows every piece painted: one piece over another is still one, a blank
@@ -145,6 +128,7 @@ TEST_F(Accessible, ThePlayFieldDescribesTheTitleThenTheLevelTheWormAndTheLives) 
     } paints[] = {{TileHeadDown, 6}, {TileBodyHorizontal, 6}, {TileBlank, 5}, {TileBlank, 5}};
     for (const auto& paint : paints) {
         window.PaintTile(paint.Code, 10, 17);
+        QCoreApplication::processEvents();
         EXPECT_EQ(Field()->accessibleDescription(),
                   QStringLiteral("Level 1, worm length %1, lives: 4.").arg(paint.Length))
             << "tile " << paint.Code;
@@ -153,6 +137,25 @@ TEST_F(Accessible, ThePlayFieldDescribesTheTitleThenTheLevelTheWormAndTheLives) 
     Click("New Game");
     EXPECT_EQ(Field()->accessibleDescription(),
               QStringLiteral("Level 1, worm length 5, lives: 5."));
+}
+
+// A step paints the new head and takes the tail away: the worm's length is the same, and the
+// description is not changed back and forth on the way (each change is read out).
+TEST_F(Accessible, AStepThatKeepsTheLengthLeavesTheDescriptionAlone) {
+    random.PushCell(2, 2);
+    Click("New Game");
+    const QString before = Field()->accessibleDescription();
+    ASSERT_EQ(before, QStringLiteral("Level 1, worm length 5, lives: 5."));
+    window.PaintTile(TileHeadUp, 10, 11);
+    EXPECT_EQ(Field()->accessibleDescription(), before);
+    window.PaintTile(TileBlank, 10, 16);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Field()->accessibleDescription(), before);
+    // A worm that grows is told once the step's pieces are in.
+    window.PaintTile(TileHeadUp, 10, 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Field()->accessibleDescription(),
+              QStringLiteral("Level 1, worm length 6, lives: 5."));
 }
 
 // Qt sends accessibility events only while a screen reader listens, which the offscreen

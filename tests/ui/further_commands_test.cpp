@@ -1,7 +1,8 @@
 #include "app/game_assembly.h"
-#include "app/live_preferences.h"
-#include "app/preferences_store.h"
+#include "preferences/live_preferences.h"
+#include "preferences/preferences_store.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
 #include "ui/paused_card.h"
@@ -46,46 +47,24 @@ void WhenModal(QObject* context, std::function<void(QDialog&)> act) {
     poll->start();
 }
 
-struct Commands : ::testing::Test {
-    Commands() {
-        folder.Write("01.lev", testing::OpenLevelText());
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+struct Commands : ::testing::Test, testing::GameWindow {
+    Commands() { Activate(); }
     ~Commands() override {
         if (Menu()->isVisible()) Menu()->hide();
     }
     Commands(const Commands&) = delete;
     Commands& operator=(const Commands&) = delete;
-    Game& TheGame() { return window.TheGame(); }
-    PlayField* Field() { return window.findChild<PlayField*>(QStringLiteral("picGame")); }
     QMenu* Menu() { return window.Commands().Menu(); }
     void StartMoving() {
         // A closed dialog gives the window back its activation, and with it its keys.
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")),
-                          Qt::LeftButton);
-        TheGame().Tick();
-        QTest::keyClick(Field(), Qt::Key_Space);
-        TheGame().Tick();
-        ASSERT_EQ(TheGame().Phase(), GamePhase::Running);
+        Activate();
+        GameWindow::StartMoving();
     }
     QAction* Entry(const QString& text) {
         for (QAction* action : Menu()->actions())
             if (action->text() == text) return action;
         return nullptr;
     }
-
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
 };
 
 TEST_F(Commands, TheMenuHoldsEveryCommandWithItsKeys) {

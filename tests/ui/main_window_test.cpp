@@ -1,9 +1,11 @@
 #include "app/game_assembly.h"
 #include "playfield/tiles.h"
 #include "tests/support/fakes.h"
-#include "ui/key_codes.h"
+#include "tests/support/game_window.h"
+#include "tests/support/same_pixels.h"
 #include "ui/main_window.h"
 #include "ui/play_field.h"
+#include "ui/steering_keys.h"
 #include "ui/tile_pictures.h"
 
 #include <QApplication>
@@ -20,42 +22,13 @@
 namespace grelk {
 namespace {
 
-// Pixel for pixel, whatever the formats and colour spaces of the two images.
-::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected) {
-    if (expected.isNull()) return ::testing::AssertionFailure() << "no expected picture";
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height();
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixelColor(x, y).rgb() != expected.pixelColor(x, y).rgb())
-                return ::testing::AssertionFailure() << "differs at " << x << "," << y;
-    return ::testing::AssertionSuccess();
-}
+using testing::SamePixels;
 
-struct Window : ::testing::Test {
-    Window() {
-        folder.Write("01.lev", testing::OpenLevelText());
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    template <typename T> T* Find(const char* name) {
-        T* found = window.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    PlayField* Field() { return Find<PlayField>("picGame"); }
+struct Window : ::testing::Test, testing::GameWindow {
     QImage Cell(int x, int y, int width = 20, int height = 20) {
         return Field()->Backing().toImage().copy(x * 20, y * 20, width, height);
     }
     static QImage Tile(int code) { return QImage(TilePicturePath(code)); }
-
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
 };
 
 TEST_F(Window, OpensAtItsFixedSizeWithTheTitlePictureAndNoGame) {

@@ -1,5 +1,6 @@
 #include "app/game_assembly.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
 
@@ -20,13 +21,7 @@ namespace grelk {
 namespace {
 
 // The Options dialog as the toolbar opens it over the game's window.
-struct Options : ::testing::Test {
-    Options() {
-        folder.Write("01.lev", testing::OpenLevelText());
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
+struct Options : ::testing::Test, testing::GameWindow {
     OptionsDialog* Dialog() {
         return window.findChild<OptionsDialog*>(QStringLiteral("frmOptions"));
     }
@@ -37,7 +32,6 @@ struct Options : ::testing::Test {
     }
     QSlider* Slider() { return Find<QSlider>("sldSpeed"); }
     QString SpeedLabel() { return Find<QLabel>("lblSpeed")->text(); }
-    Game& TheGame() { return window.TheGame(); }
 
     // Clicks Options on the toolbar and runs `inside` while the modal dialog is open; `inside`
     // must close it.
@@ -73,13 +67,6 @@ struct Options : ::testing::Test {
         assembly.Timer().SetEnabled(false);
         testing::Play(TheGame(), "S..");
     }
-
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
 };
 
 TEST_F(Options, IsAFixedToolWindowWithItsControlsInPlace) {

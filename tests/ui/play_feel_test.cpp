@@ -1,5 +1,6 @@
 #include "app/game_assembly.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
 #include "tests/support/position.h"
 #include "ui/crash_flash.h"
 #include "ui/main_window.h"
@@ -28,47 +29,10 @@
 namespace grelk {
 namespace {
 
-// The box level with a hazard two cells above the head, so the second step crashes.
-std::string CrashLevel() {
-    std::vector<std::string> rows(20, "#..................#");
-    rows.front() = rows.back() = std::string(20, '#');
-    rows[12][10] = 'S';
-    rows[10][10] = '#';
-    return testing::LevelText(rows);
-}
-
-struct Feel : ::testing::Test {
-    Feel() {
-        folder.Write("01.lev", CrashLevel());
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    template <typename T> T* Find(const char* name) {
-        T* found = window.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QToolButton* Button(const char* caption) { return Find<QToolButton>(caption); }
-    Game& TheGame() { return window.TheGame(); }
-    // A new game started with Space, its first step taken: the worm moves.
-    void StartMoving() {
-        QTest::mouseClick(Button("New Game"), Qt::LeftButton);
-        TheGame().Tick();
-        QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Space);
-        TheGame().Tick();
-        ASSERT_EQ(TheGame().Phase(), GamePhase::Running);
-    }
+// On the box level with a hazard two cells above the head, so the second step crashes.
+struct Feel : ::testing::Test, testing::GameWindow {
+    Feel() : GameWindow(testing::BoxWith('#', 10)) { Activate(); }
     bool CardShown() { return Find<PausedCard>("picPaused")->isVisible(); }
-
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
 };
 
 void SetApplicationState(Qt::ApplicationState state) {
@@ -317,7 +281,7 @@ TEST_F(Feel, ALevelEndIsHeldWithItsCardBeforeTheNextLevelIsSetUp) {
     rows[12][10] = 'S';
     rows[10][10] = 'W';
     folder.Write("01.lev", testing::LevelText(rows));
-    folder.Write("02.lev", CrashLevel());
+    folder.Write("02.lev", testing::BoxWith('#', 10));
     StartMoving();
     auto* card = Find<PausedCard>("picLevelDone");
     EXPECT_FALSE(card->isVisible());
@@ -347,7 +311,7 @@ TEST_F(Feel, NewGameDuringALevelEndHoldTakesTheCardAway) {
     rows[12][10] = 'S';
     rows[10][10] = 'W';
     folder.Write("01.lev", testing::LevelText(rows));
-    folder.Write("02.lev", CrashLevel());
+    folder.Write("02.lev", testing::BoxWith('#', 10));
     StartMoving();
     TheGame().Tick();
     ASSERT_EQ(TheGame().Phase(), GamePhase::LevelEnded);

@@ -4,6 +4,8 @@
 
 #include "app/game_assembly.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
+#include "tests/support/same_pixels.h"
 #include "ui/about_dialog.h"
 #include "ui/instructions_dialog.h"
 #include "ui/main_window.h"
@@ -49,19 +51,7 @@ QImage Drawing(const QString& path) {
     return QImage(ScaledPicturePath(path, Scale())).convertToFormat(QImage::Format_ARGB32);
 }
 
-// Pixel for pixel as they are composed, whatever the formats of the two images.
-::testing::AssertionResult SamePixels(const QImage& actualImage, const QImage& expectedImage) {
-    if (expectedImage.isNull()) return ::testing::AssertionFailure() << "no expected picture";
-    const QImage actual = actualImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage expected = expectedImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height();
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return ::testing::AssertionFailure() << "differs at " << x << "," << y;
-    return ::testing::AssertionSuccess();
-}
+using testing::SamePixels;
 
 // Whether `shown` holds `drawing` unscaled somewhere: every opaque pixel of the drawing at the
 // same offset. A picture Qt had scaled, blurred or blocky, would not match.
@@ -80,30 +70,11 @@ QImage Drawing(const QString& path) {
     return ::testing::AssertionFailure() << "the drawing does not show unscaled";
 }
 
-struct ScaledWindow : ::testing::Test {
-    ScaledWindow() {
-        folder.Write("01.lev", testing::OpenLevelText());
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    template <typename T> T* Find(const char* name) {
-        T* found = window.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    PlayField* Field() { return Find<PlayField>("picGame"); }
+struct ScaledWindow : ::testing::Test, testing::GameWindow {
     QImage Backing(int x, int y, int width, int height) {
         const int s = Scale();
         return Field()->Backing().toImage().copy(x * s, y * s, width * s, height * s);
     }
-
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
 };
 
 TEST_F(ScaledWindow, TheFieldKeepsItsPicturesAtTheScreensPixels) {

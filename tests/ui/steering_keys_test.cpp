@@ -1,6 +1,7 @@
 #include "app/game_assembly.h"
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
 #include "ui/key_chooser.h"
 #include "ui/main_window.h"
 #include "ui/play_field.h"
@@ -97,31 +98,11 @@ void Press(QWidget* target, int key, quint32 scan) {
     QCoreApplication::sendEvent(target, &release);
 }
 
-struct Steer : ::testing::Test {
-    Steer() {
-        folder.Write("01.lev", testing::OpenLevelText());
-        window.Load();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    Game& TheGame() { return window.TheGame(); }
-    PlayField* Field() { return window.findChild<PlayField*>(QStringLiteral("picGame")); }
+struct Steer : ::testing::Test, testing::GameWindow {
     void StartMoving() {
-        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("New Game")),
-                          Qt::LeftButton);
-        TheGame().Tick();
-        QTest::keyClick(Field(), Qt::Key_Space);
-        TheGame().Tick();
-        ASSERT_EQ(TheGame().Phase(), GamePhase::Running);
+        GameWindow::StartMoving();
         sounds.ForgetCalls();
     }
-
-    testing::TempFolder folder;
-    testing::RecordingSounds sounds;
-    testing::ScriptedRandom random;
-    testing::MemoryScoreStore store;
-    GameAssembly assembly{sounds, random, store, folder.Path()};
-    MainWindow& window = assembly.Window();
 };
 
 // Moving up: down is a refused reversal (sound, latch free), left is taken (sound, latch

@@ -2,8 +2,8 @@
 // offscreen screen of 1920 × 1200 and one of 3840 × 2160, saying the scale expected there.
 
 #include "app/game_assembly.h"
-#include "app/live_preferences.h"
-#include "app/preferences_store.h"
+#include "preferences/live_preferences.h"
+#include "preferences/preferences_store.h"
 #include "tests/support/fakes.h"
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"

@@ -4,7 +4,7 @@
 // what they show and are compared with the 100 % run.
 
 #include "app/game_assembly.h"
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 #include "tests/support/fakes.h"
 #include "ui/about_dialog.h"
 #include "ui/instructions_dialog.h"

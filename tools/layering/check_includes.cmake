@@ -1,8 +1,9 @@
-# Fails the build when a folder of the core, or one beside it, includes a header it must not see.
-# They stand on one another in one direction only: files/ (the safe-file module) on nothing of
-# the game, common/ on files/, playfield/ and scores/ on common/ and files/ (and themselves),
-# flow/ on all of those, storage/ (the table's store) and replay/ on the core. Nothing in the
-# core sees the windows, the sound or the app layer.
+# Fails the build when a folder includes a header it must not see. The folders stand on one
+# another in one direction only: files/ (the safe-file module) on nothing of the game, common/ on
+# files/, playfield/ and scores/ on common/ and files/ (and themselves), flow/ on all of those,
+# storage/ (the table's store) and replay/ on the core. Beside the core, levels/ stands on the
+# core's level reader, editor/ on levels/, input/ on nothing of the game and preferences/ on the
+# safe-file module. None of them sees the windows, the sound or the app layer.
 #
 #   cmake -DSOURCE_DIR=<top> -DSTAMP=<file> -P check_includes.cmake
 set(allowed_files files)
@@ -12,11 +13,16 @@ set(allowed_scores common files scores)
 set(allowed_flow common files playfield scores flow)
 set(allowed_storage common files scores storage)
 set(allowed_replay common files playfield scores flow replay)
-set(game_folders files common playfield scores flow storage replay ui sound app input levels
-    editor preferences)
+set(allowed_levels common files playfield levels)
+set(allowed_editor common files playfield levels editor)
+set(allowed_input input)
+set(allowed_preferences files preferences)
+set(checked_folders files common playfield scores flow storage replay levels editor input
+    preferences)
+set(game_folders ${checked_folders} ui sound app server)
 
 set(faults "")
-foreach(folder files common playfield scores flow storage replay)
+foreach(folder IN LISTS checked_folders)
     file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp"
          "${SOURCE_DIR}/${folder}/*.in")
     foreach(source IN LISTS sources)
@@ -37,6 +43,6 @@ foreach(folder files common playfield scores flow storage replay)
 endforeach()
 
 if(faults)
-    message(FATAL_ERROR "A core folder includes a header it must not see:${faults}")
+    message(FATAL_ERROR "A folder includes a header it must not see:${faults}")
 endif()
 file(TOUCH "${STAMP}")

@@ -115,15 +115,6 @@ QIcon WallBrushIcon(const TilePictures& pictures, qreal ratio) {
     return QIcon(cell);
 }
 
-// A play-test with no sounds given plays none.
-class Silence final : public Sounds {
-public:
-    bool MixInit() override { return true; }
-    void MixLoadWave(const std::string&, int) override {}
-    void MixPlay(int, int) override {}
-    void MixCloseAll() override {}
-};
-
 // The first free 01.lev, 02.lev, ... in `folder`.
 QString FreeLevelName(const QString& folder) {
     for (int level = 1;; ++level) {
@@ -166,8 +157,7 @@ EditorQuestions EditorQuestions::Dialogs() {
 }
 
 LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
-    : QMainWindow(parent), ask(std::move(questions)), silence(std::make_unique<Silence>()),
-      playTestSounds(silence.get()) {
+    : QMainWindow(parent), ask(std::move(questions)) {
     setObjectName(QStringLiteral("levelEditor"));
 
     canvas = new LevelCanvas(document, pictures, this);
@@ -240,6 +230,8 @@ LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
     actPlayTest = action(level, tr("&Play-Test"), QStringLiteral("actPlayTest"),
                          {QKeySequence(Qt::Key_F5)}, &LevelEditorWindow::TogglePlayTest);
     actPlayTest->setCheckable(true);
+    // Offered once the game gives the editor its way of making a play-test's game.
+    actPlayTest->setEnabled(false);
 
     Refresh();
 }
@@ -428,9 +420,18 @@ void LevelEditorWindow::TogglePlayTest() {
         StartPlayTest();
 }
 
+void LevelEditorWindow::SetPlayTestGames(PracticeGameMaker maker) {
+    playTestGames = std::move(maker);
+    actPlayTest->setEnabled(playTestGames != nullptr);
+}
+
 void LevelEditorWindow::StartPlayTest() {
+    if (!playTestGames) {
+        actPlayTest->setChecked(false);
+        return;
+    }
     if (!playTest) {
-        playTest = new PlayTest(pictures, *playTestSounds, this);
+        playTest = new PlayTest(pictures, playTestGames, this);
         playTest->EndAsked = [this] { EndPlayTest(); };
         fieldColumn->insertWidget(1, playTest);
         // Under the field a line that wraps would need room the window does not give it in

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/level_document.h"
+#include "ui/steered_game.h"
 #include "ui/tile_pictures.h"
 
 #include <QMainWindow>
@@ -20,7 +21,6 @@ namespace grelk {
 
 class LevelCanvas;
 class PlayTest;
-class Sounds;
 
 // The questions the editor asks its author, replaceable so tests can answer them.
 struct EditorQuestions {
@@ -56,9 +56,9 @@ public:
     // The play-test's view once one has been started, null before.
     PlayTest* PlayTestView() const { return playTest; }
     bool PlayTesting() const;
-    // The sounds a play-test plays through; silent unless given. Given before the first
+    // Where play-tests get their games, from the app layer. Without it the editor offers no
     // play-test.
-    void SetPlayTestSounds(Sounds& sounds) { playTestSounds = &sounds; }
+    void SetPlayTestGames(PracticeGameMaker maker);
     // The game is being ended by a signal: unsaved edits are kept as a recovery copy, offered
     // the next time this level is opened.
     void KeepRecoveryCopy();
@@ -110,8 +110,7 @@ private:
     QComboBox* playSpeed = nullptr;
     QAction* actPlayTest = nullptr;
     PlayTest* playTest = nullptr;
-    std::unique_ptr<Sounds> silence;
-    Sounds* playTestSounds = nullptr;
+    PracticeGameMaker playTestGames;
 };
 
 } // namespace grelk

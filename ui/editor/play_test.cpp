@@ -7,44 +7,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace grelk {
 
-namespace {
-
-// The play-test's table: empty, and nothing is ever kept.
-class NoScoreStore final : public ScoreStore {
-public:
-    StoreContents ReadAll(const std::vector<StoreKey>& keys) override {
-        return {std::vector<std::string>(keys.size()), {}, false};
-    }
-    std::string WriteAll(const std::vector<StoreValue>&) override { return {}; }
-    StoreCopy KeepCopy() override { return {}; }
-};
-
-KeyCommand CommandFor(int key) {
-    switch (key) {
-    case Qt::Key_Up:
-        return KeyCommand::Up;
-    case Qt::Key_Down:
-        return KeyCommand::Down;
-    case Qt::Key_Left:
-        return KeyCommand::Left;
-    case Qt::Key_Right:
-        return KeyCommand::Right;
-    case Qt::Key_Space:
-        return KeyCommand::Space;
-    default:
-        return KeyCommand::Other;
-    }
-}
-
-} // namespace
-
-PlayTest::PlayTest(const TilePictures& pictures, Sounds& borrowed, QWidget* parent)
-    : QWidget(parent), sounds(borrowed), noStore(std::make_unique<NoScoreStore>()) {
+PlayTest::PlayTest(const TilePictures& pictures, PracticeGameMaker maker, QWidget* parent)
+    : QWidget(parent), games(std::move(maker)) {
     setObjectName(QStringLiteral("playTest"));
     field = new PlayField(pictures, this);
     field->setObjectName(QStringLiteral("playTestField"));
@@ -60,12 +28,6 @@ PlayTest::PlayTest(const TilePictures& pictures, Sounds& borrowed, QWidget* pare
     column->addWidget(field);
     column->addWidget(status);
     column->addStretch(1);
-    ticks = new QTimer(this);
-    ticks->setObjectName(QStringLiteral("tmrPlayTest"));
-    ticks->setTimerType(Qt::PreciseTimer);
-    connect(ticks, &QTimer::timeout, this, [this] {
-        if (game) game->Tick();
-    });
 }
 
 PlayTest::~PlayTest() {
@@ -74,6 +36,8 @@ PlayTest::~PlayTest() {
 
 bool PlayTest::Start(const std::string& levelText, int position, QString* error) {
     Stop();
+    // The editor offers no play-test without the game's way of making one.
+    if (!games) return false;
     // The game reads its levels from a folder: the level as it stands is its only file, so
     // every level after the first wraps round to it.
     // The folder is the user's own, so no one else can swap the level under the game.
@@ -89,24 +53,23 @@ bool PlayTest::Start(const std::string& levelText, int position, QString* error)
         return false;
     }
     message.clear();
+    waiting = false;
     over = false;
-    const std::filesystem::path path = PathOf(folder->Path());
-    game = std::make_unique<Game>(static_cast<Screen&>(*this), static_cast<GameTimer&>(*this),
-                                  sounds, random, *noStore, path);
-    game->PlayLevelsFrom(path);
-    game->Init();
-    game->SetSpeedPosition(position);
-    game->ApplySpeed();
-    game->NewGame();
+    played = games(*this, *this, PathOf(folder->Path()));
+    Game& game = played->TheGame();
+    game.Init();
+    game.SetSpeedPosition(position);
+    game.ApplySpeed();
+    game.NewGame();
     field->setFocus();
     ShowStatus();
     return true;
 }
 
 void PlayTest::Stop() {
-    ticks->stop();
-    // Never unloaded: that would close the borrowed sounds' mixer and rank the game.
-    game.reset();
+    // Never unloaded: that would close the borrowed sounds' mixer and rank the game. Its timer
+    // goes with it.
+    played.reset();
     folder.reset();
 }
 
@@ -116,8 +79,9 @@ void PlayTest::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // A held key is one press, as in the main window.
-    if (event->isAutoRepeat() || !game) return;
-    game->KeyDown(CommandFor(event->key()));
+    if (event->isAutoRepeat() || !played) return;
+    // Steered as in the main window: the player's own keys, the second quick turn.
+    played->KeyPressed(event->key(), event->nativeScanCode());
 }
 
 void PlayTest::PaintTile(int image, int x, int y) {
@@ -138,13 +102,16 @@ void PlayTest::ShowLevel(std::string_view) {
     ShowStatus();
 }
 
-void PlayTest::ShowLivesText(std::string_view) {}
-
 void PlayTest::ShowLifeIcon(int, bool) {
     ShowStatus();
 }
 
 void PlayTest::ShowLevelPanel(bool) {
+    ShowStatus();
+}
+
+void PlayTest::ShowPhase(const PhaseChange& change) {
+    waiting = change.WaitingForStart;
     ShowStatus();
 }
 
@@ -159,14 +126,15 @@ void PlayTest::ShowMessage(std::string_view text) {
 }
 
 QString PlayTest::StatusText() const {
-    if (!game) return {};
+    if (!played) return {};
+    const Game& game = played->TheGame();
     QString text = tr("Play-test: level %1, score %2, lives %3.")
-                       .arg(game->CurrentLevel())
-                       .arg(ToQString(game->ScoreText()))
-                       .arg(game->Lives());
+                       .arg(game.CurrentLevel())
+                       .arg(ToQString(game.ScoreText()))
+                       .arg(game.Lives());
     if (over)
         text += QLatin1Char(' ') + tr("Game over.");
-    else if (game->WaitingForStart())
+    else if (waiting)
         text += QLatin1Char(' ') + tr("Space starts the worm.");
     text += QLatin1Char(' ') + tr("Escape or F5 returns to editing.");
     if (!message.isEmpty()) text += QLatin1Char('\n') + message;
@@ -175,26 +143,6 @@ QString PlayTest::StatusText() const {
 
 void PlayTest::ShowStatus() {
     status->setText(StatusText());
-}
-
-void PlayTest::SetEnabled(bool enabled) {
-    if (enabled == ticks->isActive()) return;
-    if (enabled)
-        ticks->start();
-    else
-        ticks->stop();
-}
-
-bool PlayTest::Enabled() const {
-    return ticks->isActive();
-}
-
-void PlayTest::SetInterval(int milliseconds) {
-    ticks->setInterval(milliseconds);
-}
-
-int PlayTest::Interval() const {
-    return ticks->interval();
 }
 
 } // namespace grelk

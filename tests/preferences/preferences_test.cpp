@@ -1,5 +1,6 @@
-#include "app/preferences.h"
-#include "app/preferences_store.h"
+#include "preferences/language.h"
+#include "preferences/preferences.h"
+#include "preferences/preferences_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,15 @@ Preferences ChosenIjkl() {
     values.Steering = SteeringSet::Chosen;
     values.Chosen = {{{31, Qt::Key_I}, {45, Qt::Key_K}, {44, Qt::Key_J}, {46, Qt::Key_L}}};
     return values;
+}
+
+// A language code names a translation file, so only the shapes "de" and "pt_BR" are taken.
+TEST(LanguageCode, OnlyTwoOrThreeSmallLettersAndAnOptionalTerritoryAreACode) {
+    for (const char* code : {"de", "ast", "pt_BR"})
+        EXPECT_TRUE(IsLanguageCode(QString::fromUtf8(code))) << code;
+    for (const char* code : {"", "d", "deut", "DE", "pt_br", "pt_BRA", "pt_B", "pt-BR", "_BR",
+                             "de_", "../de", "d\xc3\xa9", "de_BR_x"})
+        EXPECT_FALSE(IsLanguageCode(QString::fromUtf8(code))) << code;
 }
 
 TEST(PreferencesText, EveryValueIsWrittenAndReadBack) {

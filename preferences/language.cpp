@@ -1,10 +1,9 @@
-#include "app/language.h"
+#include "preferences/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 
 namespace grelk {
 
@@ -15,8 +14,17 @@ constexpr char FilePrefix[] = "grelk_";
 } // namespace
 
 bool IsLanguageCode(const QString& code) {
-    static const QRegularExpression shape(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
-    return shape.match(code).hasMatch();
+    // Two or three small letters, then perhaps "_" and two capitals: checked by hand, since a
+    // regular expression would load and compile its engine at every start for this one check.
+    const auto letters = [&code](qsizetype from, qsizetype count, char first, char last) {
+        for (qsizetype at = from; at < from + count; ++at)
+            if (code[at] < QLatin1Char(first) || code[at] > QLatin1Char(last)) return false;
+        return true;
+    };
+    const qsizetype language = code.indexOf(QLatin1Char('_'));
+    const qsizetype length = language < 0 ? code.size() : language;
+    if (length < 2 || length > 3 || !letters(0, length, 'a', 'z')) return false;
+    return language < 0 || (code.size() == language + 3 && letters(language + 1, 2, 'A', 'Z'));
 }
 
 std::vector<GameLanguage> GameLanguages(const QString& folder) {

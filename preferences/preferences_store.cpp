@@ -1,4 +1,4 @@
-#include "app/preferences_store.h"
+#include "preferences/preferences_store.h"
 
 #include "files/safe_file.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/preferences.h"
-#include "app/preferences_store.h"
+#include "preferences/preferences.h"
+#include "preferences/preferences_store.h"
 
 #include <QObject>
 #include <QString>

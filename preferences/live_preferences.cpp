@@ -1,6 +1,6 @@
-#include "app/live_preferences.h"
+#include "preferences/live_preferences.h"
 
-#include "app/preferences_store.h"
+#include "preferences/preferences_store.h"
 
 #include <QLoggingCategory>
 
