@@ -1041,7 +1041,7 @@ Eine Kopie in ihrem alten Zustand liegt unter
     </message>
     <message>
         <source>Right-click or Shift+F10 for more commands</source>
-        <translation>Rechtsklick oder Umschalt+F10: weitere Befehle</translation>
+        <translation>Rechtsklick, Umschalt+F10: weitere Befehle</translation>
     </message>
     <message>
         <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>

@@ -1047,7 +1047,7 @@ Jego kopię w dotychczasowym stanie zachowano w
     </message>
     <message>
         <source>Right-click or Shift+F10 for more commands</source>
-        <translation>Prawy przycisk lub Shift+F10: dalsze polecenia</translation>
+        <translation>Prawy przycisk, Shift+F10: więcej poleceń</translation>
     </message>
     <message>
         <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>

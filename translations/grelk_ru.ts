@@ -1047,7 +1047,7 @@ A copy of it as it was is kept at
     </message>
     <message>
         <source>Right-click or Shift+F10 for more commands</source>
-        <translation>Правая кнопка или Shift+F10: другие команды</translation>
+        <translation>Правый клик, Shift+F10: другие команды</translation>
     </message>
     <message>
         <source>Right-click, the Menu key or Shift+F10 for more: preferences, zoom, full screen, the level editor. Ctrl+? lists every key.</source>

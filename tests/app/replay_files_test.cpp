@@ -43,7 +43,7 @@ TEST(ReplayFiles, WhatIsNotAReplayFileIsRefusedInWords) {
     } cases[] = {
         {"missing", "there is no such file."},
         {".", "it is a folder, not a replay."},
-        {"pipe", "it is not a plain file."},
+        {"pipe", "it is a named pipe, not a file."},
         {"big.grelk-replay", "it is larger than a replay can be."},
     };
     for (const auto& c : cases) {
@@ -54,7 +54,8 @@ TEST(ReplayFiles, WhatIsNotAReplayFileIsRefusedInWords) {
     // A write that cannot be made leaves what was there and says so.
     folder.Write("file", "kept");
     const QString why = WriteReplayFile(Text(folder.Path() / "file" / "x.grelk-replay"), "new");
-    EXPECT_TRUE(why.contains("cannot be made")) << why.toStdString();
+    EXPECT_TRUE(why.contains("cannot be written") && why.contains("Not a directory"))
+        << why.toStdString();
     EXPECT_EQ(ReadReplayFile(Text(folder.Path() / "file")).Bytes,
               std::optional<std::string>("kept"));
 }

@@ -1,3 +1,6 @@
+#include "app/game_assembly.h"
+#include "preferences/live_preferences.h"
+#include "tests/support/fakes.h"
 #include "ui/editor/level_editor_window.h"
 
 #include "levels/level_check.h"
@@ -260,6 +263,10 @@ TEST_F(LevelEditorWindowTest, EveryCommandHasItsKeys) {
 TEST_F(LevelEditorWindowTest, ThePlayTestsLineNeverCoversTheField) {
     Author author;
     LevelEditorWindow window(nullptr, author.Questions());
+    // The play-test's game is made as the game makes it.
+    grelk::testing::RecordingSounds sounds;
+    grelk::LivePreferences preferences;
+    window.SetPlayTestGames(grelk::PracticeGames(sounds, preferences));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     Press(window, QKeySequence(Qt::Key_F5));

@@ -1,4 +1,4 @@
-#include "app/preferences_store.h"
+#include "preferences/preferences_store.h"
 #include "editor/level_document.h"
 #include "files/safe_file.h"
 #include "playfield/level_file.h"
