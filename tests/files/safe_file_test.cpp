@@ -1,7 +1,7 @@
-#include "preferences/preferences_store.h"
 #include "editor/level_document.h"
 #include "files/safe_file.h"
 #include "playfield/level_file.h"
+#include "preferences/preferences_store.h"
 #include "storage/settings_store.h"
 #include "tests/support/fakes.h"
 #include "tests/support/tiny_disk.h"
