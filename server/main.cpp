@@ -1,0 +1,92 @@
+#include "app/program_folder.h"
+#include "packaging/install_dirs.h"
+#include "server/http_api.h"
+#include "server/score_database.h"
+#include "server/score_service.h"
+#include "server/server_options.h"
+
+#include <QCoreApplication>
+
+#include <httplib.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+int main(int argc, char* argv[]) {
+    // Qt SQL loads its drivers through the application object.
+    const QCoreApplication application(argc, argv);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const grelk::ServerOptionsRead read = grelk::ReadServerOptions(arguments);
+    if (!read.Options) {
+        if (read.Error == "help") {
+            std::fputs(grelk::ServerUsage, stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "grelk-server: %s\n%s", read.Error.c_str(), grelk::ServerUsage);
+        return 2;
+    }
+    const grelk::ServerOptions& options = *read.Options;
+
+    grelk::ApiSettings settings;
+    settings.TrustedProxies = options.TrustedProxies;
+    if (!options.AdminTokenFile.empty()) {
+        std::string error;
+        settings.AdminToken = grelk::ReadAdminToken(options.AdminTokenFile, &error);
+        if (settings.AdminToken.empty()) {
+            std::fprintf(stderr, "grelk-server: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    const std::filesystem::path levels =
+        options.Levels.empty()
+            ? grelk::FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
+                                       grelk::DataFolderFromExecutable)
+            : std::filesystem::path(options.Levels);
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(levels / "01.lev", missing)) {
+        std::fprintf(stderr, "grelk-server: no level files in %s; name them with --levels\n",
+                     levels.c_str());
+        return 2;
+    }
+
+    grelk::ScoreDatabase database(options.Database);
+    // The server starts without its database and answers 503 until it comes.
+    if (!database.Reachable())
+        std::fprintf(stderr, "grelk-server: the database cannot be reached yet\n");
+    grelk::ServiceLimits limits;
+    limits.SubmissionsPerMinute = options.SubmissionsPerMinute;
+    grelk::ScoreService service(database, levels, limits);
+
+    // Signals are taken by a thread of their own, which stops the server in order.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    httplib::Server server;
+    server.set_read_timeout(10);
+    server.set_write_timeout(10);
+    grelk::InstallRoutes(server, service, settings);
+    if (!server.bind_to_port(options.Host, options.Port)) {
+        std::fprintf(stderr, "grelk-server: cannot listen on %s:%d\n", options.Host.c_str(),
+                     options.Port);
+        return 1;
+    }
+    std::thread stopper([&server, &signals] {
+        int taken = 0;
+        sigwait(&signals, &taken);
+        server.stop();
+    });
+    std::fprintf(stderr, "grelk-server: listening on %s:%d, levels from %s\n", options.Host.c_str(),
+                 options.Port, levels.c_str());
+    server.listen_after_bind();
+    // Listening ended without a signal (the socket failed): let the signal thread go too.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return 0;
+}
