@@ -52,6 +52,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    // A password in the URL would stand in every process listing: libpq reads it from
+    // ~/.pgpass (or PGPASSFILE) instead, or the socket's peer authentication needs none.
+    if (options.Database.find("://") != std::string::npos &&
+        options.Database.find('@') != std::string::npos &&
+        options.Database.substr(0, options.Database.find('@')).find(':', 13) != std::string::npos)
+        std::fprintf(stderr, "grelk-server: warning: the database URL holds a password, which "
+                             "any user can see in the process list; use ~/.pgpass instead\n");
     grelk::ScoreDatabase database(options.Database);
     // The server starts without its database and answers 503 until it comes.
     if (!database.Reachable())

@@ -87,7 +87,9 @@ struct ScoreDatabase::Parts {
         db.setUserName(url.userName(QUrl::FullyDecoded));
         db.setPassword(url.password(QUrl::FullyDecoded));
         db.setDatabaseName(url.path(QUrl::FullyDecoded).mid(1));
-        db.setConnectOptions(QStringLiteral("connect_timeout=3"));
+        // Notices ("already exists, skipping") are not for the server's log.
+        db.setConnectOptions(
+            QStringLiteral("connect_timeout=3;options='-c client_min_messages=warning'"));
     }
 
     // This thread's connection, opened (and the tables made) when needed.
