@@ -50,6 +50,8 @@ bool TokenMatches(const std::string& presented, const std::string& expected) {
 
 void InstallRoutes(httplib::Server& server, ScoreService& service, const ApiSettings& settings) {
     server.set_payload_max_length(MaxRequestBytes);
+    // Answers are small and whole: waiting to fill a packet would only add delayed-ACK stalls.
+    server.set_tcp_nodelay(true);
 
     server.Post("/api/scores", [&service, &settings](const httplib::Request& request,
                                                      httplib::Response& response) {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     // Qt SQL loads its drivers through the application object.
@@ -93,7 +94,7 @@ int main(int argc, char* argv[]) {
                  options.Port, levels.c_str());
     server.listen_after_bind();
     // Listening ended without a signal (the socket failed): let the signal thread go too.
-    pthread_kill(stopper.native_handle(), SIGTERM);
+    kill(getpid(), SIGTERM);
     stopper.join();
     return 0;
 }

@@ -38,12 +38,12 @@ thread_local ThreadConnections threadConnections;
 
 // Both dialects take these as written.
 constexpr const char* Schema[] = {
-    "CREATE TABLE IF NOT EXISTS scores (id VARCHAR(128) PRIMARY KEY, name TEXT NOT NULL, "
-    "score BIGINT NOT NULL, level INTEGER NOT NULL, received BIGINT NOT NULL, "
-    "replay TEXT NOT NULL)",
+    ("CREATE TABLE IF NOT EXISTS scores (id VARCHAR(128) PRIMARY KEY, name TEXT NOT NULL, "
+     "score BIGINT NOT NULL, level INTEGER NOT NULL, received BIGINT NOT NULL, "
+     "replay TEXT NOT NULL)"),
     "CREATE INDEX IF NOT EXISTS scores_best ON scores (score DESC, received, id)",
-    "CREATE TABLE IF NOT EXISTS submissions (address VARCHAR(64) NOT NULL, "
-    "minute BIGINT NOT NULL, tally INTEGER NOT NULL, PRIMARY KEY (address, minute))",
+    ("CREATE TABLE IF NOT EXISTS submissions (address VARCHAR(64) NOT NULL, "
+     "minute BIGINT NOT NULL, tally INTEGER NOT NULL, PRIMARY KEY (address, minute))"),
 };
 
 } // namespace

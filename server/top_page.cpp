@@ -66,11 +66,21 @@ a { color: #8cf; }
         int rank = 0;
         for (const StoredScore& row : best) {
             const std::string id = HtmlEscaped(row.Id);
-            page += "<tr><td class=\"n\">" + std::to_string(++rank) + "</td><td>" +
-                    HtmlEscaped(row.Name) + "</td><td class=\"n\">" + std::to_string(row.Score) +
-                    "</td><td class=\"n\">" + std::to_string(row.Level) + "</td><td>" +
-                    IsoTime(row.Received).substr(0, 10) + "</td><td><a href=\"/api/replays/" + id +
-                    "\" download=\"" + id + ".grelk-replay\">replay</a></td></tr>\n";
+            page += "<tr><td class=\"n\">";
+            page += std::to_string(++rank);
+            page += "</td><td>";
+            page += HtmlEscaped(row.Name);
+            page += "</td><td class=\"n\">";
+            page += std::to_string(row.Score);
+            page += "</td><td class=\"n\">";
+            page += std::to_string(row.Level);
+            page += "</td><td>";
+            page += IsoTime(row.Received).substr(0, 10);
+            page += "</td><td><a href=\"/api/replays/";
+            page += id;
+            page += "\" download=\"";
+            page += id;
+            page += ".grelk-replay\">replay</a></td></tr>\n";
         }
         page += "</table>\n";
     }
