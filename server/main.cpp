@@ -80,7 +80,11 @@ int main(int argc, char* argv[]) {
     server.set_read_timeout(10);
     server.set_write_timeout(10);
     grelk::InstallRoutes(server, service, settings);
-    if (!server.bind_to_port(options.Host, options.Port)) {
+    // Port 0 takes any free port, told in the line below (for tests and benchmarks).
+    const int port = options.Port == 0 ? server.bind_to_any_port(options.Host)
+                     : server.bind_to_port(options.Host, options.Port) ? options.Port
+                                                                       : -1;
+    if (port <= 0) {
         std::fprintf(stderr, "grelk-server: cannot listen on %s:%d\n", options.Host.c_str(),
                      options.Port);
         return 1;
@@ -91,7 +95,7 @@ int main(int argc, char* argv[]) {
         server.stop();
     });
     std::fprintf(stderr, "grelk-server: listening on %s:%d, levels from %s\n", options.Host.c_str(),
-                 options.Port, levels.c_str());
+                 port, levels.c_str());
     server.listen_after_bind();
     // Listening ended without a signal (the socket failed): let the signal thread go too.
     kill(getpid(), SIGTERM);
