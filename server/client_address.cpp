@@ -23,6 +23,20 @@ std::string Trimmed(const std::string& text) {
 
 } // namespace
 
+std::string LimitKey(const std::string& address) {
+    std::array<unsigned char, 16> bytes{};
+    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) return address;
+    // An IPv4 address written as IPv6 (::ffff:192.0.2.1) is that IPv4 address.
+    const std::array<unsigned char, 12> mapped = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    if (std::equal(mapped.begin(), mapped.end(), bytes.begin()))
+        return std::to_string(bytes[12]) + "." + std::to_string(bytes[13]) + "." +
+               std::to_string(bytes[14]) + "." + std::to_string(bytes[15]);
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    inet_ntop(AF_INET6, bytes.data(), text.data(), text.size());
+    return std::string(text.data()) + "/64";
+}
+
 std::string ClientAddress(const std::string& connection, const std::string& forwardedFor,
                           const std::vector<std::string>& trustedProxies) {
     if (forwardedFor.empty() ||

@@ -11,4 +11,8 @@ namespace grelk {
 std::string ClientAddress(const std::string& connection, const std::string& forwardedFor,
                           const std::vector<std::string>& trustedProxies);
 
+// What the limit counts an address under: an IPv4 address as it is; an IPv6 address by its /64,
+// the block one subscriber is given, so that walking through it gains nothing.
+std::string LimitKey(const std::string& address);
+
 } // namespace grelk

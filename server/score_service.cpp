@@ -3,6 +3,7 @@
 #include "replay/replay.h"
 #include "replay/replay_runner.h"
 #include "replay/replay_text.h"
+#include "server/client_address.h"
 
 #include <QChar>
 #include <QList>
@@ -60,7 +61,7 @@ SubmitResult ScoreService::Submit(std::string_view body, const std::string& addr
     try {
         const std::int64_t now = clock();
         // Counted before any work: a flood of bad replays costs checks as much as good ones.
-        if (database.CountSubmission(address, now / 60) > limits.SubmissionsPerMinute)
+        if (database.CountSubmission(LimitKey(address), now / 60) > limits.SubmissionsPerMinute)
             return Refused(429, "Too many scores from your address; try again in a minute.");
         if (body.size() > MaxReplayBytes)
             return Refused(413, "The replay is larger than a replay can be.");

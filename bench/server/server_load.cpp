@@ -4,6 +4,10 @@
 // throughput, not the limit.
 //
 //   server_load [--database FILE|postgresql://...] [--clients N]
+//   server_load --ports PORT,PORT... [--clients N]
+//
+// The second form loads grelk-server processes already listening on 127.0.0.1 (started with
+// --submissions-per-minute raised), the clients spread over them.
 
 #include "server/http_api.h"
 #include "server/score_database.h"
@@ -38,7 +42,8 @@ struct Outcome {
 // `clients` threads, each with its own kept-alive connection, make up to `count` requests in
 // all, stopping at `limit`.
 template <typename Request>
-Outcome Load(int port, int clients, int count, std::chrono::seconds limit, Request request) {
+Outcome Load(const std::vector<int>& ports, int clients, int count, std::chrono::seconds limit,
+             Request request) {
     std::atomic<int> next{0};
     std::vector<std::vector<double>> times(clients);
     std::atomic<int> failed{0};
@@ -46,7 +51,7 @@ Outcome Load(int port, int clients, int count, std::chrono::seconds limit, Reque
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c)
         threads.emplace_back([&, c] {
-            httplib::Client client("127.0.0.1", port);
+            httplib::Client client("127.0.0.1", ports[c % ports.size()]);
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
             client.set_connection_timeout(2);
@@ -87,6 +92,19 @@ std::string FileText(const std::filesystem::path& file) {
     return text.str();
 }
 
+void Run(const std::vector<int>& port, int clients, const std::string& replay) {
+    Report("POST /api/scores (verified)",
+           Load(port, clients, 2000, std::chrono::seconds(15), [&replay](httplib::Client& c) {
+               const auto answer = c.Post("/api/scores", replay, "application/x-grelk-replay");
+               return answer && (answer->status == 201 || answer->status == 200);
+           }));
+    Report("GET /top10",
+           Load(port, clients, 40000, std::chrono::seconds(15), [](httplib::Client& c) {
+               const auto answer = c.Get("/top10");
+               return answer && answer->status == 200;
+           }));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -94,15 +112,27 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     std::string location = folder.path().toStdString() + "/scores.db";
     int clients = 4;
+    std::vector<int> ports;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--database") location = argv[i + 1];
         if (option == "--clients") clients = std::clamp(std::atoi(argv[i + 1]), 1, 64);
+        if (option == "--ports") {
+            std::istringstream list(argv[i + 1]);
+            for (std::string port; std::getline(list, port, ',');)
+                ports.push_back(std::clamp(std::atoi(port.c_str()), 1, 65535));
+        }
     }
     const std::filesystem::path source = GRELK_SOURCE_DIR;
     const std::string replay =
         FileText(source / "tests/fixtures/replays/run_game_1_game-over.grelk-replay");
 
+    if (!ports.empty()) {
+        std::printf("grelk-server load on 127.0.0.1, %d clients over %zu processes\n", clients,
+                    ports.size());
+        Run(ports, clients, replay);
+        return 0;
+    }
     grelk::ScoreDatabase database(location);
     grelk::ServiceLimits limits;
     limits.SubmissionsPerMinute = 1'000'000;
@@ -111,7 +141,7 @@ int main(int argc, char* argv[]) {
     settings.Log = false;
     httplib::Server server;
     grelk::InstallRoutes(server, service, settings);
-    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::vector<int> port = {server.bind_to_any_port("127.0.0.1")};
     std::thread serving([&server] { server.listen_after_bind(); });
     while (!server.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -123,16 +153,7 @@ int main(int argc, char* argv[]) {
 
     std::printf("grelk-server load on 127.0.0.1, %d clients, database %s\n", clients,
                 location.starts_with("postgres") ? "PostgreSQL" : "SQLite");
-    Report("POST /api/scores (verified)",
-           Load(port, clients, 2000, std::chrono::seconds(15), [&replay](httplib::Client& c) {
-               const auto answer = c.Post("/api/scores", replay, "application/x-grelk-replay");
-               return answer && (answer->status == 201 || answer->status == 200);
-           }));
-    Report("GET /top10",
-           Load(port, clients, 40000, std::chrono::seconds(15), [](httplib::Client& c) {
-               const auto answer = c.Get("/top10");
-               return answer && answer->status == 200;
-           }));
+    Run(port, clients, replay);
     server.stop();
     serving.join();
     return 0;

@@ -262,6 +262,22 @@ TEST(ClientAddress, IsTheConnectionsUnlessATrustedProxyNamesAnother) {
             << c.connection << " / " << c.forwarded;
 }
 
+TEST(LimitKey, CountsAnIpv6SubscriberByItsBlock) {
+    const struct {
+        const char* address;
+        const char* key;
+    } cases[] = {
+        {"192.0.2.1", "192.0.2.1"},
+        {"::ffff:192.0.2.1", "192.0.2.1"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::ffff", "2001:db8:1:2::/64"},
+        {"::1", "::/64"},
+        {"not an address", "not an address"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LimitKey(c.address), c.key) << c.address;
+}
+
 TEST(TokenMatches, OnlyTheWholeToken) {
     EXPECT_TRUE(TokenMatches("abcdefghijklmnop", "abcdefghijklmnop"));
     EXPECT_FALSE(TokenMatches("abcdefghijklmno", "abcdefghijklmnop"));

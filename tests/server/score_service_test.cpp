@@ -157,6 +157,10 @@ TEST(ScoreService, SlowsAFloodFromOneAddressForAMinute) {
     EXPECT_EQ(flooded.Status, 429);
     EXPECT_NE(flooded.Message.find("try again"), std::string::npos);
     EXPECT_EQ(s.service.Submit(GoodReplayText(), "192.0.2.2").Status, 201);
+    // One IPv6 subscriber's block is one address.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s.service.Submit("junk", "2001:db8::" + std::to_string(i + 1)).Status, 400);
+    EXPECT_EQ(s.service.Submit("junk", "2001:db8::ffff").Status, 429);
     s.now += 60;
     EXPECT_EQ(s.service.Submit(GoodReplayText(), "192.0.2.1").Status, 200);
 }
