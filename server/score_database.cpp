@@ -106,7 +106,10 @@ struct ScoreDatabase::Parts {
             QSqlDatabase db = QSqlDatabase::addDatabase(
                 postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
             threadConnections.Names[instance] = name;
-            if (!db.isValid()) Fail(QStringLiteral("no Qt SQL driver for this database"));
+            if (!db.isValid()) {
+                db = QSqlDatabase();
+                Fail(QStringLiteral("no Qt SQL driver for this database"));
+            }
             Configure(db);
             if (!db.open()) {
                 const QString why = db.lastError().text();

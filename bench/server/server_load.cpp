@@ -49,6 +49,7 @@ Outcome Load(const std::vector<int>& ports, int clients, int count, std::chrono:
     std::atomic<int> failed{0};
     const Clock::time_point start = Clock::now();
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(clients));
     for (int c = 0; c < clients; ++c)
         threads.emplace_back([&, c] {
             httplib::Client client("127.0.0.1", ports[c % ports.size()]);

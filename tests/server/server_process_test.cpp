@@ -70,6 +70,7 @@ TEST(ServerProcess, KilledDuringSubmissionsLeavesTheDatabaseWhole) {
         std::atomic<bool> going{true};
         std::atomic<int> answered{0};
         std::vector<std::thread> clients;
+        clients.reserve(3);
         for (int c = 0; c < 3; ++c)
             clients.emplace_back([&, c] {
                 httplib::Client client("127.0.0.1", server.Port);
