@@ -39,6 +39,15 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "grelk-server: %s\n", error.c_str());
             return 2;
         }
+        std::error_code unknown;
+        const auto permissions =
+            std::filesystem::status(options.AdminTokenFile, unknown).permissions();
+        using std::filesystem::perms;
+        if (!unknown && (permissions & (perms::group_all | perms::others_all)) != perms::none)
+            std::fprintf(stderr,
+                         "grelk-server: warning: others may read the admin token file %s; "
+                         "chmod 600 it\n",
+                         options.AdminTokenFile.c_str());
     }
 
     const std::filesystem::path levels =
