@@ -50,9 +50,11 @@ std::string TopPage(const std::vector<StoredScore>& best) {
 body { font-family: sans-serif; margin: 0 auto; max-width: 40em; padding: 1em; background: #111; color: #eee; }
 h1 { font-size: 1.5em; }
 table { border-collapse: collapse; width: 100%; }
-th, td { padding: 0.4em; text-align: left; border-bottom: 1px solid #444; overflow-wrap: anywhere; }
-td.n, th.n { text-align: right; }
+th, td { padding: 0.4em 0.3em; text-align: left; border-bottom: 1px solid #444; white-space: nowrap; }
+td.name { white-space: normal; overflow-wrap: anywhere; width: 100%; }
+.n { text-align: right; }
 a { color: #8cf; }
+@media (max-width: 28em) { .d { display: none; } }
 </style>
 </head>
 <body>
@@ -62,19 +64,19 @@ a { color: #8cf; }
         page += "<p>No score has been sent yet.</p>\n";
     } else {
         page += "<table>\n<tr><th class=\"n\">#</th><th>Name</th><th class=\"n\">Score</th>"
-                "<th class=\"n\">Level</th><th>Received</th><th>Replay</th></tr>\n";
+                "<th class=\"n\">Level</th><th class=\"d\">Received</th><th>Replay</th></tr>\n";
         int rank = 0;
         for (const StoredScore& row : best) {
             const std::string id = HtmlEscaped(row.Id);
             page += "<tr><td class=\"n\">";
             page += std::to_string(++rank);
-            page += "</td><td>";
+            page += "</td><td class=\"name\">";
             page += HtmlEscaped(row.Name);
             page += "</td><td class=\"n\">";
             page += std::to_string(row.Score);
             page += "</td><td class=\"n\">";
             page += std::to_string(row.Level);
-            page += "</td><td>";
+            page += "</td><td class=\"d\">";
             page += IsoTime(row.Received).substr(0, 10);
             page += "</td><td><a href=\"/api/replays/";
             page += id;

@@ -23,40 +23,6 @@ namespace {
 
 constexpr const char* ReplayType = "application/x-grelk-replay";
 
-// The routes served on 127.0.0.1 at a port of the system's choosing, for the test's length.
-class LiveServer {
-public:
-    LiveServer(ScoreService& service, const ApiSettings& settings) {
-        InstallRoutes(server, service, settings);
-        server.set_read_timeout(5);
-        Port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server.is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ~LiveServer() {
-        server.stop();
-        thread.join();
-    }
-    LiveServer(const LiveServer&) = delete;
-    LiveServer& operator=(const LiveServer&) = delete;
-    LiveServer(LiveServer&&) = delete;
-    LiveServer& operator=(LiveServer&&) = delete;
-
-    httplib::Client Client() const {
-        httplib::Client client("127.0.0.1", Port);
-        client.set_connection_timeout(2);
-        client.set_read_timeout(10);
-        return client;
-    }
-
-    int Port = 0;
-
-private:
-    httplib::Server server;
-    std::thread thread;
-};
-
 ApiSettings Quiet() {
     ApiSettings settings;
     settings.Log = false;
@@ -102,7 +68,7 @@ TEST(HttpApi, ServesASubmittedScoreOnTheListThePageAndAsAReplay) {
     const auto page = client.Get("/top10");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
-    EXPECT_NE(page->body.find("<td>Ann</td>"), std::string::npos);
+    EXPECT_NE(page->body.find("<td class=\"name\">Ann</td>"), std::string::npos);
     EXPECT_NE(page->body.find("name=\"viewport\""), std::string::npos);
     EXPECT_EQ(page->body.find("<script"), std::string::npos);
 
@@ -118,7 +84,8 @@ TEST(HttpApi, ShowsANameWithMarkupAsText) {
     const auto page = client.Get("/top10");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->body.find("<script"), std::string::npos);
-    EXPECT_NE(page->body.find("<td>&lt;script&gt;x&lt;/script&gt;</td>"), std::string::npos);
+    EXPECT_NE(page->body.find("<td class=\"name\">&lt;script&gt;x&lt;/script&gt;</td>"),
+              std::string::npos);
     EXPECT_NE(page->get_header_value("Content-Security-Policy").find("default-src 'none'"),
               std::string::npos);
 }

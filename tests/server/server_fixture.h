@@ -4,6 +4,7 @@
 // levels, replays from the fixtures, and a database in a folder of its own.
 
 #include "replay/replay_text.h"
+#include "server/http_api.h"
 #include "server/score_database.h"
 #include "server/score_service.h"
 
@@ -11,13 +12,16 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace grelk::testing {
 
@@ -78,6 +82,40 @@ struct SqliteService {
 
     explicit SqliteService(ServiceLimits limits = {})
         : service(database, ShippedLevels(), limits, [this] { return now; }) {}
+};
+
+// The routes served on 127.0.0.1 at a port of the system's choosing, for the test's length.
+class LiveServer {
+public:
+    LiveServer(ScoreService& service, const ApiSettings& settings) {
+        InstallRoutes(server, service, settings);
+        server.set_read_timeout(5);
+        Port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        for (int i = 0; i < 500 && !server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ~LiveServer() {
+        server.stop();
+        thread.join();
+    }
+    LiveServer(const LiveServer&) = delete;
+    LiveServer& operator=(const LiveServer&) = delete;
+    LiveServer(LiveServer&&) = delete;
+    LiveServer& operator=(LiveServer&&) = delete;
+
+    httplib::Client Client() const {
+        httplib::Client client("127.0.0.1", Port);
+        client.set_connection_timeout(2);
+        client.set_read_timeout(10);
+        return client;
+    }
+
+    int Port = 0;
+
+private:
+    httplib::Server server;
+    std::thread thread;
 };
 
 } // namespace grelk::testing
