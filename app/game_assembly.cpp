@@ -72,4 +72,14 @@ GameAssembly::GameAssembly(Sounds& sounds, Random& random, ScoreStore& store,
     levels = new LevelCommands(window, played.TheGame(), sounds);
 }
 
+CarriedPlay GameAssembly::Carry() {
+    return {TheGame().Carry(), window.Field().Pictures()};
+}
+
+bool GameAssembly::TakeOver(const CarriedPlay& carried) {
+    if (!TheGame().TakeOver(carried.Game)) return false;
+    window.Field().PaintAgain(carried.Pictures);
+    return true;
+}
+
 } // namespace grelk

@@ -3,11 +3,13 @@
 #include "app/game_timer.h"
 #include "flow/game.h"
 #include "ui/main_window.h"
+#include "ui/play_field.h"
 #include "ui/steered_game.h"
 
 #include <QMetaObject>
 
 #include <filesystem>
+#include <vector>
 
 namespace grelk {
 
@@ -40,6 +42,13 @@ private:
 // table that neither reads nor writes, playing `sounds` (which it never opens or closes).
 PracticeGameMaker PracticeGames(Sounds& sounds, const LivePreferences& preferences);
 
+// What a main window built again at another zoom takes over: the game, and the pictures its
+// field shows (some are smaller than a cell, so the board alone cannot draw the field again).
+struct CarriedPlay {
+    CarriedGame Game;
+    std::vector<PlayField::Shown> Pictures;
+};
+
 // The game put together with the main window as its screen, and the window's level commands.
 class GameAssembly {
 public:
@@ -49,6 +58,11 @@ public:
     MainWindow& Window() { return window; }
     Game& TheGame() { return played.TheGame(); }
     GameTimer& Timer() { return played.Timer(); }
+    // The game and its field as they stand, once the window has closed for a zoom.
+    CarriedPlay Carry();
+    // Goes on with a carried game, after Load; false, with the title picture left, when the
+    // game cannot be taken over.
+    bool TakeOver(const CarriedPlay& carried);
     // The menu's level commands: the editor and the folder the levels come from.
     LevelCommands& Levels() { return *levels; }
 

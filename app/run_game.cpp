@@ -41,6 +41,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace grelk {
 
@@ -54,6 +55,8 @@ struct Carried {
     bool Rebuilt = false;
     // Whether the screen's density was looked at already.
     bool DensityTried = false;
+    // The game the last window was showing, to go on with.
+    std::optional<CarriedPlay> Play;
 };
 
 // Whether the desktop leaves the scale to the game: no scale factor set for Qt, and the screen
@@ -157,6 +160,11 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
         game.TheGame().SetSpeedPosition(carried.SpeedPosition);
         game.TheGame().ApplySpeed();
     }
+    // The game goes on where it was; its replay, which could not follow the rebuild, is not kept.
+    if (carried.Play) {
+        if (!game.TakeOver(*carried.Play)) qCWarning(lcGame) << "the game could not be carried";
+        carried.Play.reset();
+    }
     // The player's volume, mute and steering keys, from their own file.
     QObject::connect(&window.Preferences(), &LivePreferences::Changed, &window,
                      [&mixer](const Preferences& values) {
@@ -201,6 +209,7 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
         // Built again at the new zoom: everything of this window's goes, in order, while this
         // copy keeps the lock and its socket, so a later copy finds it all along.
         carried.SpeedPosition = game.TheGame().SpeedPosition();
+        carried.Play = game.Carry();
         carried.Rebuilt = true;
         copy.StopServing();
         return {result, window.ZoomToApply()};

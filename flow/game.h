@@ -54,6 +54,25 @@ struct Position {
     TopScoreTable TopScores;
 };
 
+// A whole game as it stands, to be taken over by a game built anew (the window rebuilt at
+// another zoom): the position, the board, the speed, the random numbers' place in their
+// sequence and the level folders.
+struct CarriedGame {
+    Position At;
+    grelk::Board Board;
+    GridPoint Zimble;
+    GridPoint Heart;
+    GridPoint Warp;
+    int SpeedPosition = 0;
+    int Interval = 0;
+    unsigned Seed = 0;
+    std::uint64_t Draws = 0;
+    std::optional<std::filesystem::path> ChosenFolder;
+    std::optional<std::filesystem::path> PracticeFolder;
+    bool LevelPanelShown = false;
+    std::set<std::string> LevelFilesTold;
+};
+
 namespace testing {
 struct GameProcedures;
 }
@@ -136,6 +155,16 @@ public:
     // Takes over a position and shows its score, level and lives; the field is left as it is.
     // A position that no game can be in is refused: false, no change.
     bool Restore(const Position& position);
+
+    // The game as it stands, for a game built anew to take over.
+    CarriedGame Carry() const;
+    // Takes over a carried game and tells the screen all of it but the field's pictures, which
+    // the screen keeps; false, and nothing taken, for a position no game can be in.
+    bool TakeOver(const CarriedGame& carried);
+    // The window is taken down to be built again: the game is left as it is, unranked, and only
+    // stops being recorded (the new window's game goes on from a position, not from its start);
+    // the mixer is closed.
+    void SetAside();
 
     const std::filesystem::path& ProgramFolder() const { return programFolder; }
 

@@ -231,4 +231,44 @@ bool Game::Restore(const Position& p) {
     return true;
 }
 
+CarriedGame Game::Carry() const {
+    return {CurrentPosition(), field.Board(), field.ZimblePos(), field.HeartPos(),
+            field.WarpPos(),   speedPosition, timer.Interval(),  random.SeedValue(),
+            random.Draws(),    chosenFolder,  practiceFolder,    levelPanelShown,
+            levelFilesTold};
+}
+
+bool Game::TakeOver(const CarriedGame& carried) {
+    const Position& p = carried.At;
+    // A crash or a level end is let through before a game is carried: no hold is taken over.
+    if (p.Phase == GamePhase::Crashed || p.Phase == GamePhase::LevelEnded) return false;
+    // Before the first game there is only the title picture, with empty boxes.
+    if (p.Phase != GamePhase::Idle || p.Playing) {
+        if (!Restore(p)) return false;
+        field.SetBoard(carried.Board, carried.Zimble, carried.Heart, carried.Warp);
+    }
+    random.Seed(carried.Seed);
+    for (std::uint64_t draw = 0; draw < carried.Draws; ++draw)
+        random.Next();
+    SetSpeedPosition(carried.SpeedPosition);
+    if (carried.Interval > 0) timer.SetInterval(carried.Interval);
+    chosenFolder = carried.ChosenFolder;
+    practiceFolder = carried.PracticeFolder;
+    levelFilesTold = carried.LevelFilesTold;
+    levelPanelShown = carried.LevelPanelShown && WaitingForStart();
+    if (levelPanelShown) screen.ShowLevelPanel(true);
+    // The Pause button as the game left it: usable from Space on, until the next level's panel
+    // shows.
+    screen.SetPauseEnabled(playing && !levelPanelShown);
+    screen.SetPausePressed(phase == GamePhase::Paused);
+    if (phase == GamePhase::Over) screen.ShowGameOver(true);
+    return true;
+}
+
+void Game::SetAside() {
+    recording = false;
+    sounds.MixCloseAll();
+    qCDebug(lcGame) << "set aside to be taken over";
+}
+
 } // namespace grelk

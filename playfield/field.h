@@ -46,6 +46,14 @@ public:
 
     const WormState& Worm() const { return worm; }
     void SetWorm(const WormState& state) { worm = state; }
+    // Takes over a board laid out and played elsewhere, with where its zimble, heart and warp
+    // are; nothing is painted.
+    void SetBoard(const grelk::Board& laidOut, GridPoint zimble, GridPoint heart, GridPoint warp) {
+        board = laidOut;
+        zimblePos = zimble;
+        heartPos = heart;
+        warpPos = warp;
+    }
     const grelk::Board& Board() const { return board; }
     GridPoint ZimblePos() const { return zimblePos; }
     GridPoint HeartPos() const { return heartPos; }

@@ -1051,6 +1051,10 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
+    <message>
+        <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
+        <translation>Zoom %1 % gilt ab dem nächsten Start, oder sofort, wenn er bei geschlossenen anderen Fenstern des Spiels erneut gewählt wird.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>

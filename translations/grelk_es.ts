@@ -1051,6 +1051,10 @@ Se guarda una copia tal como estaba en
         <source>Keyboard Shortcuts</source>
         <translation>Atajos de teclado</translation>
     </message>
+    <message>
+        <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
+        <translation>El zoom %1 % se aplica en el próximo inicio, o al instante si se elige de nuevo con las demás ventanas del juego cerradas.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>

@@ -1051,6 +1051,10 @@ Une copie de son état d’origine est conservée ici&#xa0;:
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
+    <message>
+        <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
+        <translation>Le zoom %1 % s’applique au prochain lancement, ou tout de suite s’il est choisi à nouveau une fois les autres fenêtres du jeu fermées.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>

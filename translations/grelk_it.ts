@@ -1051,6 +1051,10 @@ Una copia del file com&apos;era è conservata in
         <source>Keyboard Shortcuts</source>
         <translation>Scorciatoie da tastiera</translation>
     </message>
+    <message>
+        <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
+        <translation>Lo zoom %1 % vale dal prossimo avvio, oppure subito se viene scelto di nuovo con le altre finestre del gioco chiuse.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>

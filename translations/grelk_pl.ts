@@ -1057,6 +1057,10 @@ Jego kopię w dotychczasowym stanie zachowano w
         <source>Keyboard Shortcuts</source>
         <translation>Skróty klawiszowe</translation>
     </message>
+    <message>
+        <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
+        <translation>Powiększenie %1 % zadziała od następnego uruchomienia albo od razu, jeśli wybierzesz je ponownie po zamknięciu pozostałych okien gry.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>

@@ -1051,6 +1051,10 @@ Uma cópia dele como estava foi guardada em
         <source>Keyboard Shortcuts</source>
         <translation>Atalhos de teclado</translation>
     </message>
+    <message>
+        <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
+        <translation>O zoom de %1 % vale a partir do próximo início, ou na hora se for escolhido de novo com as outras janelas do jogo fechadas.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>

@@ -1057,6 +1057,10 @@ A copy of it as it was is kept at
         <source>Keyboard Shortcuts</source>
         <translation>Комбинации клавиш</translation>
     </message>
+    <message>
+        <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
+        <translation>Масштаб %1 % применится при следующем запуске или сразу, если выбрать его снова, закрыв остальные окна игры.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>

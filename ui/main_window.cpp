@@ -423,7 +423,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!unloaded) {
         unloaded = true;
-        game->Unload();
+        // Closed for a zoom, the game is carried to the window built again.
+        if (zoomToApply != 0)
+            game->SetAside();
+        else
+            game->Unload();
     }
     event->accept();
 }

@@ -65,6 +65,8 @@ public:
     // The zoom the player chose that needs the window built again, once its event loop has
     // ended; 0 when none.
     int ZoomToApply() const { return zoomToApply; }
+    // picGame, whose pictures a window built again at another zoom paints again.
+    PlayField& Field() { return *picGame; }
     // Leaving the window, or losing the gamepad, pauses a moving game as the Pause button does.
     void PauseIfMoving();
     // Full screen on or off, as F11 and the menu's Full Screen turn it.

@@ -1,5 +1,6 @@
 // The main window's menu of further commands and the keys that reach every command from the
 // keyboard.
+#include "common/qt_text.h"
 #include "preferences/live_preferences.h"
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
@@ -109,20 +110,32 @@ void MainWindow::ChooseZoom(int wanted) {
         actZoomNote->setVisible(false);
         return;
     }
-    // A game in play, or another window of the game's open (the level editor with its work),
-    // is never taken down: the zoom waits for the next start.
-    const bool gameInPlay = GameInProgress();
+    // Another window of the game's open (the level editor with its work) is never taken down:
+    // the zoom waits for the next start, and the player is told so, not only in the menu.
     bool otherWindow = false;
     for (const QWidget* top : QApplication::topLevelWidgets())
         if (top != this && top->isVisible() && qobject_cast<const QMenu*>(top) == nullptr)
             otherWindow = true;
-    if (gameInPlay || otherWindow || ending) {
+    if (otherWindow || ending) {
         actZoomNote->setText(tr("Zoom %1 % applies at the next start").arg(shown * 100));
         actZoomNote->setVisible(true);
+        if (!ending)
+            ShowMessage(Utf8(tr("Zoom %1 % applies at the next start, or at once when chosen "
+                                "again with the game's other windows closed.")
+                                 .arg(shown * 100)));
         return;
     }
-    // The window is built again at the new zoom once this event loop ends; the unload handler
-    // runs as at Exit, with no game to end.
+    // The game goes on in the window built again: a moving worm is paused first, and a crash or
+    // a level end held on screen is let through, as any other command lets it.
+    const GamePhase phase = phaseShown.Phase;
+    if (phase == GamePhase::Running || phase == GamePhase::Crashed ||
+        phase == GamePhase::LevelEnded)
+        game->Pause();
+    // A name entry or a signal meanwhile may have ended the run.
+    if (ending) return;
+    actZoomNote->setVisible(false);
+    // The window is built again at the new zoom once this event loop ends; the game is set
+    // aside, not ended, and taken over there.
     zoomToApply = shown;
     close();
     QCoreApplication::exit(0);

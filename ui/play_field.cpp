@@ -81,6 +81,24 @@ void PlayField::Clear() {
     update();
 }
 
+std::vector<PlayField::Shown> PlayField::Pictures() const {
+    std::vector<Painted> all;
+    for (const auto& [at, pictures] : shown)
+        all.insert(all.end(), pictures.begin(), pictures.end());
+    std::ranges::sort(all, {}, &Painted::order);
+    std::vector<Shown> pictures;
+    pictures.reserve(all.size());
+    for (const Painted& painted : all)
+        pictures.push_back({painted.code, painted.area.left(), painted.area.top()});
+    return pictures;
+}
+
+void PlayField::PaintAgain(const std::vector<Shown>& pictures) {
+    Clear();
+    for (const Shown& picture : pictures)
+        PaintPicture(picture.Code, picture.X, picture.Y);
+}
+
 void PlayField::Rebuild(qreal ratio) {
     if (title.isNull() || PictureScale(title.devicePixelRatio()) != PictureScale(ratio))
         title = ScaledPicture(QStringLiteral(":/title.png"), ratio);

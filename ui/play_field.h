@@ -26,6 +26,18 @@ public:
     void PaintPicture(int code, int x, int y);
     // Back to the title picture.
     void Clear();
+    // A picture still showing, by its code and top-left corner.
+    struct Shown {
+        int Code;
+        int X;
+        int Y;
+        bool operator==(const Shown&) const = default;
+    };
+    // What shows now, in the order it was painted: the field again, drawn at any scale, for a
+    // window built anew at another zoom. The pictures alone are kept, not their pixels.
+    std::vector<Shown> Pictures() const;
+    // The title picture, then `pictures` painted over it in order.
+    void PaintAgain(const std::vector<Shown>& pictures);
     const QPixmap& Backing();
     // Lets go of the field drawn larger for the full-screen view, once that view is gone.
     void ForgetEnlarged() { enlarged = QPixmap(); }

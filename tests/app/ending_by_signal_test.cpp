@@ -149,5 +149,46 @@ TEST(EndingBySignalProgram, EachEndingSignalEndsTheGameNormally) {
     }
 }
 
+// A zoom kept from a larger screen builds the application again at once, at the step that fits
+// this one. A signal sent as soon as the game catches it lands before or during that rebuild,
+// while no window listens: it must still end the game, in order, in the window built again.
+TEST(EndingBySignalProgram, ASignalDuringTheRebuildForAZoomEndsTheGame) {
+    testing::TempFolder home;
+    std::filesystem::permissions(home.Path(), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    const QString folder = QString::fromStdString(home.Path().string());
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("grelk")));
+    {
+        // 400 % fits no offscreen screen of 800 × 800: the game is built again at 100 %.
+        QFile file(QDir(folder).filePath(QStringLiteral("grelk/preferences.conf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[view]\nzoom=4\n");
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_RUNTIME_DIR", "HOME", "XDG_CONFIG_HOME"})
+        env.insert(QLatin1String(name), folder);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("grelk.game.debug=true"));
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(GRELK_EXECUTABLE), {});
+    ASSERT_TRUE(game.waitForStarted(30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CatchesHangUp(game.processId()); }, 30000));
+    ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
+    const bool ended = game.waitForFinished(30000);
+    if (!ended) game.kill();
+    ASSERT_TRUE(ended);
+    const QByteArray log = game.readAllStandardError();
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << log.toStdString();
+    EXPECT_EQ(game.exitCode(), 0) << log.toStdString();
+    // It was the window built again at 100 % that heard the signal.
+    EXPECT_TRUE(log.contains("window zoom 100 %")) << log.toStdString();
+    EXPECT_EQ(log.count("window zoom "), 1) << log.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("grelk.lock"))));
+}
+
 } // namespace
 } // namespace grelk

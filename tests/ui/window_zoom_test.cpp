@@ -5,6 +5,9 @@
 #include "preferences/live_preferences.h"
 #include "preferences/preferences_store.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
+#include "tests/support/position.h"
+#include "ui/crash_flash.h"
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
@@ -15,15 +18,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace grelk {
 namespace {
@@ -99,6 +109,13 @@ TEST(ZoomSteps, InOutAndShrinkStayWithinWhatFits) {
     EXPECT_EQ(ZoomInForce(3, 0), 1);
 }
 
+// A zoom ends the application's event loop for the rebuild. With none running, as here, that
+// would end every later dialog's at once; running the application's loop clears it.
+void RunThroughTheExit() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 struct ZoomWindow : ::testing::Test {
     ZoomWindow() {
         folder.Write("01.lev", testing::OpenLevelText());
@@ -112,6 +129,7 @@ struct ZoomWindow : ::testing::Test {
     ZoomWindow(const ZoomWindow&) = delete;
     ZoomWindow& operator=(const ZoomWindow&) = delete;
     ~ZoomWindow() override {
+        RunThroughTheExit();
         window.SetFullScreen(false);
         SetApplicationZoom(1);
     }
@@ -165,14 +183,153 @@ TEST_F(ZoomWindow, ZoomInTakesTheNextStepThatFitsTheScreen) {
     EXPECT_EQ(kept.Load().Values.Zoom, std::max(next, 1));
 }
 
-TEST_F(ZoomWindow, DuringAGameTheZoomWaitsForTheNextStartAndTheMenuSaysSo) {
+// A zoom in every phase of a game: the window closes for the rebuild, and the game goes on in
+// the window built again, where it was. In-process the scale stays, so the field drawn again
+// from its pictures must match the first window's pixel for pixel.
+TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
+    // Level 1 ends at the warp two cells above the head; level 2 crashes on its second step.
+    std::vector<std::string> rows(20, "#..................#");
+    rows.front() = rows.back() = std::string(20, '#');
+    rows[12][10] = 'S';
+    rows[10][10] = 'W';
+    const std::string warpLevel = testing::LevelText(rows);
+    const std::string crashLevel = testing::BoxWith('#', 10);
+    using Window = testing::GameWindow;
+    const auto newGame = [](Window& w) {
+        QTest::mouseClick(w.Button(QStringLiteral("New Game")), Qt::LeftButton);
+    };
+    const struct {
+        const char* phase;
+        std::string level;
+        std::function<void(Window&)> reach;
+        GamePhase after;
+    } cases[] = {
+        {"title picture", crashLevel, [](Window&) {}, GamePhase::Idle},
+        {"waiting for Space", crashLevel, newGame, GamePhase::WaitingForSpace},
+        {"level panel", crashLevel,
+         [&newGame](Window& w) {
+             newGame(w);
+             w.TheGame().Tick();
+         },
+         GamePhase::WaitingForSpace},
+        // A moving worm is paused first.
+        {"running", crashLevel, [](Window& w) { w.StartMoving(); }, GamePhase::Paused},
+        {"paused", crashLevel,
+         [](Window& w) {
+             w.StartMoving();
+             QTest::mouseClick(w.Button(QStringLiteral("Pause")), Qt::LeftButton);
+         },
+         GamePhase::Paused},
+        // A hold is let through, as any command lets it: the level again, paused.
+        {"crash held", crashLevel,
+         [](Window& w) {
+             w.StartMoving();
+             w.TheGame().Tick();
+             ASSERT_EQ(w.TheGame().Phase(), GamePhase::Crashed);
+         },
+         GamePhase::Paused},
+        {"level end held", warpLevel,
+         [&crashLevel](Window& w) {
+             w.folder.Write("02.lev", crashLevel);
+             w.StartMoving();
+             w.TheGame().Tick();
+             ASSERT_EQ(w.TheGame().Phase(), GamePhase::LevelEnded);
+         },
+         GamePhase::Paused},
+        // The final picture and the Game over card survive.
+        {"game over", crashLevel,
+         [](Window& w) {
+             w.StartMoving();
+             testing::SetUp(w.TheGame()).Lives(1).Score(70);
+             w.TheGame().Tick();
+             ASSERT_EQ(w.TheGame().Phase(), GamePhase::Crashed);
+             // The name entry, answered as it opens.
+             QTimer entry;
+             QObject::connect(&entry, &QTimer::timeout, [] {
+                 if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                     dialog->accept();
+             });
+             entry.start(10);
+             w.Find<CrashFlash>(QStringLiteral("picCrash"))->Finish();
+             ASSERT_EQ(w.TheGame().Phase(), GamePhase::Over);
+         },
+         GamePhase::Over},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Window first{c.level, BuiltAtTwoHundred};
+        first.Activate();
+        c.reach(first);
+        // The keys reach it again after a dialog.
+        first.Activate();
+        const int writes = first.store.Writes;
+        QTest::keyClick(&first.window, Qt::Key_Minus, Qt::ControlModifier);
+        ASSERT_EQ(first.window.ZoomToApply(), 1);
+        RunThroughTheExit();
+        const Game& was = first.TheGame();
+        ASSERT_EQ(was.Phase(), c.after);
+        const CarriedPlay carried = first.assembly.Carry();
+
+        Window second{c.level};
+        ASSERT_TRUE(second.assembly.TakeOver(carried));
+        const Game& is = second.TheGame();
+        EXPECT_EQ(is.Phase(), c.after);
+        EXPECT_EQ(is.Playing(), was.Playing());
+        EXPECT_EQ(is.WaitingForStart(), was.WaitingForStart());
+        EXPECT_EQ(is.Board(), was.Board());
+        EXPECT_EQ(is.Worm(), was.Worm());
+        EXPECT_EQ(is.Score(), was.Score());
+        EXPECT_EQ(is.Lives(), was.Lives());
+        EXPECT_EQ(is.CurrentLevel(), was.CurrentLevel());
+        EXPECT_EQ(is.GrowCount(), was.GrowCount());
+        EXPECT_EQ(is.KeyLatch(), was.KeyLatch());
+        EXPECT_EQ(is.SpeedPosition(), was.SpeedPosition());
+        EXPECT_EQ(is.NewRank(), was.NewRank());
+        EXPECT_EQ(second.assembly.Timer().Interval(), first.assembly.Timer().Interval());
+        EXPECT_EQ(second.assembly.Timer().Enabled(), c.after == GamePhase::WaitingForSpace);
+        // The same cards, boxes and Pause button.
+        for (const char* card : {"picPaused", "picInfo", "picGameOver", "picHint"})
+            EXPECT_EQ(second.Find(QLatin1String(card))->isHidden(),
+                      first.Find(QLatin1String(card))->isHidden())
+                << card;
+        for (const char* box : {"txtScore", "txtLevel", "txtLives"})
+            EXPECT_EQ(second.Find<QLineEdit>(QLatin1String(box))->text(),
+                      first.Find<QLineEdit>(QLatin1String(box))->text())
+                << box;
+        EXPECT_EQ(second.Button(QStringLiteral("Pause"))->isEnabled(),
+                  first.Button(QStringLiteral("Pause"))->isEnabled());
+        EXPECT_EQ(second.Button(QStringLiteral("Pause"))->isChecked(),
+                  first.Button(QStringLiteral("Pause"))->isChecked());
+        // The field as it was drawn, smaller-than-a-cell pictures included.
+        EXPECT_EQ(second.Field()->Pictures(), carried.Pictures);
+        EXPECT_EQ(second.Field()->Backing().toImage(), first.Field()->Backing().toImage());
+        // The game was set aside, not ended: nothing was ranked.
+        EXPECT_EQ(first.store.Writes, writes);
+    }
+}
+
+TEST_F(ZoomWindow, WithAnotherWindowOfTheGamesOpenTheZoomWaitsAndThePlayerIsTold) {
     BuiltAtTwoHundred(window);
     NewGame();
-    ASSERT_EQ(window.TheGame().Phase(), GamePhase::WaitingForSpace);
+    // The level editor, say.
+    QWidget other;
+    other.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QString told;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&told] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    answer.start(10);
     QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(told, QStringLiteral("Zoom 100 % applies at the next start, or at once when chosen "
+                                   "again with the game's other windows closed."));
     QAction* note = Entry(QStringLiteral("actZoomNote"));
     EXPECT_TRUE(note->isVisible());
-    EXPECT_FALSE(note->isEnabled());
     EXPECT_EQ(note->text(), QStringLiteral("Zoom 100 % applies at the next start"));
     EXPECT_EQ(kept.Load().Values.Zoom, 1);
     EXPECT_EQ(window.ZoomToApply(), 0);
@@ -180,6 +337,8 @@ TEST_F(ZoomWindow, DuringAGameTheZoomWaitsForTheNextStartAndTheMenuSaysSo) {
     EXPECT_TRUE(window.isVisible());
 
     // Choosing the zoom in force again takes the note back.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_FALSE(note->isVisible());
     EXPECT_EQ(kept.Load().Values.Zoom, 2);
