@@ -44,15 +44,16 @@ public:
     // The worm's length: the pieces of it on the field.
     int WormLength() const;
 
-    // The last news sent as an alert: "Paused", "Resumed", "Game over".
-    const QString& LastAlert() const { return lastAlert; }
+    // Speaks `news` through a screen reader at once: the one way the game's news is spoken.
+    void Announce(const QString& news);
+    // The last news announced, whether or not a screen reader listened.
+    const QString& LastAnnouncement() const { return lastAnnouncement; }
 
     static QString FieldName();
     static QString TitleDescription();
 
 private:
     void Describe();
-    void Alert(const QString& news);
 
     QWidget* picGame = nullptr;
     QLineEdit* txtScore = nullptr;
@@ -64,7 +65,9 @@ private:
     // How many of those cells show a piece of the worm, kept as they are painted: every step
     // tells the worm's length, and counting the whole field each time costs a step's work.
     int wormCells = 0;
-    QString lastAlert;
+    QString lastAnnouncement;
+    // Where the notification shown with each piece of news lies while no dialog is up.
+    QWidget* newsHome = nullptr;
     bool levelShown = false;
     GamePhase lastPhase = GamePhase::Idle;
 };

@@ -180,6 +180,8 @@ private:
     bool ending = false;
     Game* game = nullptr;
     ScreenReaderNews* news = nullptr;
+    // The lives as last shown: more, or as many, in play means a heart.
+    std::int32_t livesTold = 0;
 };
 
 } // namespace grelk

@@ -4,6 +4,10 @@
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
+
+#include "common/qt_text.h"
+#include "playfield/where_am_i.h"
+#include "ui/accessibility.h"
 #include "ui/play_field.h"
 #include "ui/preferences_dialog.h"
 #include "ui/shortcuts_window.h"
@@ -61,6 +65,12 @@ void MainWindow::BuildFurtherCommands() {
     actZoomNote->setVisible(false);
     actFullScreen = further->AddCheck(tr("Full Screen"), {QKeySequence(Qt::Key_F11)},
                                       [this](bool on) { SetFullScreen(on); });
+    further->AddSeparator();
+    // Said in any phase, and the game left as it is: a paused game stays paused.
+    further->Add(tr("Where Am I?"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] {
+        news->Announce(game->LevelInPlay() ? ToQString(WhereAmI(game->Field()))
+                                           : tr("No level is in play."));
+    });
 }
 
 void MainWindow::KeepPreferences(const grelk::Preferences& values) {

@@ -193,7 +193,7 @@ TEST_F(Accessible, PauseResumeAndGameOverAreAlerts) {
     };
     for (const auto& step : steps) {
         step.act();
-        EXPECT_EQ(News().LastAlert(), QLatin1String(step.alert));
+        EXPECT_EQ(News().LastAnnouncement(), QLatin1String(step.alert));
         EXPECT_EQ(Field()->accessibleDescription().contains(QLatin1String(step.alert)),
                   step.inDescription)
             << Field()->accessibleDescription().toStdString();

@@ -1,0 +1,97 @@
+#include "playfield/where_am_i.h"
+
+#include "common/qt_text.h"
+#include "playfield/tiles.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+
+namespace grelk {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("WhereAmI", text);
+}
+
+QString HeadingWord(Heading heading) {
+    switch (heading) {
+    case Heading::Up:
+        return Tr("heading up");
+    case Heading::Down:
+        return Tr("heading down");
+    case Heading::Left:
+        return Tr("heading left");
+    case Heading::Right:
+        return Tr("heading right");
+    case Heading::None:
+        break;
+    }
+    return Tr("standing still");
+}
+
+QString CellWord(std::int32_t code) {
+    if (code == TileEmpty) return Tr("clear");
+    if (code == TileZimble) return Tr("zimble");
+    if (code == TileHeart) return Tr("heart");
+    if (code == TileWarp) return Tr("warp");
+    if ((code >= TileBodyHorizontal && code <= TileCornerUpLeft) ||
+        (code >= TileHeadUp && code <= TileTailRight))
+        return Tr("worm");
+    return Tr("wall");
+}
+
+GridPoint Step(Heading heading) {
+    switch (heading) {
+    case Heading::Up:
+        return {0, -1};
+    case Heading::Down:
+        return {0, 1};
+    case Heading::Left:
+        return {-1, 0};
+    case Heading::Right:
+        return {1, 0};
+    case Heading::None:
+        break;
+    }
+    return {0, 0};
+}
+
+} // namespace
+
+std::string WhereAmI(const Field& field) {
+    const WormState& worm = field.Worm();
+    const Board& board = field.Board();
+    QStringList parts;
+    parts << Tr("Column %1, row %2").arg(worm.HeadX + 1).arg(worm.HeadY + 1)
+          << HeadingWord(worm.Heading);
+
+    // A worm standing still, before Space, goes up when it starts.
+    const GridPoint step = Step(worm.Heading == Heading::None ? Heading::Up : worm.Heading);
+    QStringList ahead;
+    for (int distance = 1; distance <= 3; ++distance) {
+        const GridPoint cell{worm.HeadX + step.X * distance, worm.HeadY + step.Y * distance};
+        ahead << (Board::Contains(cell) && cell.X <= BoardMax.X && cell.Y <= BoardMax.Y
+                      ? CellWord(board.At(cell))
+                      : Tr("edge"));
+    }
+    parts << Tr("ahead: %1").arg(ahead.join(QStringLiteral(", ")));
+
+    const GridPoint zimble = field.ZimblePos();
+    if (!Board::Contains(zimble) || board.At(zimble) != TileZimble) {
+        parts << Tr("no zimble");
+    } else {
+        const int across = zimble.X - worm.HeadX;
+        const int down = zimble.Y - worm.HeadY;
+        QStringList where;
+        if (down < 0) where << Tr("%1 up").arg(-down);
+        if (down > 0) where << Tr("%1 down").arg(down);
+        if (across < 0) where << Tr("%1 left").arg(-across);
+        if (across > 0) where << Tr("%1 right").arg(across);
+        parts << Tr("zimble %1").arg(where.join(QStringLiteral(", ")));
+    }
+    return Utf8(parts.join(QStringLiteral(", ")) + QLatin1Char('.'));
+}
+
+} // namespace grelk
