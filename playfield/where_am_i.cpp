@@ -18,28 +18,28 @@ QString Tr(const char* text) {
 QString HeadingWord(Heading heading) {
     switch (heading) {
     case Heading::Up:
-        return Tr("heading up");
+        return Tr(QT_TRANSLATE_NOOP("WhereAmI", "heading up"));
     case Heading::Down:
-        return Tr("heading down");
+        return Tr(QT_TRANSLATE_NOOP("WhereAmI", "heading down"));
     case Heading::Left:
-        return Tr("heading left");
+        return Tr(QT_TRANSLATE_NOOP("WhereAmI", "heading left"));
     case Heading::Right:
-        return Tr("heading right");
+        return Tr(QT_TRANSLATE_NOOP("WhereAmI", "heading right"));
     case Heading::None:
         break;
     }
-    return Tr("standing still");
+    return Tr(QT_TRANSLATE_NOOP("WhereAmI", "standing still"));
 }
 
 QString CellWord(std::int32_t code) {
-    if (code == TileEmpty) return Tr("clear");
-    if (code == TileZimble) return Tr("zimble");
-    if (code == TileHeart) return Tr("heart");
-    if (code == TileWarp) return Tr("warp");
+    if (code == TileEmpty) return Tr(QT_TRANSLATE_NOOP("WhereAmI", "clear"));
+    if (code == TileZimble) return Tr(QT_TRANSLATE_NOOP("WhereAmI", "zimble"));
+    if (code == TileHeart) return Tr(QT_TRANSLATE_NOOP("WhereAmI", "heart"));
+    if (code == TileWarp) return Tr(QT_TRANSLATE_NOOP("WhereAmI", "warp"));
     if ((code >= TileBodyHorizontal && code <= TileCornerUpLeft) ||
         (code >= TileHeadUp && code <= TileTailRight))
-        return Tr("worm");
-    return Tr("wall");
+        return Tr(QT_TRANSLATE_NOOP("WhereAmI", "worm"));
+    return Tr(QT_TRANSLATE_NOOP("WhereAmI", "wall"));
 }
 
 GridPoint Step(Heading heading) {
@@ -64,7 +64,7 @@ std::string WhereAmI(const Field& field) {
     const WormState& worm = field.Worm();
     const Board& board = field.Board();
     QStringList parts;
-    parts << Tr("Column %1, row %2").arg(worm.HeadX + 1).arg(worm.HeadY + 1)
+    parts << Tr(QT_TRANSLATE_NOOP("WhereAmI", "Column %1, row %2")).arg(worm.HeadX + 1).arg(worm.HeadY + 1)
           << HeadingWord(worm.Heading);
 
     // A worm standing still, before Space, goes up when it starts.
@@ -74,22 +74,22 @@ std::string WhereAmI(const Field& field) {
         const GridPoint cell{worm.HeadX + step.X * distance, worm.HeadY + step.Y * distance};
         ahead << (Board::Contains(cell) && cell.X <= BoardMax.X && cell.Y <= BoardMax.Y
                       ? CellWord(board.At(cell))
-                      : Tr("edge"));
+                      : Tr(QT_TRANSLATE_NOOP("WhereAmI", "edge")));
     }
-    parts << Tr("ahead: %1").arg(ahead.join(QStringLiteral(", ")));
+    parts << Tr(QT_TRANSLATE_NOOP("WhereAmI", "ahead: %1")).arg(ahead.join(QStringLiteral(", ")));
 
     const GridPoint zimble = field.ZimblePos();
     if (!Board::Contains(zimble) || board.At(zimble) != TileZimble) {
-        parts << Tr("no zimble");
+        parts << Tr(QT_TRANSLATE_NOOP("WhereAmI", "no zimble"));
     } else {
         const int across = zimble.X - worm.HeadX;
         const int down = zimble.Y - worm.HeadY;
         QStringList where;
-        if (down < 0) where << Tr("%1 up").arg(-down);
-        if (down > 0) where << Tr("%1 down").arg(down);
-        if (across < 0) where << Tr("%1 left").arg(-across);
-        if (across > 0) where << Tr("%1 right").arg(across);
-        parts << Tr("zimble %1").arg(where.join(QStringLiteral(", ")));
+        if (down < 0) where << Tr(QT_TRANSLATE_NOOP("WhereAmI", "%1 up")).arg(-down);
+        if (down > 0) where << Tr(QT_TRANSLATE_NOOP("WhereAmI", "%1 down")).arg(down);
+        if (across < 0) where << Tr(QT_TRANSLATE_NOOP("WhereAmI", "%1 left")).arg(-across);
+        if (across > 0) where << Tr(QT_TRANSLATE_NOOP("WhereAmI", "%1 right")).arg(across);
+        parts << Tr(QT_TRANSLATE_NOOP("WhereAmI", "zimble %1")).arg(where.join(QStringLiteral(", ")));
     }
     return Utf8(parts.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }

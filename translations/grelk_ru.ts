@@ -752,6 +752,89 @@ A copy of it as it was is kept at
     </message>
 </context>
 <context>
+    <name>WhereAmI</name>
+    <message>
+        <source>heading up</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>heading down</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>heading left</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>heading right</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>standing still</source>
+        <translation>стоит</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>свободно</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>зимбл</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>сердце</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>переход</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>червяк</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>стена</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>край</translation>
+    </message>
+    <message>
+        <source>ahead: %1</source>
+        <translation>впереди: %1</translation>
+    </message>
+    <message>
+        <source>no zimble</source>
+        <translation>зимбла нет</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 вверх</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 вниз</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 влево</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 вправо</translation>
+    </message>
+    <message>
+        <source>zimble %1</source>
+        <translation>зимбл %1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
@@ -1038,6 +1121,54 @@ A copy of it as it was is kept at
         <source>Keyboard Shortcuts</source>
         <translation>Комбинации клавиш</translation>
     </message>
+    <message>
+        <source>The game goes on, paused.</source>
+        <translation>Игра продолжается, на паузе.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+    <message>
+        <source>Crash! Lives left: %1.</source>
+        <translation>Столкновение! Осталось жизней: %1.</translation>
+    </message>
+    <message>
+        <source>Crash! That was the last life.</source>
+        <translation>Столкновение! Это была последняя жизнь.</translation>
+    </message>
+    <message>
+        <source>Level %1 complete.</source>
+        <translation>Уровень %1 пройден.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, not in the top ten.</source>
+        <translation>Игра окончена. Очки: %1, не в первой десятке.</translation>
+    </message>
+    <message>
+        <source>Heart! Lives: %1.</source>
+        <translation>Сердце! Жизни: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1. Space starts.</source>
+        <translation>Уровень %1. Пробел — старт.</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>Вперёд!</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, place %2 in the top ten.</source>
+        <translation>Игра окончена. Очки: %1, место %2 в первой десятке.</translation>
+    </message>
+    <message>
+        <source>Where Am I?</source>
+        <translation>Где я?</translation>
+    </message>
+    <message>
+        <source>No level is in play.</source>
+        <translation>Ни один уровень не идёт.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1228,10 +1359,6 @@ A copy of it as it was is kept at
     <message>
         <source>Resumed</source>
         <translation>Игра продолжена</translation>
-    </message>
-    <message>
-        <source>Game over</source>
-        <translation>Игра окончена</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>

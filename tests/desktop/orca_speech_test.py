@@ -38,7 +38,7 @@ GERMAN = {
     "level": "Level 1. Leertaste startet.",
     "go": "Los!",
     "paused": "Pausiert",
-    "resumed": "Weiter",
+    "resumed": "Fortgesetzt",
     "where": "Spalte ",
     "crash": "Zusammenstoß! Verbleibende Leben: 4.",
     "crash_any": "Zusammenstoß!",
