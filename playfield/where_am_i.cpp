@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <optional>
+
 
 namespace grelk {
 
@@ -78,12 +80,17 @@ std::string WhereAmI(const Field& field) {
     }
     parts << Tr(QT_TRANSLATE_NOOP("WhereAmI", "ahead: %1")).arg(ahead.join(QStringLiteral(", ")));
 
-    const GridPoint zimble = field.ZimblePos();
-    if (!Board::Contains(zimble) || board.At(zimble) != TileZimble) {
+    // Looked for on the board, not taken from where food was last placed: asked for seldom, and
+    // right however the zimble came there.
+    std::optional<GridPoint> zimble;
+    for (int y = 0; y <= BoardMax.Y && !zimble; ++y)
+        for (int x = 0; x <= BoardMax.X && !zimble; ++x)
+            if (board.At(x, y) == TileZimble) zimble = GridPoint{x, y};
+    if (!zimble) {
         parts << Tr(QT_TRANSLATE_NOOP("WhereAmI", "no zimble"));
     } else {
-        const int across = zimble.X - worm.HeadX;
-        const int down = zimble.Y - worm.HeadY;
+        const int across = zimble->X - worm.HeadX;
+        const int down = zimble->Y - worm.HeadY;
         QStringList where;
         if (down < 0) where << Tr(QT_TRANSLATE_NOOP("WhereAmI", "%1 up")).arg(-down);
         if (down > 0) where << Tr(QT_TRANSLATE_NOOP("WhereAmI", "%1 down")).arg(down);

@@ -7,6 +7,7 @@
 #include "tests/support/position.h"
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
+#include "playfield/where_am_i.h"
 #include "ui/instructions_dialog.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
@@ -176,27 +177,40 @@ TEST_F(Accessible, LevelScoreAndLivesReadAsTheyChange) {
     EXPECT_TRUE(Field()->accessibleDescription().endsWith(QLatin1String("lives: 2.")));
 }
 
-TEST_F(Accessible, PauseResumeAndGameOverAreAlerts) {
+TEST_F(Accessible, TheNewsIsAnnouncedAsItHappensAndWhereAmIChangesNothing) {
+    const auto said = [&] { return News().LastAnnouncement().toStdString(); };
+    const auto announced = [&](const char* news) {
+        return QTest::qWaitFor([&] { return News().LastAnnouncement() == QLatin1String(news); });
+    };
     Click("New Game");
+    EXPECT_TRUE(announced("Level 1. Space starts.")) << News().LastAnnouncement().toStdString();
     QTest::keyClick(Field(), Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.TheGame().Phase() == GamePhase::Running; }));
+    EXPECT_TRUE(announced("Go!")) << News().LastAnnouncement().toStdString();
 
     const struct {
         std::function<void()> act;
-        const char* alert;
+        std::function<std::string()> news;
         bool inDescription;
+        GamePhase after;
     } steps[] = {
-        {[&] { Click("Pause"); }, "Paused", true},
-        {[&] { Click("Pause"); }, "Resumed", false},
-        // As the window passes on every change of phase, game over's among them.
-        {[&] { News().PhaseShown(GamePhase::Over); }, "Game over", true},
+        {[&] { Click("Pause"); }, [] { return "Paused"; }, true, GamePhase::Paused},
+        // Asked while paused, it leaves the game paused, and says what the core says.
+        {[&] { QTest::keyClick(Field(), Qt::Key_L, Qt::ControlModifier); },
+         [&] { return WhereAmI(window.TheGame().Field()); }, false, GamePhase::Paused},
+        {[&] { Click("Pause"); }, [] { return "Resumed"; }, false, GamePhase::Running},
+        // A game that did not rank is told so with its score.
+        {[&] { window.ShowGameOver(true); },
+         [] { return "Game over. Score 0, not in the top ten."; }, false, GamePhase::Running},
     };
     for (const auto& step : steps) {
         step.act();
-        EXPECT_EQ(News().LastAnnouncement(), QLatin1String(step.alert));
-        EXPECT_EQ(Field()->accessibleDescription().contains(QLatin1String(step.alert)),
+        const std::string news = step.news();
+        EXPECT_EQ(said(), news);
+        EXPECT_EQ(Field()->accessibleDescription().contains(QString::fromStdString(news)),
                   step.inDescription)
             << Field()->accessibleDescription().toStdString();
+        EXPECT_EQ(window.TheGame().Phase(), step.after);
     }
 }
 
