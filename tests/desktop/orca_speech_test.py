@@ -52,6 +52,10 @@ class Skip(Exception):
     pass
 
 
+class GiveUp(Exception):
+    pass
+
+
 class DebugFile:
     """Orca's debug file, read as Orca writes it. Orca writes it through an ordinary buffered
     file, which would reach the disk in large pieces at unknown times; a terminal is written
@@ -162,6 +166,9 @@ def play(executable, language, words, home):
                 return True
             missing.append(text)
             print("not heard:", repr(text))
+            # Past a few, the rest would only be waited for in vain.
+            if len(missing) >= 3:
+                raise GiveUp()
             return False
 
         if not wait_for(lambda: subprocess.run(
@@ -207,6 +214,8 @@ def play(executable, language, words, home):
         time.sleep(0.5)
         key("Return")
         hear(words["kept"])
+        return missing
+    except GiveUp:
         return missing
     finally:
         for process in (game, orca):
