@@ -23,10 +23,6 @@
         <translation>Das Symbol des Spiels: ein rosa Wurmkopf mit zwei Augen.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Links langsamer, rechts schneller</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Name %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Punkte %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Tempo: %1</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <translation>El icono del juego: la cabeza de un gusano rosa con dos ojos.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>De más lento a la izquierda a más rápido a la derecha</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Nombre %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Puntuación %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocidad: %1</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <translation>L&apos;icône du jeu&#xa0;: une tête de ver rose avec deux yeux.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Plus lent à gauche, plus rapide à droite</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Nom %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Score %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Vitesse&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <translation>L&apos;icona del gioco: la testa di un verme rosa con due occhi.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Velocità</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Dal più lento a sinistra al più veloce a destra</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Nome %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Punteggio %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocità: %1</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <translation>Ikona gry: różowa głowa robaka z dwojgiem oczu.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Prędkość</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Od wolniejszej po lewej do szybszej po prawej</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Imię %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Wynik %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Szybkość: %1</translation>
     </message>
 </context>
 <context>

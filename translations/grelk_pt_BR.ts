@@ -23,10 +23,6 @@
         <translation>O ícone do jogo: a cabeça de uma minhoca rosa com dois olhos.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Velocidade</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Do mais lento à esquerda ao mais rápido à direita</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Nome %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Pontuação %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocidade: %1</translation>
     </message>
 </context>
 <context>

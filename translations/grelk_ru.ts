@@ -23,10 +23,6 @@
         <translation>Значок игры: розовая голова червяка с двумя глазами.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Скорость</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>От медленной слева к быстрой справа</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Имя %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Счёт %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Скорость: %1</translation>
     </message>
 </context>
 <context>

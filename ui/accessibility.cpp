@@ -170,6 +170,8 @@ void ScreenReaderNews::LivesShown() {
             icon && !icon->isHidden())
             ++lives;
     const QString name = tr("Lives: %1").arg(lives);
+    // The box shows nothing while lives are left (the icons show them): its name tells them.
+    if (txtLives && txtLives->accessibleName() != name) Name(txtLives, name);
     if (livesGroup && livesGroup->accessibleName() != name) {
         Name(livesGroup, name);
         QAccessibleValueChangeEvent event(livesGroup, lives);
@@ -245,10 +247,10 @@ void NameAboutDialog(QWidget& dialog) {
 }
 
 void NameOptionsDialog(QWidget& dialog) {
-    Name(Child(dialog, QStringLiteral("sldSpeed")),
-         QCoreApplication::translate("Accessibility", "Speed"),
-         QCoreApplication::translate("Accessibility",
-                                     "From slower on the left to faster on the right"));
+    // Its name says the speed, set as the slider moves (NameSpeedSlider).
+    if (QWidget* slider = Child(dialog, QStringLiteral("sldSpeed")))
+        slider->setAccessibleDescription(QCoreApplication::translate(
+            "Accessibility", "From slower on the left to faster on the right"));
 }
 
 void NameInstructionsDialog(QWidget& dialog) {
@@ -270,11 +272,26 @@ void NameInstructionsDialog(QWidget& dialog) {
 
 void NameTopScoresDialog(QWidget& dialog) {
     for (int row = 1; row <= TopScoreRows; ++row) {
-        Name(Child(dialog, QStringLiteral("txtScoreBoard(%1)").arg(row)),
-             QCoreApplication::translate("Accessibility", "Name %1").arg(row));
-        Name(Child(dialog, QStringLiteral("txtScores(%1)").arg(row)),
-             QCoreApplication::translate("Accessibility", "Score %1").arg(row));
+        auto* name = Child<QLineEdit>(dialog, QStringLiteral("txtScoreBoard(%1)").arg(row));
+        auto* score = Child<QLineEdit>(dialog, QStringLiteral("txtScores(%1)").arg(row));
+        if (!name || !score) continue;
+        // Read as the row is seen: place, name, score. The name being typed is read as a box
+        // for the name, with what is typed as its text.
+        const QString reading =
+            name->isReadOnly()
+                ? QCoreApplication::translate("Accessibility", "%1, %2, %3")
+                      .arg(row)
+                      .arg(name->text(), score->text())
+                : QCoreApplication::translate("Accessibility", "Name %1").arg(row);
+        Name(name, reading);
+        Name(score, QCoreApplication::translate("Accessibility", "%1, %2, %3")
+                        .arg(row)
+                        .arg(name->text(), score->text()));
     }
+}
+
+void NameSpeedSlider(QWidget& slider, const QString& speed) {
+    Name(&slider, QCoreApplication::translate("Accessibility", "Speed: %1").arg(speed));
 }
 
 void NameSystemInfoWindow(QWidget& dialog) {

@@ -19,7 +19,10 @@ namespace grelk {
 void NameAboutDialog(QWidget& dialog);
 void NameOptionsDialog(QWidget& dialog);
 void NameInstructionsDialog(QWidget& dialog);
+// Each row of the table read as it is seen, "1, Ann, 120"; again whenever the table changes.
 void NameTopScoresDialog(QWidget& dialog);
+// The speed slider says the speed in words, "Speed: Fast", as it moves.
+void NameSpeedSlider(QWidget& slider, const QString& speed);
 void NameSystemInfoWindow(QWidget& dialog);
 
 // What the main window shows, told to a screen reader: the names of its controls, and the

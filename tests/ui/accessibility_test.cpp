@@ -104,7 +104,7 @@ TEST_F(Accessible, TheBoxesAreNamedByTheirLabelsAndTheLifeIconsAreReadOnce) {
         const char* control;
         const char* name;
     } cases[] = {
-        {"txtScore", "Score"},     {"txtLevel", "Level"},       {"txtLives", "Lives"},
+        {"txtScore", "Score"},     {"txtLevel", "Level"},       {"txtLives", "Lives: 5"},
         {"New Game", "New Game"},  {"Pause", "Pause"},          {"Top Scores", "Top Scores"},
         {"picGame", "Play field"}, {"picLives(0)", "Lives: 5"},
     };
@@ -240,8 +240,23 @@ TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
         EXPECT_TRUE(EveryControlNamed(*dialog)) << name;
         dialog->hide();
     }
-    // The name entry: the row being typed into is named like every other.
+    // The speed slider says its speed in words; a row of the table reads as it is seen.
+    auto* options = window.findChild<OptionsDialog*>();
+    options->show();
+    EXPECT_EQ(options->findChild<QWidget*>(QStringLiteral("sldSpeed"))->accessibleName(),
+              QStringLiteral("Speed: Medium"));
+    options->hide();
     TopScoresDialog& table = window.TopScoresWindow();
+    table.show();
+    const ScoreRow& first = window.TheGame().TopScores()[1];
+    const QString firstRow = QStringLiteral("1, %1, %2")
+                                 .arg(QString::fromStdString(first.Name),
+                                      QString::fromStdString(first.ScoreText()));
+    for (const char* field : {"txtScoreBoard(1)", "txtScores(1)"})
+        EXPECT_EQ(table.findChild<QLineEdit*>(QLatin1String(field))->accessibleName(), firstRow)
+            << field;
+    table.hide();
+    // The name entry: the row being typed into is named for the name.
     auto* row = table.findChild<QLineEdit*>(QStringLiteral("txtScoreBoard(3)"));
     ASSERT_NE(row, nullptr);
     row->setReadOnly(false);
