@@ -37,6 +37,12 @@ void MainWindow::BuildFurtherCommands() {
         values.MenuFound = true;
         preferences->Set(values);
     });
+    // Said in any phase, and the game left as it is: a paused game stays paused. Kept at the
+    // end, after the commands the level editor adds.
+    further->AddLast(tr("Where Am I?"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] {
+        news->Announce(game->LevelInPlay() ? ToQString(WhereAmI(game->Field()))
+                                           : tr("No level is in play."));
+    });
     further->AddLast(tr("Keyboard Shortcuts"), {QKeySequence(Qt::CTRL | Qt::Key_Question)},
                      [this] { OnShortcuts(); });
     further->Add(tr("Preferences…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
@@ -65,12 +71,6 @@ void MainWindow::BuildFurtherCommands() {
     actZoomNote->setVisible(false);
     actFullScreen = further->AddCheck(tr("Full Screen"), {QKeySequence(Qt::Key_F11)},
                                       [this](bool on) { SetFullScreen(on); });
-    further->AddSeparator();
-    // Said in any phase, and the game left as it is: a paused game stays paused.
-    further->Add(tr("Where Am I?"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] {
-        news->Announce(game->LevelInPlay() ? ToQString(WhereAmI(game->Field()))
-                                           : tr("No level is in play."));
-    });
 }
 
 void MainWindow::KeepPreferences(const grelk::Preferences& values) {
