@@ -8,7 +8,6 @@
 
 #include <optional>
 
-
 namespace grelk {
 
 namespace {
@@ -66,7 +65,9 @@ std::string WhereAmI(const Field& field) {
     const WormState& worm = field.Worm();
     const Board& board = field.Board();
     QStringList parts;
-    parts << Tr(QT_TRANSLATE_NOOP("WhereAmI", "Column %1, row %2")).arg(worm.HeadX + 1).arg(worm.HeadY + 1)
+    parts << Tr(QT_TRANSLATE_NOOP("WhereAmI", "Column %1, row %2"))
+                 .arg(worm.HeadX + 1)
+                 .arg(worm.HeadY + 1)
           << HeadingWord(worm.Heading);
 
     // A worm standing still, before Space, goes up when it starts.
@@ -96,7 +97,8 @@ std::string WhereAmI(const Field& field) {
         if (down > 0) where << Tr(QT_TRANSLATE_NOOP("WhereAmI", "%1 down")).arg(down);
         if (across < 0) where << Tr(QT_TRANSLATE_NOOP("WhereAmI", "%1 left")).arg(-across);
         if (across > 0) where << Tr(QT_TRANSLATE_NOOP("WhereAmI", "%1 right")).arg(across);
-        parts << Tr(QT_TRANSLATE_NOOP("WhereAmI", "zimble %1")).arg(where.join(QStringLiteral(", ")));
+        parts
+            << Tr(QT_TRANSLATE_NOOP("WhereAmI", "zimble %1")).arg(where.join(QStringLiteral(", ")));
     }
     return Utf8(parts.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }

@@ -223,8 +223,8 @@ void ScreenReaderNews::Announce(const QString& news) {
     // in the dialog, in a notification of its own that goes with the dialog.
     QWidget* host = QApplication::activeModalWidget();
     if (!host) host = newsHome;
-    auto* notification = host->findChild<QWidget*>(QStringLiteral("announcement"),
-                                                   Qt::FindDirectChildrenOnly);
+    auto* notification =
+        host->findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
     if (!notification) {
         // Drawn as nothing, a pixel in the corner: it only needs to come to show.
         notification = new QWidget(host);
@@ -278,11 +278,10 @@ void NameTopScoresDialog(QWidget& dialog) {
         // Read as the row is seen: place, name, score. The name being typed is read as a box
         // for the name, with what is typed as its text.
         const QString reading =
-            name->isReadOnly()
-                ? QCoreApplication::translate("Accessibility", "%1, %2, %3")
-                      .arg(row)
-                      .arg(name->text(), score->text())
-                : QCoreApplication::translate("Accessibility", "Name %1").arg(row);
+            name->isReadOnly() ? QCoreApplication::translate("Accessibility", "%1, %2, %3")
+                                     .arg(row)
+                                     .arg(name->text(), score->text())
+                               : QCoreApplication::translate("Accessibility", "Name %1").arg(row);
         Name(name, reading);
         Name(score, QCoreApplication::translate("Accessibility", "%1, %2, %3")
                         .arg(row)

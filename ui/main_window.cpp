@@ -543,9 +543,8 @@ std::string MainWindow::EnterName(int rank) {
     // prunes.
     constexpr int AfterDialogRead = 500;
     QTimer::singleShot(AfterDialogRead, news, [this, rank] {
-        news->Announce(tr("Game over. Score %1, place %2 in the top ten.")
-                           .arg(game->Score())
-                           .arg(rank));
+        news->Announce(
+            tr("Game over. Score %1, place %2 in the top ten.").arg(game->Score()).arg(rank));
     });
     return TopScoresWindow().EnterName(rank);
 }

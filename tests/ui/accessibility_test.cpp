@@ -3,11 +3,11 @@
 
 #include "app/game_assembly.h"
 #include "playfield/tiles.h"
+#include "playfield/where_am_i.h"
 #include "tests/support/fakes.h"
 #include "tests/support/position.h"
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
-#include "playfield/where_am_i.h"
 #include "ui/instructions_dialog.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
@@ -249,9 +249,9 @@ TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
     TopScoresDialog& table = window.TopScoresWindow();
     table.show();
     const ScoreRow& first = window.TheGame().TopScores()[1];
-    const QString firstRow = QStringLiteral("1, %1, %2")
-                                 .arg(QString::fromStdString(first.Name),
-                                      QString::fromStdString(first.ScoreText()));
+    const QString firstRow =
+        QStringLiteral("1, %1, %2")
+            .arg(QString::fromStdString(first.Name), QString::fromStdString(first.ScoreText()));
     for (const char* field : {"txtScoreBoard(1)", "txtScores(1)"})
         EXPECT_EQ(table.findChild<QLineEdit*>(QLatin1String(field))->accessibleName(), firstRow)
             << field;
