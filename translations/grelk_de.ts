@@ -1303,6 +1303,10 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Die Einstellungen gelten, konnten aber nicht für den nächsten Start gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Übernehmen oder abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>

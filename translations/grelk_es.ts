@@ -1303,6 +1303,10 @@ Se guarda una copia tal como estaba en
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Las preferencias están en vigor, pero no se pudieron guardar para el próximo inicio: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Guardar o cancelar</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>

@@ -1303,6 +1303,10 @@ Une copie de son état d’origine est conservée ici&#xa0;:
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Les préférences s’appliquent, mais n’ont pas pu être conservées pour le prochain démarrage&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Garder ou annuler</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>

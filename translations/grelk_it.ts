@@ -1303,6 +1303,10 @@ Una copia del file com&apos;era è conservata in
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Le preferenze sono in vigore, ma non è stato possibile conservarle per il prossimo avvio: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Conferma o annulla</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>

@@ -1309,6 +1309,10 @@ Jego kopię w dotychczasowym stanie zachowano w
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Preferencje obowiązują, ale nie udało się ich zachować na następne uruchomienie: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Zachowaj lub anuluj</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>

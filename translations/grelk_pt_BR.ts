@@ -1303,6 +1303,10 @@ Uma cópia dele como estava foi guardada em
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>As preferências estão em vigor, mas não puderam ser guardadas para a próxima inicialização: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Manter ou cancelar</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>

@@ -1309,6 +1309,10 @@ A copy of it as it was is kept at
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Настройки действуют, но их не удалось сохранить до следующего запуска: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Сохранить или отменить</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>

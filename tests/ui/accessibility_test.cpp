@@ -10,7 +10,9 @@
 #include "ui/accessibility.h"
 #include "ui/instructions_dialog.h"
 #include "ui/main_window.h"
+#include "ui/further_commands.h"
 #include "ui/options_dialog.h"
+#include "ui/preferences_dialog.h"
 #include "ui/system_info_window.h"
 #include "ui/top_scores_dialog.h"
 
@@ -231,6 +233,11 @@ TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
         {"Instructions", [&] { return new InstructionsDialog(&window); }},
         {"About", [&] { return new AboutDialog(&window); }},
         {"System Information", [&] { return new SystemInfoWindow(&window); }},
+        {"Preferences",
+         [&] {
+             return new PreferencesDialog(window.Preferences(), window.Commands().TakenKeys(),
+                                          window.PadName, &window);
+         }},
     };
     for (const auto& [name, make] : dialogs) {
         QDialog* dialog = make();
