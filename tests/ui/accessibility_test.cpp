@@ -8,9 +8,9 @@
 #include "tests/support/position.h"
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
+#include "ui/further_commands.h"
 #include "ui/instructions_dialog.h"
 #include "ui/main_window.h"
-#include "ui/further_commands.h"
 #include "ui/options_dialog.h"
 #include "ui/preferences_dialog.h"
 #include "ui/system_info_window.h"
@@ -201,6 +201,9 @@ TEST_F(Accessible, TheNewsIsAnnouncedAsItHappensAndWhereAmIChangesNothing) {
         {[&] { QTest::keyClick(Field(), Qt::Key_L, Qt::ControlModifier); },
          [&] { return WhereAmI(window.TheGame().Field()); }, false, GamePhase::Paused},
         {[&] { Click("Pause"); }, [] { return "Resumed"; }, false, GamePhase::Running},
+        // The lives shown again in play with none taken: a heart was eaten.
+        {[&] { window.ShowLivesText(""); }, [] { return "Heart! Lives: 5."; }, false,
+         GamePhase::Running},
         // A game that did not rank is told so with its score.
         {[&] { window.ShowGameOver(true); },
          [] { return "Game over. Score 0, not in the top ten."; }, false, GamePhase::Running},
