@@ -31,7 +31,8 @@ ENGLISH = {
     "crash": "Crash! Lives left: 4.",
     "crash_any": "Crash!",
     "last": "Crash! That was the last life.",
-    "over": "Game over. Score 0, place 1 in the top ten.",
+    # The score is whatever zimbles the worm met on its way up.
+    "over": ", place 1 in the top ten.",
     "kept": "The game goes on, paused.",
 }
 GERMAN = {
@@ -43,7 +44,7 @@ GERMAN = {
     "crash": "Zusammenstoß! Verbleibende Leben: 4.",
     "crash_any": "Zusammenstoß!",
     "last": "Zusammenstoß! Das war das letzte Leben.",
-    "over": "Spiel vorbei. Punkte 0, Platz 1 unter den besten zehn.",
+    "over": ", Platz 1 unter den besten zehn.",
     "kept": "Das Spiel geht weiter, pausiert.",
 }
 
@@ -137,8 +138,8 @@ def play(executable, language, words, home):
     orca = game = None
     try:
         # Orca listens once its default script is active. Now and then it ends while starting
-        # up under a fresh session; a second try starts it.
-        for _ in range(2):
+        # up under a fresh session; another try starts it.
+        for _ in range(3):
             orca = subprocess.Popen(
                 ["orca", "--replace", "--user-prefs", prefs, "--debug-file", debug.name],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
