@@ -144,9 +144,11 @@ def play(executable, language, words, home):
                 ["orca", "--replace", "--user-prefs", prefs, "--debug-file", debug.name],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if wait_for(lambda: orca.poll() is not None or any(
-                    "activating script for" in line for line in debug.all()), 30) \
+                    "activating script for" in line for line in debug.all()), 15) \
                     and orca.poll() is None:
                 break
+            orca.kill()
+            orca.wait()
         else:
             raise Skip("Orca did not start")
         game = subprocess.Popen([executable], env=env)
