@@ -23,10 +23,6 @@
         <translation>Das Symbol des Spiels: ein rosa Wurmkopf mit zwei Augen.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Tempo</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Links langsamer, rechts schneller</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Name %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Punkte %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Tempo: %1</translation>
     </message>
 </context>
 <context>
@@ -765,6 +765,89 @@ Eine Kopie in ihrem alten Zustand liegt unter
     </message>
 </context>
 <context>
+    <name>WhereAmI</name>
+    <message>
+        <source>heading up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>heading down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>heading left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>heading right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>standing still</source>
+        <translation>steht still</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>Zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>Levelsprung</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>Wurm</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>Mauer</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>ahead: %1</source>
+        <translation>voraus: %1</translation>
+    </message>
+    <message>
+        <source>no zimble</source>
+        <translation>kein Zimble</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 hoch</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 runter</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 rechts</translation>
+    </message>
+    <message>
+        <source>zimble %1</source>
+        <translation>Zimble %1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
@@ -1055,6 +1138,54 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
         <translation>Zoom %1 % gilt ab dem nächsten Start, oder sofort, wenn er bei geschlossenen anderen Fenstern des Spiels erneut gewählt wird.</translation>
     </message>
+    <message>
+        <source>The game goes on, paused.</source>
+        <translation>Das Spiel geht weiter, pausiert.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Crash! Lives left: %1.</source>
+        <translation>Zusammenstoß! Verbleibende Leben: %1.</translation>
+    </message>
+    <message>
+        <source>Crash! That was the last life.</source>
+        <translation>Zusammenstoß! Das war das letzte Leben.</translation>
+    </message>
+    <message>
+        <source>Level %1 complete.</source>
+        <translation>Level %1 geschafft.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, not in the top ten.</source>
+        <translation>Spiel vorbei. Punkte %1, nicht unter den besten zehn.</translation>
+    </message>
+    <message>
+        <source>Heart! Lives: %1.</source>
+        <translation>Herz! Leben: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1. Space starts.</source>
+        <translation>Level %1. Leertaste startet.</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>Los!</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, place %2 in the top ten.</source>
+        <translation>Spiel vorbei. Punkte %1, Platz %2 unter den besten zehn.</translation>
+    </message>
+    <message>
+        <source>Where Am I?</source>
+        <translation>Wo bin ich?</translation>
+    </message>
+    <message>
+        <source>No level is in play.</source>
+        <translation>Kein Level im Spiel.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1195,6 +1326,10 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Die Einstellungen gelten, konnten aber nicht für den nächsten Start gespeichert werden: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Übernehmen oder abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ReplayCommands</name>
@@ -1272,10 +1407,6 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source>Resumed</source>
         <translation>Fortgesetzt</translation>
-    </message>
-    <message>
-        <source>Game over</source>
-        <translation>Spiel vorbei</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>

@@ -23,10 +23,6 @@
         <translation>El icono del juego: la cabeza de un gusano rosa con dos ojos.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>De más lento a la izquierda a más rápido a la derecha</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Nombre %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Puntuación %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocidad: %1</translation>
     </message>
 </context>
 <context>
@@ -765,6 +765,89 @@ Se guarda una copia tal como estaba en
     </message>
 </context>
 <context>
+    <name>WhereAmI</name>
+    <message>
+        <source>heading up</source>
+        <translation>hacia arriba</translation>
+    </message>
+    <message>
+        <source>heading down</source>
+        <translation>hacia abajo</translation>
+    </message>
+    <message>
+        <source>heading left</source>
+        <translation>hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>heading right</source>
+        <translation>hacia la derecha</translation>
+    </message>
+    <message>
+        <source>standing still</source>
+        <translation>quieto</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>corazón</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>salto de nivel</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>gusano</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>muro</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>borde</translation>
+    </message>
+    <message>
+        <source>ahead: %1</source>
+        <translation>delante: %1</translation>
+    </message>
+    <message>
+        <source>no zimble</source>
+        <translation>ningún zimble</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 arriba</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 abajo</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 a la derecha</translation>
+    </message>
+    <message>
+        <source>zimble %1</source>
+        <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
@@ -1055,6 +1138,54 @@ Se guarda una copia tal como estaba en
         <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
         <translation>El zoom %1 % se aplica en el próximo inicio, o al instante si se elige de nuevo con las demás ventanas del juego cerradas.</translation>
     </message>
+    <message>
+        <source>The game goes on, paused.</source>
+        <translation>La partida sigue, en pausa.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Partida nueva.</translation>
+    </message>
+    <message>
+        <source>Crash! Lives left: %1.</source>
+        <translation>¡Choque! Vidas restantes: %1.</translation>
+    </message>
+    <message>
+        <source>Crash! That was the last life.</source>
+        <translation>¡Choque! Era la última vida.</translation>
+    </message>
+    <message>
+        <source>Level %1 complete.</source>
+        <translation>Nivel %1 completado.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, not in the top ten.</source>
+        <translation>Fin de la partida. Puntos %1, fuera de los diez mejores.</translation>
+    </message>
+    <message>
+        <source>Heart! Lives: %1.</source>
+        <translation>¡Corazón! Vidas: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1. Space starts.</source>
+        <translation>Nivel %1. Espacio para empezar.</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Ya!</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, place %2 in the top ten.</source>
+        <translation>Fin de la partida. Puntos %1, puesto %2 entre los diez mejores.</translation>
+    </message>
+    <message>
+        <source>Where Am I?</source>
+        <translation>¿Dónde estoy?</translation>
+    </message>
+    <message>
+        <source>No level is in play.</source>
+        <translation>No hay ningún nivel en juego.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1195,6 +1326,10 @@ Se guarda una copia tal como estaba en
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Las preferencias están en vigor, pero no se pudieron guardar para el próximo inicio: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Guardar o cancelar</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ReplayCommands</name>
@@ -1272,10 +1407,6 @@ Se guarda una copia tal como estaba en
     <message>
         <source>Resumed</source>
         <translation>Reanudado</translation>
-    </message>
-    <message>
-        <source>Game over</source>
-        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>

@@ -23,10 +23,6 @@
         <translation>L&apos;icône du jeu&#xa0;: une tête de ver rose avec deux yeux.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Plus lent à gauche, plus rapide à droite</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Nom %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Score %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Vitesse&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -765,6 +765,89 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     </message>
 </context>
 <context>
+    <name>WhereAmI</name>
+    <message>
+        <source>heading up</source>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>heading down</source>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>heading left</source>
+        <translation>vers la gauche</translation>
+    </message>
+    <message>
+        <source>heading right</source>
+        <translation>vers la droite</translation>
+    </message>
+    <message>
+        <source>standing still</source>
+        <translation>à l’arrêt</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>saut de niveau</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>ver</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>mur</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>bord</translation>
+    </message>
+    <message>
+        <source>ahead: %1</source>
+        <translation>devant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no zimble</source>
+        <translation>pas de zimble</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 en haut</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 en bas</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 à gauche</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 à droite</translation>
+    </message>
+    <message>
+        <source>zimble %1</source>
+        <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
@@ -1055,6 +1138,54 @@ Une copie de son état d’origine est conservée ici&#xa0;:
         <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
         <translation>Le zoom %1 % s’applique au prochain lancement, ou tout de suite s’il est choisi à nouveau une fois les autres fenêtres du jeu fermées.</translation>
     </message>
+    <message>
+        <source>The game goes on, paused.</source>
+        <translation>La partie continue, en pause.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Crash! Lives left: %1.</source>
+        <translation>Collision&#xa0;! Vies restantes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Crash! That was the last life.</source>
+        <translation>Collision&#xa0;! C’était la dernière vie.</translation>
+    </message>
+    <message>
+        <source>Level %1 complete.</source>
+        <translation>Niveau %1 terminé.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, not in the top ten.</source>
+        <translation>Partie terminée. Score %1, hors des dix meilleurs.</translation>
+    </message>
+    <message>
+        <source>Heart! Lives: %1.</source>
+        <translation>Cœur&#xa0;! Vies&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1. Space starts.</source>
+        <translation>Niveau %1. Espace pour démarrer.</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>C’est parti&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, place %2 in the top ten.</source>
+        <translation>Partie terminée. Score %1, place %2 parmi les dix meilleurs.</translation>
+    </message>
+    <message>
+        <source>Where Am I?</source>
+        <translation>Où suis-je&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No level is in play.</source>
+        <translation>Aucun niveau en jeu.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1195,6 +1326,10 @@ Une copie de son état d’origine est conservée ici&#xa0;:
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Les préférences s’appliquent, mais n’ont pas pu être conservées pour le prochain démarrage&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Garder ou annuler</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ReplayCommands</name>
@@ -1272,10 +1407,6 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <message>
         <source>Resumed</source>
         <translation>Reprise</translation>
-    </message>
-    <message>
-        <source>Game over</source>
-        <translation>Partie terminée</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>

@@ -23,10 +23,6 @@
         <translation>L&apos;icona del gioco: la testa di un verme rosa con due occhi.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Velocità</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Dal più lento a sinistra al più veloce a destra</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Nome %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Punteggio %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocità: %1</translation>
     </message>
 </context>
 <context>
@@ -765,6 +765,89 @@ Una copia del file com&apos;era è conservata in
     </message>
 </context>
 <context>
+    <name>WhereAmI</name>
+    <message>
+        <source>heading up</source>
+        <translation>verso l’alto</translation>
+    </message>
+    <message>
+        <source>heading down</source>
+        <translation>verso il basso</translation>
+    </message>
+    <message>
+        <source>heading left</source>
+        <translation>verso sinistra</translation>
+    </message>
+    <message>
+        <source>heading right</source>
+        <translation>verso destra</translation>
+    </message>
+    <message>
+        <source>standing still</source>
+        <translation>fermo</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>libero</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cuore</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>salto di livello</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>verme</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>muro</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>bordo</translation>
+    </message>
+    <message>
+        <source>ahead: %1</source>
+        <translation>davanti: %1</translation>
+    </message>
+    <message>
+        <source>no zimble</source>
+        <translation>nessuno zimble</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 su</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 giù</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 a sinistra</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 a destra</translation>
+    </message>
+    <message>
+        <source>zimble %1</source>
+        <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
@@ -1055,6 +1138,54 @@ Una copia del file com&apos;era è conservata in
         <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
         <translation>Lo zoom %1 % vale dal prossimo avvio, oppure subito se viene scelto di nuovo con le altre finestre del gioco chiuse.</translation>
     </message>
+    <message>
+        <source>The game goes on, paused.</source>
+        <translation>La partita continua, in pausa.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nuova partita.</translation>
+    </message>
+    <message>
+        <source>Crash! Lives left: %1.</source>
+        <translation>Scontro! Vite rimaste: %1.</translation>
+    </message>
+    <message>
+        <source>Crash! That was the last life.</source>
+        <translation>Scontro! Era l’ultima vita.</translation>
+    </message>
+    <message>
+        <source>Level %1 complete.</source>
+        <translation>Livello %1 completato.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, not in the top ten.</source>
+        <translation>Partita finita. Punti %1, fuori dai dieci migliori.</translation>
+    </message>
+    <message>
+        <source>Heart! Lives: %1.</source>
+        <translation>Cuore! Vite: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1. Space starts.</source>
+        <translation>Livello %1. Spazio per iniziare.</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>Via!</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, place %2 in the top ten.</source>
+        <translation>Partita finita. Punti %1, posto %2 tra i dieci migliori.</translation>
+    </message>
+    <message>
+        <source>Where Am I?</source>
+        <translation>Dove sono?</translation>
+    </message>
+    <message>
+        <source>No level is in play.</source>
+        <translation>Nessun livello in gioco.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1195,6 +1326,10 @@ Una copia del file com&apos;era è conservata in
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Le preferenze sono in vigore, ma non è stato possibile conservarle per il prossimo avvio: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Conferma o annulla</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ReplayCommands</name>
@@ -1272,10 +1407,6 @@ Una copia del file com&apos;era è conservata in
     <message>
         <source>Resumed</source>
         <translation>Ripreso</translation>
-    </message>
-    <message>
-        <source>Game over</source>
-        <translation>Partita finita</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>

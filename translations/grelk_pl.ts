@@ -23,10 +23,6 @@
         <translation>Ikona gry: różowa głowa robaka z dwojgiem oczu.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Prędkość</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Od wolniejszej po lewej do szybszej po prawej</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Imię %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Wynik %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Szybkość: %1</translation>
     </message>
 </context>
 <context>
@@ -771,6 +771,89 @@ Jego kopię w dotychczasowym stanie zachowano w
     </message>
 </context>
 <context>
+    <name>WhereAmI</name>
+    <message>
+        <source>heading up</source>
+        <translation>w górę</translation>
+    </message>
+    <message>
+        <source>heading down</source>
+        <translation>w dół</translation>
+    </message>
+    <message>
+        <source>heading left</source>
+        <translation>w lewo</translation>
+    </message>
+    <message>
+        <source>heading right</source>
+        <translation>w prawo</translation>
+    </message>
+    <message>
+        <source>standing still</source>
+        <translation>stoi</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>wolne</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>serce</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>skok poziomu</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>robak</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>mur</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>krawędź</translation>
+    </message>
+    <message>
+        <source>ahead: %1</source>
+        <translation>przed tobą: %1</translation>
+    </message>
+    <message>
+        <source>no zimble</source>
+        <translation>brak zimble</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 w górę</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 w dół</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 w lewo</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 w prawo</translation>
+    </message>
+    <message>
+        <source>zimble %1</source>
+        <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
@@ -1061,6 +1144,54 @@ Jego kopię w dotychczasowym stanie zachowano w
         <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
         <translation>Powiększenie %1 % zadziała od następnego uruchomienia albo od razu, jeśli wybierzesz je ponownie po zamknięciu pozostałych okien gry.</translation>
     </message>
+    <message>
+        <source>The game goes on, paused.</source>
+        <translation>Gra trwa dalej, wstrzymana.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nowa gra.</translation>
+    </message>
+    <message>
+        <source>Crash! Lives left: %1.</source>
+        <translation>Zderzenie! Pozostałe życia: %1.</translation>
+    </message>
+    <message>
+        <source>Crash! That was the last life.</source>
+        <translation>Zderzenie! To było ostatnie życie.</translation>
+    </message>
+    <message>
+        <source>Level %1 complete.</source>
+        <translation>Poziom %1 ukończony.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, not in the top ten.</source>
+        <translation>Koniec gry. Punkty %1, poza pierwszą dziesiątką.</translation>
+    </message>
+    <message>
+        <source>Heart! Lives: %1.</source>
+        <translation>Serce! Życia: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1. Space starts.</source>
+        <translation>Poziom %1. Spacja startuje.</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>Start!</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, place %2 in the top ten.</source>
+        <translation>Koniec gry. Punkty %1, miejsce %2 w pierwszej dziesiątce.</translation>
+    </message>
+    <message>
+        <source>Where Am I?</source>
+        <translation>Gdzie jestem?</translation>
+    </message>
+    <message>
+        <source>No level is in play.</source>
+        <translation>Żaden poziom nie jest w grze.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1201,6 +1332,10 @@ Jego kopię w dotychczasowym stanie zachowano w
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Preferencje obowiązują, ale nie udało się ich zachować na następne uruchomienie: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Zachowaj lub anuluj</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ReplayCommands</name>
@@ -1278,10 +1413,6 @@ Jego kopię w dotychczasowym stanie zachowano w
     <message>
         <source>Resumed</source>
         <translation>Wznowiono</translation>
-    </message>
-    <message>
-        <source>Game over</source>
-        <translation>Koniec gry</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>

@@ -23,10 +23,6 @@
         <translation>O ícone do jogo: a cabeça de uma minhoca rosa com dois olhos.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Velocidade</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>Do mais lento à esquerda ao mais rápido à direita</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Nome %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Pontuação %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Velocidade: %1</translation>
     </message>
 </context>
 <context>
@@ -765,6 +765,89 @@ Uma cópia dele como estava foi guardada em
     </message>
 </context>
 <context>
+    <name>WhereAmI</name>
+    <message>
+        <source>heading up</source>
+        <translation>indo para cima</translation>
+    </message>
+    <message>
+        <source>heading down</source>
+        <translation>indo para baixo</translation>
+    </message>
+    <message>
+        <source>heading left</source>
+        <translation>indo para a esquerda</translation>
+    </message>
+    <message>
+        <source>heading right</source>
+        <translation>indo para a direita</translation>
+    </message>
+    <message>
+        <source>standing still</source>
+        <translation>parado</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>livre</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>coração</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>salto de nível</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>minhoca</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>parede</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>borda</translation>
+    </message>
+    <message>
+        <source>ahead: %1</source>
+        <translation>à frente: %1</translation>
+    </message>
+    <message>
+        <source>no zimble</source>
+        <translation>nenhum zimble</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 acima</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 abaixo</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 à esquerda</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 à direita</translation>
+    </message>
+    <message>
+        <source>zimble %1</source>
+        <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
@@ -1055,6 +1138,54 @@ Uma cópia dele como estava foi guardada em
         <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
         <translation>O zoom de %1 % vale a partir do próximo início, ou na hora se for escolhido de novo com as outras janelas do jogo fechadas.</translation>
     </message>
+    <message>
+        <source>The game goes on, paused.</source>
+        <translation>O jogo continua, em pausa.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Novo jogo.</translation>
+    </message>
+    <message>
+        <source>Crash! Lives left: %1.</source>
+        <translation>Batida! Vidas restantes: %1.</translation>
+    </message>
+    <message>
+        <source>Crash! That was the last life.</source>
+        <translation>Batida! Era a última vida.</translation>
+    </message>
+    <message>
+        <source>Level %1 complete.</source>
+        <translation>Nível %1 concluído.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, not in the top ten.</source>
+        <translation>Fim de jogo. Pontos %1, fora dos dez melhores.</translation>
+    </message>
+    <message>
+        <source>Heart! Lives: %1.</source>
+        <translation>Coração! Vidas: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1. Space starts.</source>
+        <translation>Nível %1. Espaço começa.</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>Vai!</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, place %2 in the top ten.</source>
+        <translation>Fim de jogo. Pontos %1, posição %2 entre os dez melhores.</translation>
+    </message>
+    <message>
+        <source>Where Am I?</source>
+        <translation>Onde estou?</translation>
+    </message>
+    <message>
+        <source>No level is in play.</source>
+        <translation>Nenhum nível em jogo.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1195,6 +1326,10 @@ Uma cópia dele como estava foi guardada em
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>As preferências estão em vigor, mas não puderam ser guardadas para a próxima inicialização: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Manter ou cancelar</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ReplayCommands</name>
@@ -1272,10 +1407,6 @@ Uma cópia dele como estava foi guardada em
     <message>
         <source>Resumed</source>
         <translation>Retomado</translation>
-    </message>
-    <message>
-        <source>Game over</source>
-        <translation>Fim de jogo</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>

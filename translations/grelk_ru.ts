@@ -23,10 +23,6 @@
         <translation>Значок игры: розовая голова червяка с двумя глазами.</translation>
     </message>
     <message>
-        <source>Speed</source>
-        <translation>Скорость</translation>
-    </message>
-    <message>
         <source>From slower on the left to faster on the right</source>
         <translation>От медленной слева к быстрой справа</translation>
     </message>
@@ -55,8 +51,12 @@
         <translation>Имя %1</translation>
     </message>
     <message>
-        <source>Score %1</source>
-        <translation>Счёт %1</translation>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>Скорость: %1</translation>
     </message>
 </context>
 <context>
@@ -771,6 +771,89 @@ A copy of it as it was is kept at
     </message>
 </context>
 <context>
+    <name>WhereAmI</name>
+    <message>
+        <source>heading up</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>heading down</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>heading left</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>heading right</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>standing still</source>
+        <translation>стоит</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>свободно</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>зимбл</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>сердце</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>переход</translation>
+    </message>
+    <message>
+        <source>worm</source>
+        <translation>червяк</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>стена</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Столбец %1, строка %2</translation>
+    </message>
+    <message>
+        <source>edge</source>
+        <translation>край</translation>
+    </message>
+    <message>
+        <source>ahead: %1</source>
+        <translation>впереди: %1</translation>
+    </message>
+    <message>
+        <source>no zimble</source>
+        <translation>зимбла нет</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 вверх</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 вниз</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 влево</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 вправо</translation>
+    </message>
+    <message>
+        <source>zimble %1</source>
+        <translation>зимбл %1</translation>
+    </message>
+</context>
+<context>
     <name>grelk::AboutDialog</name>
     <message>
         <source>OK</source>
@@ -1061,6 +1144,54 @@ A copy of it as it was is kept at
         <source>Zoom %1 % applies at the next start, or at once when chosen again with the game&apos;s other windows closed.</source>
         <translation>Масштаб %1 % применится при следующем запуске или сразу, если выбрать его снова, закрыв остальные окна игры.</translation>
     </message>
+    <message>
+        <source>The game goes on, paused.</source>
+        <translation>Игра продолжается, на паузе.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+    <message>
+        <source>Crash! Lives left: %1.</source>
+        <translation>Столкновение! Осталось жизней: %1.</translation>
+    </message>
+    <message>
+        <source>Crash! That was the last life.</source>
+        <translation>Столкновение! Это была последняя жизнь.</translation>
+    </message>
+    <message>
+        <source>Level %1 complete.</source>
+        <translation>Уровень %1 пройден.</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, not in the top ten.</source>
+        <translation>Игра окончена. Очки: %1, не в первой десятке.</translation>
+    </message>
+    <message>
+        <source>Heart! Lives: %1.</source>
+        <translation>Сердце! Жизни: %1.</translation>
+    </message>
+    <message>
+        <source>Level %1. Space starts.</source>
+        <translation>Уровень %1. Пробел — старт.</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>Вперёд!</translation>
+    </message>
+    <message>
+        <source>Game over. Score %1, place %2 in the top ten.</source>
+        <translation>Игра окончена. Очки: %1, место %2 в первой десятке.</translation>
+    </message>
+    <message>
+        <source>Where Am I?</source>
+        <translation>Где я?</translation>
+    </message>
+    <message>
+        <source>No level is in play.</source>
+        <translation>Ни один уровень не идёт.</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1201,6 +1332,10 @@ A copy of it as it was is kept at
         <source>The preferences are in force but could not be kept for the next start: %1.</source>
         <translation>Настройки действуют, но их не удалось сохранить до следующего запуска: %1.</translation>
     </message>
+    <message>
+        <source>Keep or cancel</source>
+        <translation>Сохранить или отменить</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ReplayCommands</name>
@@ -1278,10 +1413,6 @@ A copy of it as it was is kept at
     <message>
         <source>Resumed</source>
         <translation>Игра продолжена</translation>
-    </message>
-    <message>
-        <source>Game over</source>
-        <translation>Игра окончена</translation>
     </message>
     <message>
         <source>Level %1, worm length %2, %3.</source>

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,11 +74,16 @@ private:
 };
 
 const char* const LivesAsOneProperty = "grelkLivesAsOne";
+const char* const AnnouncementProperty = "grelkAnnouncement";
 
 QAccessibleInterface* LivesAsOneFactory(const QString&, QObject* object) {
-    if (auto* widget = qobject_cast<QWidget*>(object);
-        widget && widget->property(LivesAsOneProperty).toBool())
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(LivesAsOneProperty).toBool())
         return new ClientWithLivesAsOne(widget);
+    // Orca speaks a notification as it comes to show, whatever has the focus; it speaks a
+    // description change only on the focused object, and an alert event not at all.
+    if (widget && widget->property(AnnouncementProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -112,14 +118,16 @@ ScreenReaderNews::ScreenReaderNews(QWidget& window) : QObject(&window) {
     Name(txtScore, tr("Score"));
     Name(txtLevel, tr("Level"));
     Name(txtLives, tr("Lives"));
+    static const bool installed = [] {
+        QAccessible::installFactory(LivesAsOneFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     if (QWidget* client = Child(window, QStringLiteral("client"))) {
-        static const bool installed = [] {
-            QAccessible::installFactory(LivesAsOneFactory);
-            return true;
-        }();
-        Q_UNUSED(installed);
         client->setProperty(LivesAsOneProperty, true);
         Name(client, ToQString(GameTitle));
+        // Drawn as nothing, a pixel in the corner: it only needs to come to show.
+        newsHome = client;
     }
     LivesShown();
     Describe();
@@ -175,6 +183,8 @@ void ScreenReaderNews::LivesShown() {
             icon && !icon->isHidden())
             ++lives;
     const QString name = tr("Lives: %1").arg(lives);
+    // The box shows nothing while lives are left (the icons show them): its name tells them.
+    if (txtLives && txtLives->accessibleName() != name) Name(txtLives, name);
     if (livesGroup && livesGroup->accessibleName() != name) {
         Name(livesGroup, name);
         QAccessibleValueChangeEvent event(livesGroup, lives);
@@ -189,12 +199,10 @@ void ScreenReaderNews::PhaseShown(GamePhase phase) {
     Describe();
     if (phase == before) return;
     if (phase == GamePhase::Paused)
-        Alert(tr("Paused"));
+        Announce(tr("Paused"));
     else if (before == GamePhase::Paused &&
              (phase == GamePhase::Running || phase == GamePhase::WaitingForSpace))
-        Alert(tr("Resumed"));
-    else if (phase == GamePhase::Over)
-        Alert(tr("Game over"));
+        Announce(tr("Resumed"));
 }
 
 int ScreenReaderNews::WormLength() const {
@@ -221,11 +229,28 @@ void ScreenReaderNews::Describe() {
         picGame->setAccessibleDescription(description);
 }
 
-void ScreenReaderNews::Alert(const QString& news) {
-    if (!picGame) return;
-    lastAlert = news;
-    QAccessibleEvent event(picGame, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+void ScreenReaderNews::Announce(const QString& news) {
+    lastAnnouncement = news;
+    // With no screen reader listening nothing is shown, so nothing is drawn or sent.
+    if (!newsHome || !QAccessible::isActive()) return;
+    // Orca passes over what an inactive window shows: news told while a dialog is up is shown
+    // in the dialog, in a notification of its own that goes with the dialog.
+    QWidget* host = QApplication::activeModalWidget();
+    if (!host) host = newsHome;
+    auto* notification =
+        host->findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+    if (!notification) {
+        // Drawn as nothing, a pixel in the corner: it only needs to come to show.
+        notification = new QWidget(host);
+        notification->setObjectName(QStringLiteral("announcement"));
+        notification->setProperty(AnnouncementProperty, true);
+        notification->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notification->setFocusPolicy(Qt::NoFocus);
+        notification->setGeometry(0, 0, 1, 1);
+    }
+    notification->hide();
+    notification->setAccessibleName(news);
+    notification->show();
 }
 
 void NameAboutDialog(QWidget& dialog) {
@@ -236,10 +261,10 @@ void NameAboutDialog(QWidget& dialog) {
 }
 
 void NameOptionsDialog(QWidget& dialog) {
-    Name(Child(dialog, QStringLiteral("sldSpeed")),
-         QCoreApplication::translate("Accessibility", "Speed"),
-         QCoreApplication::translate("Accessibility",
-                                     "From slower on the left to faster on the right"));
+    // Its name says the speed, set as the slider moves (NameSpeedSlider).
+    if (QWidget* slider = Child(dialog, QStringLiteral("sldSpeed")))
+        slider->setAccessibleDescription(QCoreApplication::translate(
+            "Accessibility", "From slower on the left to faster on the right"));
 }
 
 void NameInstructionsDialog(QWidget& dialog) {
@@ -261,11 +286,25 @@ void NameInstructionsDialog(QWidget& dialog) {
 
 void NameTopScoresDialog(QWidget& dialog) {
     for (int row = 1; row <= TopScoreRows; ++row) {
-        Name(Child(dialog, QStringLiteral("txtScoreBoard(%1)").arg(row)),
-             QCoreApplication::translate("Accessibility", "Name %1").arg(row));
-        Name(Child(dialog, QStringLiteral("txtScores(%1)").arg(row)),
-             QCoreApplication::translate("Accessibility", "Score %1").arg(row));
+        auto* name = Child<QLineEdit>(dialog, QStringLiteral("txtScoreBoard(%1)").arg(row));
+        auto* score = Child<QLineEdit>(dialog, QStringLiteral("txtScores(%1)").arg(row));
+        if (!name || !score) continue;
+        // Read as the row is seen: place, name, score. The name being typed is read as a box
+        // for the name, with what is typed as its text.
+        const QString reading =
+            name->isReadOnly() ? QCoreApplication::translate("Accessibility", "%1, %2, %3")
+                                     .arg(row)
+                                     .arg(name->text(), score->text())
+                               : QCoreApplication::translate("Accessibility", "Name %1").arg(row);
+        Name(name, reading);
+        Name(score, QCoreApplication::translate("Accessibility", "%1, %2, %3")
+                        .arg(row)
+                        .arg(name->text(), score->text()));
     }
+}
+
+void NameSpeedSlider(QWidget& slider, const QString& speed) {
+    Name(&slider, QCoreApplication::translate("Accessibility", "Speed: %1").arg(speed));
 }
 
 void NameSystemInfoWindow(QWidget& dialog) {

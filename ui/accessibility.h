@@ -19,7 +19,10 @@ namespace grelk {
 void NameAboutDialog(QWidget& dialog);
 void NameOptionsDialog(QWidget& dialog);
 void NameInstructionsDialog(QWidget& dialog);
+// Each row of the table read as it is seen, "1, Ann, 120"; again whenever the table changes.
 void NameTopScoresDialog(QWidget& dialog);
+// The speed slider says the speed in words, "Speed: Fast", as it moves.
+void NameSpeedSlider(QWidget& slider, const QString& speed);
 void NameSystemInfoWindow(QWidget& dialog);
 
 // What the main window shows, told to a screen reader: the names of its controls, and the
@@ -44,8 +47,10 @@ public:
     // The worm's length: the pieces of it on the field.
     int WormLength() const;
 
-    // The last news sent as an alert: "Paused", "Resumed", "Game over".
-    const QString& LastAlert() const { return lastAlert; }
+    // Speaks `news` through a screen reader at once: the one way the game's news is spoken.
+    void Announce(const QString& news);
+    // The last news announced, whether or not a screen reader listened.
+    const QString& LastAnnouncement() const { return lastAnnouncement; }
 
     static QString FieldName();
     static QString TitleDescription();
@@ -55,7 +60,6 @@ private:
     // Describe once the pieces painted in this turn of the event loop are all in: a step paints
     // a new head and takes a tail away, and the length between the two is no news.
     void DescribeSoon();
-    void Alert(const QString& news);
 
     QWidget* picGame = nullptr;
     QLineEdit* txtScore = nullptr;
@@ -67,7 +71,9 @@ private:
     // How many of those cells show a piece of the worm, kept as they are painted: every step
     // tells the worm's length, and counting the whole field each time costs a step's work.
     int wormCells = 0;
-    QString lastAlert;
+    QString lastAnnouncement;
+    // Where the notification shown with each piece of news lies while no dialog is up.
+    QWidget* newsHome = nullptr;
     bool levelShown = false;
     bool describeWaiting = false;
     // The worm's length when the description was last worked out.

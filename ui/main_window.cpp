@@ -303,7 +303,11 @@ void MainWindow::OnNewGameKey() {
             box.setObjectName(QStringLiteral("msgEndGame"));
             box.setDefaultButton(QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
-            if (box.exec() != QMessageBox::Yes) return;
+            if (box.exec() != QMessageBox::Yes) {
+                news->Announce(tr("The game goes on, paused."));
+                return;
+            }
+            news->Announce(tr("New game."));
         }
     }
     OnNewGame();
@@ -351,11 +355,14 @@ bool MainWindow::GameInProgress() const {
 
 bool MainWindow::HoldCrash(int x, int y) {
     if (Crashed) Crashed();
+    news->Announce(game->Lives() > 0 ? tr("Crash! Lives left: %1.").arg(game->Lives())
+                                     : tr("Crash! That was the last life."));
     picCrash->Start(x, y, [this] { game->CrashShown(); });
     return true;
 }
 
 bool MainWindow::HoldLevelEnd(int completed) {
+    news->Announce(tr("Level %1 complete.").arg(completed));
     // The card comes with the phase the game tells next, which says where the head is.
     levelCompleted = completed;
     levelEndHold->start();
@@ -363,6 +370,9 @@ bool MainWindow::HoldLevelEnd(int completed) {
 }
 
 void MainWindow::ShowGameOver(bool over) {
+    // A ranked game was told so with its name entry.
+    if (over && !gameOverShown && game->NewRank() == 0)
+        news->Announce(tr("Game over. Score %1, not in the top ten.").arg(game->Score()));
     gameOverShown = over;
     ShowPausedCard();
 }
@@ -486,6 +496,11 @@ void MainWindow::ShowLevel(std::string_view text) {
 }
 void MainWindow::ShowLivesText(std::string_view text) {
     txtLives->setText(ToQString(text));
+    // Told on every change of lives; in play, with none taken, a heart was eaten.
+    if (game && phaseShown.Phase == GamePhase::Running && game->Lives() >= livesTold &&
+        game->Lives() > 0)
+        news->Announce(tr("Heart! Lives: %1.").arg(game->Lives()));
+    if (game) livesTold = game->Lives();
     news->LivesShown();
 }
 
@@ -503,6 +518,10 @@ void MainWindow::ShowLevelCaption(std::string_view caption) {
 }
 
 void MainWindow::ShowLevelPanel(bool visible) {
+    // Told every step; only its coming and going is news.
+    if (visible != !picInfo->isHidden() && game)
+        news->Announce(visible ? tr("Level %1. Space starts.").arg(game->CurrentLevel())
+                               : tr("Go!"));
     picInfo->setVisible(visible);
     if (visible) picPaused->hide();
 }
@@ -524,6 +543,14 @@ void MainWindow::ShowMessage(std::string_view text) {
 }
 
 std::string MainWindow::EnterName(int rank) {
+    // Said once the name entry is up and a screen reader has read it out: it is told in the
+    // window that has the focus, and not lost in the flood of the dialog's opening, which Orca
+    // prunes.
+    constexpr int AfterDialogRead = 500;
+    QTimer::singleShot(AfterDialogRead, news, [this, rank] {
+        news->Announce(
+            tr("Game over. Score %1, place %2 in the top ten.").arg(game->Score()).arg(rank));
+    });
     return TopScoresWindow().EnterName(rank);
 }
 

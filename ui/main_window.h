@@ -194,6 +194,8 @@ private:
     SteeredGame* played = nullptr;
     Game* game = nullptr;
     ScreenReaderNews* news = nullptr;
+    // The lives as last shown: more, or as many, in play means a heart.
+    std::int32_t livesTold = 0;
 };
 
 } // namespace grelk

@@ -5,6 +5,10 @@
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
+
+#include "common/qt_text.h"
+#include "playfield/where_am_i.h"
+#include "ui/accessibility.h"
 #include "ui/play_field.h"
 #include "ui/preferences_dialog.h"
 #include "ui/shortcuts_window.h"
@@ -33,6 +37,12 @@ void MainWindow::BuildFurtherCommands() {
         if (values.MenuFound) return;
         values.MenuFound = true;
         preferences->Set(values);
+    });
+    // Said in any phase, and the game left as it is: a paused game stays paused. Kept at the
+    // end, after the commands the level editor adds.
+    further->AddLast(tr("Where Am I?"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] {
+        news->Announce(game->LevelInPlay() ? ToQString(WhereAmI(game->Field()))
+                                           : tr("No level is in play."));
     });
     further->AddLast(tr("Keyboard Shortcuts"), {QKeySequence(Qt::CTRL | Qt::Key_Question)},
                      [this] { OnShortcuts(); });

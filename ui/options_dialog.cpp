@@ -104,6 +104,7 @@ void OptionsDialog::Refresh() {
     const SpeedRow& row = Game::SpeedTable().at(static_cast<std::size_t>(sldSpeed->value()));
     lblSpeed->setText(
         QCoreApplication::translate("SpeedTable", std::string(row.SpeedName).c_str()));
+    NameSpeedSlider(*sldSpeed, lblSpeed->text());
     TempSpeed = row.SpeedInterval;
 }
 

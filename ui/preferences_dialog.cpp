@@ -105,6 +105,8 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    // A group a screen reader announces as it is entered: named, it is not read as "panel".
+    buttons->setAccessibleName(tr("Keep or cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
     layout->addWidget(buttons);

@@ -125,6 +125,7 @@ std::string TopScoresDialog::EnterName(int rank) {
     lblCongrats->show();
     QLineEdit* field = NameField(rank);
     field->setReadOnly(false);
+    NameTopScoresDialog(*this);
     {
         // A key still held from play (Space, Enter) must not type into the name or close it.
         const HeldKeyGuard heldFromPlay;
@@ -133,6 +134,7 @@ std::string TopScoresDialog::EnterName(int rank) {
     std::string name = field->text().toStdString();
     field->setReadOnly(true);
     lblCongrats->hide();
+    NameTopScoresDialog(*this);
     return name;
 }
 
@@ -161,6 +163,7 @@ void TopScoresDialog::ShowTable() {
         txtScoreBoard[index]->setText(ToQString(game.TopScores()[index].Name));
         txtScores[index]->setText(ToQString(game.TopScores()[index].ScoreText()));
     }
+    NameTopScoresDialog(*this);
 }
 
 } // namespace grelk

@@ -136,7 +136,7 @@ def main():
 
         for name in ("New Game", "Pause", "Options", "Top Scores", "Instructions", "About", "Exit"):
             check(find(app, name) is not None, "no toolbar button " + name)
-        for name in ("Score", "Level", "Lives"):
+        for name in ("Score", "Level", "Lives: 0"):
             check(find(app, name, pyatspi.ROLE_TEXT) is not None, "no text box named " + name)
         field = find(app, "Play field")
         check(field is not None, "no play field")
@@ -158,6 +158,8 @@ def main():
             )
             check(described, "the play field does not describe level 1: " + field.description)
             check(wait_for(lambda: find(app, "Lives: 5")), "the life icons are not read as Lives: 5")
+            check(wait_for(lambda: find(app, "Lives: 5", pyatspi.ROLE_TEXT)),
+                  "the lives box does not tell the lives")
             check(
                 wait_for(lambda: any(kind.endswith("description") and name == "Play field"
                                      and text.startswith("Level 1") for kind, name, text in heard)),

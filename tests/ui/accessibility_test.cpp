@@ -3,14 +3,17 @@
 
 #include "app/game_assembly.h"
 #include "playfield/tiles.h"
+#include "playfield/where_am_i.h"
 #include "tests/support/fakes.h"
 #include "tests/support/game_window.h"
 #include "tests/support/position.h"
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
+#include "ui/further_commands.h"
 #include "ui/instructions_dialog.h"
 #include "ui/main_window.h"
 #include "ui/options_dialog.h"
+#include "ui/preferences_dialog.h"
 #include "ui/system_info_window.h"
 #include "ui/top_scores_dialog.h"
 
@@ -85,7 +88,7 @@ TEST_F(Accessible, TheBoxesAreNamedByTheirLabelsAndTheLifeIconsAreReadOnce) {
         const char* control;
         const char* name;
     } cases[] = {
-        {"txtScore", "Score"},     {"txtLevel", "Level"},       {"txtLives", "Lives"},
+        {"txtScore", "Score"},     {"txtLevel", "Level"},       {"txtLives", "Lives: 5"},
         {"New Game", "New Game"},  {"Pause", "Pause"},          {"Top Scores", "Top Scores"},
         {"picGame", "Play field"}, {"picLives(0)", "Lives: 5"},
     };
@@ -179,27 +182,43 @@ TEST_F(Accessible, LevelScoreAndLivesReadAsTheyChange) {
     EXPECT_TRUE(Field()->accessibleDescription().endsWith(QLatin1String("lives: 2.")));
 }
 
-TEST_F(Accessible, PauseResumeAndGameOverAreAlerts) {
+TEST_F(Accessible, TheNewsIsAnnouncedAsItHappensAndWhereAmIChangesNothing) {
+    const auto said = [&] { return News().LastAnnouncement().toStdString(); };
+    const auto announced = [&](const char* news) {
+        return QTest::qWaitFor([&] { return News().LastAnnouncement() == QLatin1String(news); });
+    };
     Click("New Game");
+    EXPECT_TRUE(announced("Level 1. Space starts.")) << News().LastAnnouncement().toStdString();
     QTest::keyClick(Field(), Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.TheGame().Phase() == GamePhase::Running; }));
+    EXPECT_TRUE(announced("Go!")) << News().LastAnnouncement().toStdString();
 
     const struct {
         std::function<void()> act;
-        const char* alert;
+        std::function<std::string()> news;
         bool inDescription;
+        GamePhase after;
     } steps[] = {
-        {[&] { Click("Pause"); }, "Paused", true},
-        {[&] { Click("Pause"); }, "Resumed", false},
-        // As the window passes on every change of phase, game over's among them.
-        {[&] { News().PhaseShown(GamePhase::Over); }, "Game over", true},
+        {[&] { Click("Pause"); }, [] { return "Paused"; }, true, GamePhase::Paused},
+        // Asked while paused, it leaves the game paused, and says what the core says.
+        {[&] { QTest::keyClick(Field(), Qt::Key_L, Qt::ControlModifier); },
+         [&] { return WhereAmI(window.TheGame().Field()); }, false, GamePhase::Paused},
+        {[&] { Click("Pause"); }, [] { return "Resumed"; }, false, GamePhase::Running},
+        // The lives shown again in play with none taken: a heart was eaten.
+        {[&] { window.ShowLivesText(""); }, [] { return "Heart! Lives: 5."; }, false,
+         GamePhase::Running},
+        // A game that did not rank is told so with its score.
+        {[&] { window.ShowGameOver(true); },
+         [] { return "Game over. Score 0, not in the top ten."; }, false, GamePhase::Running},
     };
     for (const auto& step : steps) {
         step.act();
-        EXPECT_EQ(News().LastAlert(), QLatin1String(step.alert));
-        EXPECT_EQ(Field()->accessibleDescription().contains(QLatin1String(step.alert)),
+        const std::string news = step.news();
+        EXPECT_EQ(said(), news);
+        EXPECT_EQ(Field()->accessibleDescription().contains(QString::fromStdString(news)),
                   step.inDescription)
             << Field()->accessibleDescription().toStdString();
+        EXPECT_EQ(window.TheGame().Phase(), step.after);
     }
 }
 
@@ -220,6 +239,11 @@ TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
         {"Instructions", [&] { return new InstructionsDialog(&window); }},
         {"About", [&] { return new AboutDialog(&window); }},
         {"System Information", [&] { return new SystemInfoWindow(&window); }},
+        {"Preferences",
+         [&] {
+             return new PreferencesDialog(window.Preferences(), window.Commands().TakenKeys(),
+                                          window.PadName, &window);
+         }},
     };
     for (const auto& [name, make] : dialogs) {
         QDialog* dialog = make();
@@ -229,8 +253,23 @@ TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
         EXPECT_TRUE(EveryControlNamed(*dialog)) << name;
         dialog->hide();
     }
-    // The name entry: the row being typed into is named like every other.
+    // The speed slider says its speed in words; a row of the table reads as it is seen.
+    auto* options = window.findChild<OptionsDialog*>();
+    options->show();
+    EXPECT_EQ(options->findChild<QWidget*>(QStringLiteral("sldSpeed"))->accessibleName(),
+              QStringLiteral("Speed: Medium"));
+    options->hide();
     TopScoresDialog& table = window.TopScoresWindow();
+    table.show();
+    const ScoreRow& first = window.TheGame().TopScores()[1];
+    const QString firstRow =
+        QStringLiteral("1, %1, %2")
+            .arg(QString::fromStdString(first.Name), QString::fromStdString(first.ScoreText()));
+    for (const char* field : {"txtScoreBoard(1)", "txtScores(1)"})
+        EXPECT_EQ(table.findChild<QLineEdit*>(QLatin1String(field))->accessibleName(), firstRow)
+            << field;
+    table.hide();
+    // The name entry: the row being typed into is named for the name.
     auto* row = table.findChild<QLineEdit*>(QStringLiteral("txtScoreBoard(3)"));
     ASSERT_NE(row, nullptr);
     row->setReadOnly(false);
