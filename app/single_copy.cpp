@@ -161,16 +161,9 @@ LockOutcome SingleCopy::Lock() {
         return LockOutcome::Failed;
     }
     // Qt names no cause; making a file there ourselves finds the system's own words for it.
-    const QByteArray name = QFile::encodeName(lock->fileName()) + ".probe";
-    const int probe = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const int error = probe < 0 ? errno : 0;
-    if (probe >= 0) {
-        ::close(probe);
-        ::unlink(name.constData());
-    }
+    const QString words = WhyNoFileCanBeMade(PathOf(lock->fileName() + QStringLiteral(".probe")));
     failure = lock->fileName() + QStringLiteral(" could not be made (") +
-              (error != 0 ? QString::fromLocal8Bit(std::strerror(error))
-                          : QStringLiteral("its folder may be full")) +
+              (words.isEmpty() ? QStringLiteral("its folder may be full") : words) +
               QLatin1Char(')');
     return LockOutcome::Failed;
 }

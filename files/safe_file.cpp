@@ -236,6 +236,14 @@ QString LockFileFault(const FilePath& path) {
         .arg(ShownName(path), NotAFile(info.st_mode));
 }
 
+QString WhyNoFileCanBeMade(const FilePath& path) {
+    const int probe = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (probe < 0) return SystemWords(errno);
+    ::close(probe);
+    ::unlink(path.c_str());
+    return {};
+}
+
 QString UserPrivateFolder(QString* why) {
     // Qt's runtime folder is the system's only when that one is the user's and closed to others;
     // its own stand-in under /tmp is not where the player would look, so the cache's is used.

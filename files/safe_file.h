@@ -53,6 +53,9 @@ WriteTarget FindWriteTarget(const FilePath& path);
 // Why a lock file at `path` must not be used, in words: anything there but a regular file (a
 // named pipe would hold the lock's reader for ever). Empty when it may be used.
 QString LockFileFault(const FilePath& path);
+// Why no new file can be made at `path` (which must not exist yet), in the system's words, found
+// by making one and removing it again; empty when one can.
+QString WhyNoFileCanBeMade(const FilePath& path);
 
 // The user's private runtime folder (Qt's, which falls back when the system's belongs to
 // someone else), used only while it belongs to the user and no one else may enter it; else the

@@ -1,7 +1,8 @@
 #include "server/server_options.h"
 
+#include "files/read_file.h"
+
 #include <charconv>
-#include <fstream>
 
 namespace grelk {
 
@@ -55,12 +56,15 @@ ServerOptionsRead ReadServerOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string ReadAdminToken(const std::string& file, std::string* error) {
-    std::ifstream in(file);
-    std::string token;
-    if (!in || !std::getline(in, token)) {
+    // Read as the game reads its files: a regular file only, never a pipe that would hold the
+    // start, and bounded.
+    constexpr std::size_t tokenFileBytes = 4096;
+    const TextRead read = ReadRegularFile(file, tokenFileBytes);
+    if (!read.Text) {
         *error = "the admin token file " + file + " cannot be read";
         return {};
     }
+    std::string token = read.Text->substr(0, read.Text->find('\n'));
     while (!token.empty() && (token.back() == '\r' || token.back() == ' '))
         token.pop_back();
     // A short token could be guessed over the network.

@@ -58,12 +58,8 @@ public:
             failure = folder.Failure();
             return;
         }
-        QFile file(Path());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.flush()) {
-            failure = file.errorString();
-            return;
-        }
+        failure = WriteWholeFile(PathOf(Path()), bytes);
+        if (!failure.isEmpty()) return;
         settings.emplace(Path(), QSettings::IniFormat);
     }
     // Why the copy could not be made; empty when it was.
