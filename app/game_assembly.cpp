@@ -42,11 +42,15 @@ AssembledGame::AssembledGame(Screen& screen, QObject& owner, Sounds& sounds, Ran
                              const LivePreferences& livePreferences)
     : preferences(livePreferences), timer(owner, [this] { game.Tick(); }),
       game(screen, timer, sounds, random, store, std::move(programFolder)) {
-    // The second quick turn is kept as the preferences in force say, wherever a worm is steered.
+    // The second quick turn is kept, and the position sounds heard, as the preferences in force
+    // say, wherever a worm is steered.
     game.SetKeepQuickTurn(preferences.Values().KeepQuickTurn);
-    quickTurn = QObject::connect(
-        &preferences, &LivePreferences::Changed,
-        [this](const Preferences& values) { game.SetKeepQuickTurn(values.KeepQuickTurn); });
+    game.SetPositionSounds(preferences.Values().PositionSounds);
+    quickTurn =
+        QObject::connect(&preferences, &LivePreferences::Changed, [this](const Preferences& values) {
+            game.SetKeepQuickTurn(values.KeepQuickTurn);
+            game.SetPositionSounds(values.PositionSounds);
+        });
 }
 
 AssembledGame::~AssembledGame() {

@@ -80,6 +80,12 @@ inline constexpr int SoundDeath = 1;
 inline constexpr int SoundZimble = 2;
 inline constexpr int SoundHeart = 3;
 inline constexpr int SoundLevel = 4;
+// The position sounds' own tick, on a channel above the five; loaded only while they are on.
+inline constexpr int SoundTick = 5;
+
+// Where a position sound is heard, left to right: -PanFull wholly left, 0 in the middle, PanFull
+// wholly right.
+inline constexpr int PanFull = 100;
 
 // The sound module.
 class Sounds {
@@ -89,6 +95,13 @@ public:
     virtual void MixLoadWave(const std::string& file, int slot) = 0;
     virtual void MixPlay(int slot, int loops) = 0;
     virtual void MixCloseAll() = 0;
+    // The position sounds, asked for only while the player has them on. A sound module that
+    // cannot place a sound plays it as MixPlay does.
+    // Plays `slot` heard from `pan` (-PanFull to PanFull).
+    virtual void MixPlayPanned(int slot, int loops, int /*pan*/) { MixPlay(slot, loops); }
+    // The tick: the zimble lies `distance` cells from the head along its row or column, on
+    // `side` (-1 left, 1 right, 0 straight above or below).
+    virtual void MixPlayTick(int /*distance*/, int /*side*/) { MixPlay(SoundTick, 0); }
 };
 
 // Uniform single-precision numbers in [0, 1).

@@ -111,6 +111,11 @@ public:
     // as ever. Off at the start.
     void SetKeepQuickTurn(bool keep);
     bool KeepQuickTurn() const { return keepQuickTurn; }
+    // The position sounds, for a player who cannot see the field: a tick on each step that
+    // brings the head into the zimble's row or column, and the move sound heard from the head's
+    // column. Off at the start; off, the game asks for its five sounds as ever and no more.
+    void SetPositionSounds(bool on);
+    bool PositionSounds() const { return positionSounds; }
     // The screen has held a level end long enough: the next level is set up; while a dialog
     // covers the window, once it has closed. Any other command given during the hold lets it
     // through first.
@@ -208,6 +213,11 @@ private:
     void PressKey(KeyCommand key);
     // The turn kept while the latch was taken, pressed now that the step has freed it.
     void TakeKeptTurn();
+    // Position sounds (flow/position_sounds.cpp).
+    void PlayMoveSound();
+    // Ticks when the step from `before` brought the head into the zimble's row or column.
+    void TickIfInLine(GridPoint before);
+    void LoadTick();
     void PauseToggle();
     // Tells the screen when the phase changes; `tellAlways` tells it even when it does not.
     void SetPhase(GamePhase next, bool tellAlways = false);
@@ -254,6 +264,10 @@ private:
     bool pausedWhileWaiting = false;
     bool keyLatch = false;
     bool keepQuickTurn = false;
+    bool positionSounds = false;
+    // Init has opened the mixer, and it has not been closed since.
+    bool soundsOpen = false;
+    bool tickLoaded = false;
     // The turn kept for the next step, while keepQuickTurn is on.
     std::optional<KeyCommand> keptTurn;
     bool levelPanelShown = false;

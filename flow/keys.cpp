@@ -71,7 +71,7 @@ void Game::PressKey(KeyCommand key) {
         return;
     }
     keyLatch = true;
-    sounds.MixPlay(SoundMove, 0);
+    PlayMoveSound();
     const Heading wanted = Wanted(key);
     // Not a cursor key, or straight back into its own body: the latch stays free.
     if (wanted == Heading::None || !field.Turn(wanted)) keyLatch = false;

@@ -24,6 +24,9 @@ void Game::Init() {
     for (int slot = 0; slot < static_cast<int>(SoundFiles.size()); ++slot)
         sounds.MixLoadWave((programFolder / SoundFiles[static_cast<std::size_t>(slot)]).string(),
                            slot);
+    soundsOpen = true;
+    tickLoaded = false;
+    if (positionSounds) LoadTick();
     currentLevel = 1;
     random.Seed(SecondsSinceMidnight());
     timer.SetInterval(Speeds[StartIntervalRow].SpeedInterval);
@@ -134,6 +137,7 @@ void Game::Unload() {
     if (playing) LoseLives(lives);
     RecordEnd(GameEnding::Exit);
     sounds.MixCloseAll();
+    soundsOpen = false;
     qCDebug(lcGame) << "closed";
 }
 
@@ -154,6 +158,7 @@ void Game::EndBySignal() {
     RecordEnd(GameEnding::Signal);
     enterWithoutDialog = false;
     sounds.MixCloseAll();
+    soundsOpen = false;
     qCDebug(lcGame) << "closed by a signal";
 }
 
@@ -268,6 +273,7 @@ bool Game::TakeOver(const CarriedGame& carried) {
 void Game::SetAside() {
     recording = false;
     sounds.MixCloseAll();
+    soundsOpen = false;
     qCDebug(lcGame) << "set aside to be taken over";
 }
 

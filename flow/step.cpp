@@ -65,6 +65,7 @@ void Game::Tick() {
     if (!ahead.InStorage) return;
 
     const bool grow = growCount != 0;
+    const GridPoint before{field.Worm().HeadX, field.Worm().HeadY};
     field.Advance(target, grow);
     if (grow) {
         --growCount;
@@ -73,6 +74,8 @@ void Game::Tick() {
             return;
         }
     }
+    // A plain step, or one onto a heart: eating and crashing have sounds of their own.
+    if (!CrashesInto(found) && found != TileZimble) TickIfInLine(before);
     keyLatch = false;
     TakeKeptTurn();
     const WormState& worm = field.Worm();

@@ -93,6 +93,9 @@ void ReadValues(const Settings& settings, Preferences& values) {
     if (const auto muted = Value(settings, "sound/muted")) {
         if (*muted == "true") values.Muted = true;
     }
+    if (const auto position = Value(settings, "sound/position_sounds")) {
+        if (*position == "true") values.PositionSounds = true;
+    }
     if (const auto quick = Value(settings, "keys/quick_turn")) {
         if (*quick == "true") values.KeepQuickTurn = true;
     }
@@ -198,6 +201,8 @@ std::string FormatPreferences(const Preferences& values) {
     std::string text = "[sound]\n";
     text += "volume=" + std::to_string(values.Volume) + "\n";
     text += std::string("muted=") + (values.Muted ? "true" : "false") + "\n";
+    // Written only once turned on, so the file of a player who never did stays as it was.
+    if (values.PositionSounds) text += "position_sounds=true\n";
     text += "\n[keys]\nsteering=";
     for (const auto& [set, name] : SteeringNames)
         if (set == values.Steering) text += name;

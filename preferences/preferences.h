@@ -26,6 +26,9 @@ struct Preferences {
     static constexpr int MaxVolume = 100;
     int Volume = MaxVolume; // percent
     bool Muted = false;
+    // The position sounds, for a player who cannot see the field: a tick when the head comes into
+    // the zimble's row or column, and the move sound heard from the head's column.
+    bool PositionSounds = false;
     SteeringSet Steering = SteeringSet::CursorOnly;
     std::array<ChosenKey, SteeringHeadings> Chosen{};
     // A turn pressed while the step's one turn is taken is kept for the next step.

@@ -17,6 +17,10 @@ public:
     void MixLoadWave(const std::string&, int) override {}
     void MixPlay(int slot, int loops) override { owner.MixPlay(slot, loops); }
     void MixCloseAll() override {}
+    void MixPlayPanned(int slot, int loops, int pan) override {
+        owner.MixPlayPanned(slot, loops, pan);
+    }
+    void MixPlayTick(int distance, int side) override { owner.MixPlayTick(distance, side); }
 
 private:
     Sounds& owner;

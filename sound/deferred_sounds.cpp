@@ -20,6 +20,16 @@ void DeferredSounds::MixPlay(int slot, int loops) {
     target.MixPlay(slot, loops);
 }
 
+void DeferredSounds::MixPlayPanned(int slot, int loops, int pan) {
+    Start();
+    target.MixPlayPanned(slot, loops, pan);
+}
+
+void DeferredSounds::MixPlayTick(int distance, int side) {
+    Start();
+    target.MixPlayTick(distance, side);
+}
+
 void DeferredSounds::MixCloseAll() {
     if (started) return target.MixCloseAll();
     initAsked = false;

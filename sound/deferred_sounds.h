@@ -21,6 +21,8 @@ public:
     void MixLoadWave(const std::string& file, int slot) override;
     void MixPlay(int slot, int loops) override;
     void MixCloseAll() override;
+    void MixPlayPanned(int slot, int loops, int pan) override;
+    void MixPlayTick(int distance, int side) override;
 
     // Hands on what was asked so far; from now on every call goes straight through.
     void Start();

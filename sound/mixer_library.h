@@ -30,6 +30,17 @@ struct MIXPLAYPARAMS {
     std::uint16_t wLoops = 0;     // times played again after the first; 0 plays once
 };
 
+// Beyond the WaveMix records, for the position sounds: where a sound is heard from.
+struct MIXPLACE {
+    std::int16_t iPan = 0;       // -100 wholly left, 0 in the middle, 100 wholly right
+    std::uint16_t wPitch = 100;  // percent of the wave's own pitch (and speed)
+};
+
+inline constexpr std::int16_t MixPanFull = 100;
+// A pitch beyond these is no longer the same sound.
+inline constexpr std::uint16_t MixLowestPitch = 25;
+inline constexpr std::uint16_t MixHighestPitch = 400;
+
 inline constexpr std::uint16_t MixConfigSize = 10;
 inline constexpr std::uint16_t MixPlayParamsSize = 24;
 
@@ -60,6 +71,9 @@ public:
                                              std::uint32_t flags) = 0;
     // Starts a wave on a channel and returns without waiting for it.
     virtual std::uint16_t WaveMixPlay(const MIXPLAYPARAMS& params) = 0;
+    // As WaveMixPlay, heard from `place` for this play alone: a play without one is heard as
+    // the wave is.
+    virtual std::uint16_t WaveMixPlayPlaced(const MIXPLAYPARAMS& params, const MIXPLACE& place) = 0;
     // Stops the channel and drops what is queued on it.
     virtual std::uint16_t WaveMixFlushChannel(MixSessionHandle session, std::int16_t channel,
                                               std::uint32_t flags) = 0;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -281,6 +282,64 @@ std::uint16_t SdlMixerLibrary::WaveMixOpenChannel(MixSessionHandle handle, std::
 }
 
 std::uint16_t SdlMixerLibrary::WaveMixPlay(const MIXPLAYPARAMS& params) {
+    return Play(params, nullptr);
+}
+
+std::uint16_t SdlMixerLibrary::WaveMixPlayPlaced(const MIXPLAYPARAMS& params,
+                                                 const MIXPLACE& place) {
+    if (place.iPan < -MixPanFull || place.iPan > MixPanFull || place.wPitch < MixLowestPitch ||
+        place.wPitch > MixHighestPitch)
+        return MixErrorInvalidParameter;
+    return Play(params, &place);
+}
+
+Mix_Chunk* SdlMixerLibrary::ChunkAt(Session& owner, MixWaveHandle wave, Mix_Chunk* own,
+                                    int pitch) {
+    if (pitch == 100) return own;
+    const auto key = std::make_pair(wave, pitch);
+    if (const auto found = owner.PitchedWaves.find(key); found != owner.PitchedWaves.end())
+        return found->second.Chunk.get();
+    // The chunk holds the device's format: 16-bit frames of `Channels` samples. Each frame of
+    // the copy is read from between two of the wave's, so the copy is shorter as it is higher.
+    const auto channels = static_cast<std::size_t>(owner.Channels);
+    const std::size_t frames = own->alen / (2 * channels);
+    const std::size_t copyFrames = frames * 100 / static_cast<std::size_t>(pitch);
+    if (copyFrames < 2) return own;
+    std::vector<std::int16_t> from(frames * channels);
+    std::memcpy(from.data(), own->abuf, from.size() * 2);
+    std::vector<std::int16_t> to(copyFrames * channels);
+    for (std::size_t frame = 0; frame < copyFrames; ++frame) {
+        const double at = static_cast<double>(frame) * pitch / 100.0;
+        const auto first = std::min(static_cast<std::size_t>(at), frames - 1);
+        const std::size_t second = std::min(first + 1, frames - 1);
+        const double weight = at - static_cast<double>(first);
+        for (std::size_t c = 0; c < channels; ++c)
+            to[frame * channels + c] = static_cast<std::int16_t>(
+                std::lround(from[first * channels + c] * (1 - weight) +
+                            from[second * channels + c] * weight));
+    }
+    Pitched copy;
+    copy.Samples.resize(to.size() * 2);
+    std::memcpy(copy.Samples.data(), to.data(), copy.Samples.size());
+    copy.Chunk.reset(
+        Mix_QuickLoad_RAW(copy.Samples.data(), static_cast<Uint32>(copy.Samples.size())));
+    if (!copy.Chunk) return own;
+    copy.Chunk->volume = own->volume;
+    return owner.PitchedWaves.emplace(key, std::move(copy)).first->second.Chunk.get();
+}
+
+void SdlMixerLibrary::DropPitched(Session& owner, MixWaveHandle wave) {
+    for (auto it = owner.PitchedWaves.begin(); it != owner.PitchedWaves.end();) {
+        if (it->first.first != wave) {
+            ++it;
+            continue;
+        }
+        if (owner.DeviceOpen) HaltChunk(it->second.Chunk.get());
+        it = owner.PitchedWaves.erase(it);
+    }
+}
+
+std::uint16_t SdlMixerLibrary::Play(const MIXPLAYPARAMS& params, const MIXPLACE* place) {
     if (params.wSize != MixPlayParamsSize) return MixErrorInvalidParameter;
     Session* owner = ActiveSession(params.hMixSession);
     if (owner == nullptr) return MixErrorInvalidSession;
@@ -292,14 +351,25 @@ std::uint16_t SdlMixerLibrary::WaveMixPlay(const MIXPLAYPARAMS& params) {
                                                                          : MixErrorInvalidParameter;
     // The device opens here when nothing held it: the sound starts with its first buffer.
     if (!OpenDevice(*owner)) return MixErrorNoOutput;
+    Mix_Chunk* chunk = wave->second.get();
+    if (place != nullptr) chunk = ChunkAt(*owner, wave->first, chunk, place->wPitch);
+    const bool ready = EnsureChannel(*owner, params.iChannel) &&
+                      ((params.dwFlags & MixPlayReplace) != 0 || Mix_Playing(params.iChannel) == 0);
+    if (ready && place != nullptr && place->iPan != 0) {
+        // A new sound on a busy channel drops the channel's effects, so the one playing is
+        // stopped first and the new one starts with its panning already in place.
+        Mix_HaltChannel(params.iChannel);
+        const int pan = place->iPan;
+        const auto side = [](int away) {
+            return static_cast<Uint8>(255 * (MixPanFull - away) / MixPanFull);
+        };
+        Mix_SetPanning(params.iChannel, side(std::max(pan, 0)), side(std::max(-pan, 0)));
+    }
     // Mixing runs on SDL's audio thread: playing only hands the chunk over and returns.
-    const bool played =
-        EnsureChannel(*owner, params.iChannel) &&
-        ((params.dwFlags & MixPlayReplace) != 0 || Mix_Playing(params.iChannel) == 0) &&
-        Mix_PlayChannel(params.iChannel, wave->second.get(), params.wLoops) >= 0;
+    const bool played = ready && Mix_PlayChannel(params.iChannel, chunk, params.wLoops) >= 0;
     if (played) {
         const double bytesPerSecond = owner->Rate * owner->Channels * 2.0;
-        const auto length = std::chrono::duration<double>(wave->second->alen / bytesPerSecond *
+        const auto length = std::chrono::duration<double>(chunk->alen / bytesPerSecond *
                                                           (params.wLoops + 1.0));
         owner->SoundsEnd =
             std::max(owner->SoundsEnd,
@@ -332,6 +402,7 @@ std::uint16_t SdlMixerLibrary::WaveMixFreeWave(MixSessionHandle handle, MixWaveH
     const auto found = session->Waves.find(wave);
     if (found == session->Waves.end()) return MixErrorInvalidParameter;
     // Never let the audio thread read a chunk that is gone.
+    DropPitched(*session, wave);
     if (session->DeviceOpen) HaltChunk(found->second.get());
     session->Waves.erase(found);
     return MixOk;
@@ -343,9 +414,11 @@ std::uint16_t SdlMixerLibrary::WaveMixCloseSession(MixSessionHandle handle) {
     if (session->OutputOpen) {
         if (session->DeviceOpen) {
             Mix_HaltChannel(-1);
+            session->PitchedWaves.clear();
             session->Waves.clear();
             Mix_ReserveChannels(0);
         }
+        session->PitchedWaves.clear();
         session->Waves.clear();
         CloseDevice(*session);
         QuitAudio(*session);

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QTimer;
 struct Mix_Chunk;
@@ -39,6 +41,10 @@ public:
                                      std::uint32_t flags) override;
     // Without MixPlayReplace a busy channel refuses the new sound: channels do not queue.
     std::uint16_t WaveMixPlay(const MIXPLAYPARAMS& params) override;
+    // Panned by SDL_mixer's panning effect, which the channel drops when the sound ends or is
+    // replaced; a pitch other than the wave's own plays a resampled copy, made at its first play
+    // and kept with the wave.
+    std::uint16_t WaveMixPlayPlaced(const MIXPLAYPARAMS& params, const MIXPLACE& place) override;
     std::uint16_t WaveMixFlushChannel(MixSessionHandle session, std::int16_t channel,
                                       std::uint32_t flags) override;
     std::uint16_t WaveMixFreeWave(MixSessionHandle session, MixWaveHandle wave) override;
@@ -68,6 +74,11 @@ private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };
+    // A wave resampled to another pitch: the chunk plays from the samples held beside it.
+    struct Pitched {
+        std::vector<std::uint8_t> Samples;
+        std::unique_ptr<Mix_Chunk, ChunkDeleter> Chunk;
+    };
     struct Session {
         MixSessionHandle Handle = 0;
         int Rate = 0;
@@ -81,10 +92,17 @@ private:
         // When the sounds started so far have all ended.
         std::chrono::steady_clock::time_point SoundsEnd;
         std::map<MixWaveHandle, std::unique_ptr<Mix_Chunk, ChunkDeleter>> Waves;
+        // By wave and pitch in percent.
+        std::map<std::pair<MixWaveHandle, int>, Pitched> PitchedWaves;
     };
 
     // The session of that handle when it may use the output, else nullptr.
     Session* ActiveSession(MixSessionHandle handle);
+    std::uint16_t Play(const MIXPLAYPARAMS& params, const MIXPLACE* place);
+    // The wave's chunk at `pitch` percent; the wave's own at 100, or when no copy can be made.
+    Mix_Chunk* ChunkAt(Session& owner, MixWaveHandle wave, Mix_Chunk* own, int pitch);
+    // Halts and drops the pitched copies of `wave`.
+    void DropPitched(Session& owner, MixWaveHandle wave);
     bool EnsureChannel(Session& owner, int channel);
     void HaltChunk(const Mix_Chunk* chunk);
     bool OpenDevice(Session& owner);

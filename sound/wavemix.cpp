@@ -1,5 +1,7 @@
 #include "sound/wavemix.h"
 
+#include <algorithm>
+
 namespace grelk {
 
 bool WaveMix::MixInit() {
@@ -35,10 +37,9 @@ void WaveMix::MixLoadWave(const std::string& file, int slot) {
     library.WaveMixOpenChannel(MixSession, slot, 0);
 }
 
-void WaveMix::MixPlay(int slot, int loops) {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= MixWaves.size()) return;
-    if (MixSession == 0) return;
-    MIXPLAYPARAMS params;
+bool WaveMix::PlayParams(int slot, int loops, MIXPLAYPARAMS& params) const {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= MixWaves.size()) return false;
+    if (MixSession == 0) return false;
     params.wSize = MixPlayParamsSize;
     params.hMixSession = MixSession;
     params.iChannel = slot;
@@ -46,7 +47,34 @@ void WaveMix::MixPlay(int slot, int loops) {
     params.hWndNotify = 0;
     params.wLoops = static_cast<std::uint16_t>(loops);
     params.dwFlags = MixPlayImmediate | MixPlayReplace;
-    library.WaveMixPlay(params);
+    return true;
+}
+
+void WaveMix::MixPlay(int slot, int loops) {
+    MIXPLAYPARAMS params;
+    if (PlayParams(slot, loops, params)) library.WaveMixPlay(params);
+}
+
+void WaveMix::MixPlayPanned(int slot, int loops, int pan) {
+    MIXPLAYPARAMS params;
+    if (!PlayParams(slot, loops, params)) return;
+    MIXPLACE place;
+    place.iPan = static_cast<std::int16_t>(std::clamp(pan, -PanFull, PanFull));
+    library.WaveMixPlayPlaced(params, place);
+}
+
+int WaveMix::TickPitch(int distance) {
+    const int nearness = FarthestTick - std::clamp(distance, 1, FarthestTick);
+    return 100 + nearness * 100 / (FarthestTick - 1);
+}
+
+void WaveMix::MixPlayTick(int distance, int side) {
+    MIXPLAYPARAMS params;
+    if (!PlayParams(SoundTick, 0, params)) return;
+    MIXPLACE place;
+    place.iPan = static_cast<std::int16_t>(std::clamp(side, -1, 1) * TickPan);
+    place.wPitch = static_cast<std::uint16_t>(TickPitch(distance));
+    library.WaveMixPlayPlaced(params, place);
 }
 
 std::uint16_t WaveMix::MixFlush(int slot) {

@@ -32,7 +32,9 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
 
     auto* fraSound = new QGroupBox(tr("Sound"), this);
     fraSound->setObjectName(QStringLiteral("fraSound"));
-    auto* soundLayout = new QHBoxLayout(fraSound);
+    auto* soundColumn = new QVBoxLayout(fraSound);
+    auto* soundLayout = new QHBoxLayout;
+    soundColumn->addLayout(soundLayout);
     auto* volumeCaption = new QLabel(tr("&Volume"), fraSound);
     sldVolume = new QSlider(Qt::Horizontal, fraSound);
     sldVolume->setObjectName(QStringLiteral("sldVolume"));
@@ -50,6 +52,13 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     soundLayout->addWidget(sldVolume, 1);
     soundLayout->addWidget(lblVolume);
     soundLayout->addWidget(chkMute);
+    chkPositionSounds =
+        new QCheckBox(tr("&Position sounds, for playing without seeing the field"), fraSound);
+    chkPositionSounds->setObjectName(QStringLiteral("chkPositionSounds"));
+    chkPositionSounds->setToolTip(
+        tr("A tick when the worm's head comes into the zimble's row or column, higher the nearer "
+           "it is and from its side; the key sound from the head's column."));
+    soundColumn->addWidget(chkPositionSounds);
     layout->addWidget(fraSound);
 
     auto* fraKeys = new QGroupBox(tr("Keys"), this);
@@ -122,6 +131,8 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
         shown.Muted = muted;
         TryShown();
     });
+    connect(chkPositionSounds, &QCheckBox::toggled, this,
+            [this](bool on) { shown.PositionSounds = on; });
     connect(grpKeys, &QButtonGroup::idClicked, this, &PreferencesDialog::KeysClicked);
     connect(chkQuickTurn, &QCheckBox::toggled, this,
             [this](bool keep) { shown.KeepQuickTurn = keep; });
@@ -137,6 +148,7 @@ void PreferencesDialog::Show(const Preferences& values) {
     sldVolume->setValue(values.Volume);
     lblVolume->setText(QStringLiteral("%1 %").arg(values.Volume));
     chkMute->setChecked(values.Muted);
+    chkPositionSounds->setChecked(values.PositionSounds);
     chkQuickTurn->setChecked(values.KeepQuickTurn);
     // A language whose translation this copy of the game lacks reads as the system's.
     cboLanguage->setCurrentIndex(

@@ -45,6 +45,7 @@ private:
     QSlider* sldVolume = nullptr;
     QLabel* lblVolume = nullptr;
     QCheckBox* chkMute = nullptr;
+    QCheckBox* chkPositionSounds = nullptr;
     QCheckBox* chkQuickTurn = nullptr;
     QButtonGroup* grpKeys = nullptr;
     QLabel* lblChosenKeys = nullptr;

@@ -97,7 +97,7 @@ std::vector<std::string> ExpectedFiles() {
         files.push_back(QStringLiteral("share/games/grelk/%1.lev")
                             .arg(level, 2, 10, QLatin1Char('0'))
                             .toStdString());
-    for (const char* sound : {"move", "death", "zimble", "heart", "level"})
+    for (const char* sound : {"move", "death", "zimble", "heart", "level", "tick"})
         files.push_back(std::string("share/games/grelk/") + sound + ".wav");
     return files;
 }

@@ -34,6 +34,7 @@ TEST(PreferencesText, EveryValueIsWrittenAndReadBack) {
     values.Volume = 35;
     values.Muted = true;
     values.KeepQuickTurn = true;
+    values.PositionSounds = true;
     values.Zoom = 3;
     values.ZoomChosen = true;
     values.MenuFound = true;
@@ -112,6 +113,10 @@ TEST(PreferencesText, ZoomAndTheMenuHintAreWrittenOnlyOnceThePlayerActed) {
     const std::string untouched = FormatPreferences(Preferences{});
     EXPECT_EQ(untouched.find("zoom="), std::string::npos) << untouched;
     EXPECT_EQ(untouched.find("menu_found"), std::string::npos) << untouched;
+    EXPECT_EQ(untouched.find("position_sounds"), std::string::npos) << untouched;
+    for (const char* text : {"[sound]\nposition_sounds=yes\n", "[keys]\nposition_sounds=true\n"})
+        EXPECT_FALSE(ParsePreferences(text).Values.PositionSounds) << text;
+    EXPECT_TRUE(ParsePreferences("[sound]\nposition_sounds=true\n").Values.PositionSounds);
     EXPECT_FALSE(ParsePreferences(untouched).Values.ZoomChosen);
     // 100 % chosen by hand is a choice like any other.
     Preferences chosen;

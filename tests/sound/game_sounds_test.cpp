@@ -10,7 +10,9 @@
 namespace grelk {
 namespace {
 
-const char* const SoundFiles[] = {"move.wav", "death.wav", "zimble.wav", "heart.wav", "level.wav"};
+// The five, and the position sounds' tick.
+const char* const SoundFiles[] = {"move.wav",  "death.wav", "zimble.wav",
+                                  "heart.wav", "level.wav", "tick.wav"};
 
 std::filesystem::path ShippedSounds() {
     const char* source = std::getenv("GRELK_SOURCE_DIR");

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -46,6 +47,34 @@ std::vector<std::int16_t> ReadLeftSamples(const std::filesystem::path& file) {
     while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
         left.push_back(frame[0]);
     return left;
+}
+
+struct Frame {
+    std::int16_t Left = 0;
+    std::int16_t Right = 0;
+};
+
+std::vector<Frame> ReadFrames(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<Frame> frames;
+    std::int16_t frame[2];
+    while (in.read(reinterpret_cast<char*>(frame), sizeof frame))
+        frames.push_back({frame[0], frame[1]});
+    return frames;
+}
+
+// A steady tone: its zero crossings tell its pitch.
+std::filesystem::path WriteToneWave(const std::filesystem::path& folder, double hz,
+                                    double seconds) {
+    WaveData wave;
+    const auto count = static_cast<std::size_t>(seconds * wave.Rate);
+    for (std::size_t i = 0; i < count; ++i)
+        wave.Samples.push_back(static_cast<std::int16_t>(
+            std::lround(8000 * std::sin(2 * 3.141592653589793 * hz * static_cast<double>(i) /
+                                        wave.Rate))));
+    auto file = folder / "tone.wav";
+    EXPECT_TRUE(WriteWave(file, wave));
+    return file;
 }
 
 std::size_t CountOf(const std::vector<std::int16_t>& samples, std::int16_t value) {
@@ -93,6 +122,12 @@ protected:
         }
         return true;
     }
+    // As Finish, both sides of each frame.
+    std::vector<Frame> FinishFrames() {
+        EXPECT_TRUE(WaitFor([] { return Mix_Playing(-1) == 0; })) << "the sounds never ended";
+        mix.MixCloseAll();
+        return ReadFrames(Output());
+    }
     static constexpr std::size_t Frames100ms = 4410;
 
     testing::TempFolder folder;
@@ -110,6 +145,69 @@ TEST_F(DiskOutput, SoundsOnDifferentChannelsPlayTogether) {
     const auto out = Finish();
     EXPECT_GE(CountOf(out, 3000), Frames100ms) << "the two sounds are not mixed";
     EXPECT_EQ(*std::max_element(out.begin(), out.end()), 3000);
+}
+
+// The move sound heard from the head's column: column 0 pans it to -80, column 19 to 80. A
+// plain play after it, on the same channel, is heard exactly as the wave is: with the position
+// sounds off, nothing changes.
+TEST_F(DiskOutput, APannedSoundIsLouderOnItsSideAndAPlainOneAfterItIsNot) {
+    for (const int pan : {-80, 80}) {
+        SCOPED_TRACE(pan);
+        ASSERT_TRUE(mix.MixInit());
+        mix.MixLoadWave(WriteLevelWave(folder.Path(), "a.wav", 8000, 0.15).string(), 0);
+        mix.MixPlayPanned(0, 0, pan);
+        ASSERT_TRUE(WaitFor([] { return Mix_Playing(-1) == 0; }));
+        mix.MixPlay(0, 0);
+        const auto out = FinishFrames();
+        const auto count = [&](auto&& match) {
+            return static_cast<std::size_t>(std::count_if(out.begin(), out.end(), match));
+        };
+        // Its own side whole, the other a fifth.
+        const std::int16_t near = 8000, far = 8000 * 51 / 255;
+        const std::size_t placed = count([&](const Frame& f) {
+            return pan < 0 ? f.Left == near && std::abs(f.Right - far) <= 1
+                           : f.Right == near && std::abs(f.Left - far) <= 1;
+        });
+        EXPECT_GE(placed, Frames100ms) << "the panned sound is not on its side";
+        EXPECT_GE(count([](const Frame& f) { return f.Left == 8000 && f.Right == 8000; }),
+                  Frames100ms)
+            << "the plain sound after it is not heard as the wave is";
+    }
+}
+
+// The tick, a tone of 440 Hz: an octave up at one cell, its own pitch at 19 or more, between the
+// two on the way; heard from the zimble's side.
+TEST_F(DiskOutput, TheTickRisesAsTheHeadNearsAndComesFromTheZimblesSide) {
+    const struct {
+        int distance;
+        int side;
+        double pitch; // times the tone's own
+    } cases[] = {{19, -1, 1.0}, {10, 1, 1.5}, {1, 0, 2.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        ASSERT_TRUE(mix.MixInit());
+        mix.MixLoadWave(WriteToneWave(folder.Path(), 440, 0.3).string(), SoundTick);
+        mix.MixPlayTick(c.distance, c.side);
+        const auto out = FinishFrames();
+        std::vector<std::int16_t> heard;
+        long left = 0, right = 0;
+        for (const Frame& f : out) {
+            left += std::abs(f.Left);
+            right += std::abs(f.Right);
+            if (f.Left != 0 || f.Right != 0) heard.push_back(c.side > 0 ? f.Right : f.Left);
+        }
+        ASSERT_GT(heard.size(), Frames100ms);
+        int crossings = 0;
+        for (std::size_t i = 1; i < heard.size(); ++i)
+            crossings += (heard[i - 1] < 0) != (heard[i] < 0) ? 1 : 0;
+        const double hz = crossings * 44100.0 / 2 / static_cast<double>(heard.size());
+        EXPECT_NEAR(hz / 440, c.pitch, 0.05);
+        if (c.side == 0) {
+            EXPECT_EQ(left, right);
+        } else {
+            EXPECT_GT(c.side < 0 ? left : right, 3 * (c.side < 0 ? right : left));
+        }
+    }
 }
 
 TEST_F(DiskOutput, AMissingFileLeavesASilentSlotWhileTheOthersPlay) {

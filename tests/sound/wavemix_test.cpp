@@ -40,6 +40,13 @@ public:
                         std::to_string(params.lpMixWave));
         return MixOk;
     }
+    std::uint16_t WaveMixPlayPlaced(const MIXPLAYPARAMS& params, const MIXPLACE& place) override {
+        Plays.push_back(params);
+        Calls.push_back("PlayPlaced " + std::to_string(params.iChannel) + " " +
+                        std::to_string(params.lpMixWave) + " pan " + std::to_string(place.iPan) +
+                        " pitch " + std::to_string(place.wPitch));
+        return MixOk;
+    }
     std::uint16_t WaveMixFlushChannel(MixSessionHandle session, std::int16_t channel,
                                       std::uint32_t flags) override {
         Calls.push_back("Flush " + std::to_string(session) + " " + std::to_string(channel) + " " +
@@ -237,6 +244,43 @@ TEST(MixCloseAll, ASecondCallDoesNothing) {
     rig.Mix.MixCloseAll();
     EXPECT_EQ(rig.Library.Calls.size(), afterFirst);
     EXPECT_EQ(rig.Library.Calls.back(), "CloseSession " + Session);
+}
+
+// The position sounds go through the same slots and parameters as MixPlay, with a place.
+TEST(PositionSounds, ArePlacedPlaysOfTheirSlotsAndTheTickRisesAsItNears) {
+    Rig rig;
+    ASSERT_TRUE(rig.Start(6));
+    rig.Mix.MixPlayPanned(0, 0, -60);
+    rig.Mix.MixPlayPanned(0, 0, 500);
+    rig.Mix.MixPlayTick(19, -1);
+    rig.Mix.MixPlayTick(1, 1);
+    rig.Mix.MixPlayTick(7, 0);
+    EXPECT_EQ(rig.Library.Calls, (std::vector<std::string>{
+                                     "PlayPlaced 0 " + Wave(0) + " pan -60 pitch 100",
+                                     "PlayPlaced 0 " + Wave(0) + " pan 100 pitch 100",
+                                     "PlayPlaced 5 " + Wave(5) + " pan -80 pitch 100",
+                                     "PlayPlaced 5 " + Wave(5) + " pan 80 pitch 200",
+                                     "PlayPlaced 5 " + Wave(5) + " pan 0 pitch 166",
+                                 }));
+    for (const MIXPLAYPARAMS& params : rig.Library.Plays) {
+        EXPECT_EQ(params.wSize, 24);
+        EXPECT_EQ(params.dwFlags, 0x0005'0000u);
+        EXPECT_EQ(params.wLoops, 0);
+    }
+    int higher = 0;
+    for (int distance = 40; distance >= 0; --distance) {
+        EXPECT_GE(WaveMix::TickPitch(distance), higher) << distance;
+        higher = WaveMix::TickPitch(distance);
+    }
+
+    // Without the tick loaded, or with no session, nothing is asked of the library.
+    Rig five;
+    ASSERT_TRUE(five.Start(5));
+    five.Mix.MixPlayTick(3, 1);
+    five.Mix.MixCloseAll();
+    five.Library.Calls.clear();
+    five.Mix.MixPlayPanned(0, 0, 10);
+    EXPECT_TRUE(five.Library.Calls.empty());
 }
 
 } // namespace

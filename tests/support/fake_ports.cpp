@@ -63,6 +63,15 @@ void RecordingSounds::MixCloseAll() {
     Calls.emplace_back("close");
 }
 
+void RecordingSounds::MixPlayPanned(int slot, int loops, int pan) {
+    Calls.push_back("panned " + std::to_string(slot) + " " + std::to_string(loops) + " " +
+                    std::to_string(pan));
+}
+
+void RecordingSounds::MixPlayTick(int distance, int side) {
+    Calls.push_back("tick " + std::to_string(distance) + " " + std::to_string(side));
+}
+
 std::vector<int> RecordingSounds::Played() const {
     std::vector<int> slots;
     for (const std::string& call : Calls)

@@ -93,7 +93,10 @@ public:
     void MixLoadWave(const std::string& file, int slot) override;
     void MixPlay(int slot, int loops) override;
     void MixCloseAll() override;
-    // "init", "load <slot> <file name>", "play <slot> <loops>", "close".
+    void MixPlayPanned(int slot, int loops, int pan) override;
+    void MixPlayTick(int distance, int side) override;
+    // "init", "load <slot> <file name>", "play <slot> <loops>", "close",
+    // "panned <slot> <loops> <pan>", "tick <distance> <side>".
     std::vector<std::string> Calls;
     std::vector<int> Played() const; // the slots played, in order
     void ForgetCalls() { Calls.clear(); }

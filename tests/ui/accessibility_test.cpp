@@ -8,6 +8,8 @@
 #include "tests/support/game_window.h"
 #include "tests/support/position.h"
 #include "ui/about_dialog.h"
+#include "ui/editor/level_canvas.h"
+#include "ui/editor/level_editor_window.h"
 #include "ui/accessibility.h"
 #include "ui/further_commands.h"
 #include "ui/instructions_dialog.h"
@@ -277,6 +279,44 @@ TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
     EXPECT_EQ(row->accessibleName(), QStringLiteral("Name 3"));
     EXPECT_TRUE(EveryControlNamed(table));
     table.hide();
+}
+
+// The level editor: its palette, and each cell of the level named for where it is and what it
+// holds, as the level changes under the mouse.
+TEST(AccessibleDialogs, TheLevelEditorsPaletteAndCellsAreNamed) {
+    LevelEditorWindow editor;
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    EXPECT_TRUE(EveryControlNamed(editor));
+    EXPECT_EQ(editor.findChild<QWidget*>(QStringLiteral("palette"))->accessibleName(),
+              QStringLiteral("Palette"));
+
+    LevelCanvas* canvas = editor.Canvas();
+    QAccessibleInterface* level = QAccessible::queryAccessibleInterface(canvas);
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->childCount(), 400);
+    const auto cellName = [&](int x, int y) {
+        QAccessibleInterface* cell = level->child(y * 20 + x);
+        EXPECT_EQ(level->indexOfChild(cell), y * 20 + x);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        return cell->text(QAccessible::Name);
+    };
+    EXPECT_EQ(cellName(2, 4), QStringLiteral("Column 3, row 5, empty"));
+    const std::pair<const char*, QString> strokes[] = {
+        {"wallBrush", QStringLiteral("Column 3, row 5, wall")},
+        {"tile23", QStringLiteral("Column 3, row 5, zimble")},
+        {"tile-1", QStringLiteral("Column 3, row 5, start")},
+        {"tile24", QStringLiteral("Column 3, row 5, mine")},
+        {"tile33", QStringLiteral("Column 3, row 5, hazard")},
+    };
+    for (const auto& [tool, name] : strokes) {
+        QTest::mouseClick(editor.findChild<QToolButton*>(QLatin1String(tool)), Qt::LeftButton);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, LevelCanvas::CellRect(2, 4).center());
+        EXPECT_EQ(cellName(2, 4), name) << tool;
+    }
+    // A cell is found where it is shown.
+    const QRect shown = level->child(4 * 20 + 2)->rect();
+    EXPECT_EQ(level->childAt(shown.center().x(), shown.center().y()), level->child(4 * 20 + 2));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Writes the game's five sounds: make_sounds <folder>. Run it by hand and commit the files in
-// data/sounds; the build only copies them.
+// Writes the game's five sounds and the position sounds' tick: make_sounds <folder>. Run it by
+// hand and commit the files in data/sounds; the build only copies them.
 #include "tools/sounds/wave_file.h"
 
 #include <algorithm>
@@ -150,6 +150,19 @@ WaveData Level() {
     return Finish(std::move(mix), 0.6);
 }
 
+// The position sounds' tick: short, soft and of one steady pitch, so the game can play it higher
+// as the zimble nears and still be heard as the same tick.
+WaveData Tick() {
+    std::vector<double> mix;
+    AddNote(mix, {.Length = 0.035,
+                  .Frequency = Steady(880),
+                  .Harmonics = {1, 0.15},
+                  .Attack = 0.002,
+                  .Decay = 0.012,
+                  .Release = 0.01});
+    return Finish(std::move(mix), 0.25);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -165,7 +178,8 @@ int main(int argc, char** argv) {
                   {"death.wav", Death},
                   {"zimble.wav", Zimble},
                   {"heart.wav", Heart},
-                  {"level.wav", Level}};
+                  {"level.wav", Level},
+                  {"tick.wav", Tick}};
     for (const auto& sound : sounds) {
         if (!grelk::WriteWave(folder / sound.name, sound.make())) {
             std::fprintf(stderr, "make_sounds: cannot write %s\n",

@@ -2,11 +2,16 @@
 
 #include "playfield/tiles.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace grelk {
 
@@ -15,6 +20,93 @@ namespace {
 constexpr int Cell = CellPixels;
 // The worm's cells below the start: seen, but not mistaken for tiles.
 constexpr qreal WormOpacity = 0.4;
+// The wall pieces, and the mine, as the palette offers them.
+constexpr std::int32_t WallFirst = 7;
+constexpr std::int32_t WallLast = 14;
+constexpr std::int32_t Mine = 24;
+
+// One cell of the canvas, for a screen reader: named for where it is and what it holds.
+class AccessibleCell final : public QAccessibleInterface {
+public:
+    AccessibleCell(LevelCanvas* owner, int x, int y) : canvas(owner), column(x), row(y) {}
+
+    bool isValid() const override { return !canvas.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return canvas ? canvas->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(canvas.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        return canvas && kind == QAccessible::Name ? canvas->CellName(column, row) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!canvas) return {};
+        const QRect cell = LevelCanvas::CellRect(column, row);
+        return {canvas->mapToGlobal(cell.topLeft()), cell.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !canvas || !canvas->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<LevelCanvas> canvas;
+    int column;
+    int row;
+};
+
+// The canvas with its cells as children in reading order, made as they are first asked for.
+class AccessibleCanvas final : public QAccessibleWidget {
+public:
+    explicit AccessibleCanvas(LevelCanvas* canvas)
+        : QAccessibleWidget(canvas, QAccessible::Grouping),
+          cells(static_cast<std::size_t>(LevelColumns * LevelRows), 0) {}
+    ~AccessibleCanvas() override {
+        for (const QAccessible::Id id : cells)
+            if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+    AccessibleCanvas(const AccessibleCanvas&) = delete;
+    AccessibleCanvas& operator=(const AccessibleCanvas&) = delete;
+
+    int childCount() const override { return static_cast<int>(cells.size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        QAccessible::Id& id = cells[static_cast<std::size_t>(index)];
+        if (id == 0)
+            id = QAccessible::registerAccessibleInterface(new AccessibleCell(
+                Canvas(), index % LevelColumns, index / LevelColumns));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (cells[i] != 0 && QAccessible::accessibleInterface(cells[i]) == child)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const auto cell = LevelCanvas::CellAt(Canvas()->mapFromGlobal(QPoint(x, y)));
+        return cell ? child(cell->y() * LevelColumns + cell->x()) : nullptr;
+    }
+
+private:
+    LevelCanvas* Canvas() const { return static_cast<LevelCanvas*>(widget()); }
+
+    mutable std::vector<QAccessible::Id> cells;
+};
+
+QAccessibleInterface* CanvasFactory(const QString&, QObject* object) {
+    if (auto* canvas = qobject_cast<LevelCanvas*>(object)) return new AccessibleCanvas(canvas);
+    return nullptr;
+}
 
 } // namespace
 
@@ -23,6 +115,11 @@ LevelCanvas::LevelCanvas(LevelDocument& levelDocument, const TilePictures& tileP
     : QWidget(parent), document(levelDocument), pictures(tilePictures) {
     setObjectName(QStringLiteral("levelCanvas"));
     setAccessibleName(tr("Level"));
+    static const bool installed = [] {
+        QAccessible::installFactory(CanvasFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setFixedSize(sizeHint());
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,6 +138,28 @@ std::optional<QPoint> LevelCanvas::CellAt(QPoint point) {
 
 QRect LevelCanvas::CellRect(int x, int y) {
     return {x * Cell, y * Cell, Cell, Cell};
+}
+
+QString LevelCanvas::CellName(int x, int y) const {
+    const std::int32_t code = document.At(x, y);
+    QString what;
+    if (document.Start() == y * LevelColumns + x || code == StartMarker)
+        what = tr("start");
+    else if (code == TileEmpty)
+        what = tr("empty");
+    else if (code == TileZimble)
+        what = tr("zimble");
+    else if (code == TileHeart)
+        what = tr("heart");
+    else if (code == TileWarp)
+        what = tr("warp");
+    else if (code >= WallFirst && code <= WallLast)
+        what = tr("wall");
+    else if (code == Mine)
+        what = tr("mine");
+    else
+        what = tr("hazard");
+    return tr("Column %1, row %2, %3").arg(x + 1).arg(y + 1).arg(what);
 }
 
 void LevelCanvas::SetSelection(std::vector<int> cells) {

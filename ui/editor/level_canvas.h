@@ -35,6 +35,10 @@ public:
 
     QSize sizeHint() const override;
 
+    // A cell as a screen reader reads it: "Column 3, row 5, wall", counted from 1 at the top
+    // left. Each cell is a child of the canvas's accessible interface.
+    QString CellName(int x, int y) const;
+
 Q_SIGNALS:
     // After every change the mouse makes to the document.
     void Changed();

@@ -241,6 +241,7 @@ LevelEditorWindow::~LevelEditorWindow() = default;
 QWidget* LevelEditorWindow::MakePalette() {
     auto* palette = new QWidget(this);
     palette->setObjectName(QStringLiteral("palette"));
+    palette->setAccessibleName(tr("Palette"));
     auto* column = new QVBoxLayout(palette);
     column->setContentsMargins(0, 0, 0, 0);
     auto* grid = new QGridLayout;
