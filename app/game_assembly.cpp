@@ -46,11 +46,11 @@ AssembledGame::AssembledGame(Screen& screen, QObject& owner, Sounds& sounds, Ran
     // say, wherever a worm is steered.
     game.SetKeepQuickTurn(preferences.Values().KeepQuickTurn);
     game.SetPositionSounds(preferences.Values().PositionSounds);
-    quickTurn =
-        QObject::connect(&preferences, &LivePreferences::Changed, [this](const Preferences& values) {
-            game.SetKeepQuickTurn(values.KeepQuickTurn);
-            game.SetPositionSounds(values.PositionSounds);
-        });
+    quickTurn = QObject::connect(&preferences, &LivePreferences::Changed,
+                                 [this](const Preferences& values) {
+                                     game.SetKeepQuickTurn(values.KeepQuickTurn);
+                                     game.SetPositionSounds(values.PositionSounds);
+                                 });
 }
 
 AssembledGame::~AssembledGame() {

@@ -32,8 +32,8 @@ struct MIXPLAYPARAMS {
 
 // Beyond the WaveMix records, for the position sounds: where a sound is heard from.
 struct MIXPLACE {
-    std::int16_t iPan = 0;       // -100 wholly left, 0 in the middle, 100 wholly right
-    std::uint16_t wPitch = 100;  // percent of the wave's own pitch (and speed)
+    std::int16_t iPan = 0;      // -100 wholly left, 0 in the middle, 100 wholly right
+    std::uint16_t wPitch = 100; // percent of the wave's own pitch (and speed)
 };
 
 inline constexpr std::int16_t MixPanFull = 100;

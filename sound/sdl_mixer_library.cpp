@@ -293,8 +293,7 @@ std::uint16_t SdlMixerLibrary::WaveMixPlayPlaced(const MIXPLAYPARAMS& params,
     return Play(params, &place);
 }
 
-Mix_Chunk* SdlMixerLibrary::ChunkAt(Session& owner, MixWaveHandle wave, Mix_Chunk* own,
-                                    int pitch) {
+Mix_Chunk* SdlMixerLibrary::ChunkAt(Session& owner, MixWaveHandle wave, Mix_Chunk* own, int pitch) {
     if (pitch == 100) return own;
     const auto key = std::make_pair(wave, pitch);
     if (const auto found = owner.PitchedWaves.find(key); found != owner.PitchedWaves.end())
@@ -314,9 +313,8 @@ Mix_Chunk* SdlMixerLibrary::ChunkAt(Session& owner, MixWaveHandle wave, Mix_Chun
         const std::size_t second = std::min(first + 1, frames - 1);
         const double weight = at - static_cast<double>(first);
         for (std::size_t c = 0; c < channels; ++c)
-            to[frame * channels + c] = static_cast<std::int16_t>(
-                std::lround(from[first * channels + c] * (1 - weight) +
-                            from[second * channels + c] * weight));
+            to[frame * channels + c] = static_cast<std::int16_t>(std::lround(
+                from[first * channels + c] * (1 - weight) + from[second * channels + c] * weight));
     }
     Pitched copy;
     copy.Samples.resize(to.size() * 2);
@@ -353,8 +351,9 @@ std::uint16_t SdlMixerLibrary::Play(const MIXPLAYPARAMS& params, const MIXPLACE*
     if (!OpenDevice(*owner)) return MixErrorNoOutput;
     Mix_Chunk* chunk = wave->second.get();
     if (place != nullptr) chunk = ChunkAt(*owner, wave->first, chunk, place->wPitch);
-    const bool ready = EnsureChannel(*owner, params.iChannel) &&
-                      ((params.dwFlags & MixPlayReplace) != 0 || Mix_Playing(params.iChannel) == 0);
+    const bool ready =
+        EnsureChannel(*owner, params.iChannel) &&
+        ((params.dwFlags & MixPlayReplace) != 0 || Mix_Playing(params.iChannel) == 0);
     if (ready && place != nullptr && place->iPan != 0) {
         // A new sound on a busy channel drops the channel's effects, so the one playing is
         // stopped first and the new one starts with its panning already in place.
@@ -369,8 +368,8 @@ std::uint16_t SdlMixerLibrary::Play(const MIXPLAYPARAMS& params, const MIXPLACE*
     const bool played = ready && Mix_PlayChannel(params.iChannel, chunk, params.wLoops) >= 0;
     if (played) {
         const double bytesPerSecond = owner->Rate * owner->Channels * 2.0;
-        const auto length = std::chrono::duration<double>(chunk->alen / bytesPerSecond *
-                                                          (params.wLoops + 1.0));
+        const auto length =
+            std::chrono::duration<double>(chunk->alen / bytesPerSecond * (params.wLoops + 1.0));
         owner->SoundsEnd =
             std::max(owner->SoundsEnd,
                      std::chrono::steady_clock::now() +

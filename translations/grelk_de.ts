@@ -893,6 +893,42 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <source>Level</source>
         <translation>Level</translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>Zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>Levelsprung</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>Mauer</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>Hindernis</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3</source>
+        <translation>Spalte %1, Zeile %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>grelk::LevelCommands</name>
@@ -1018,6 +1054,22 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source>Play-test speed</source>
         <translation>Probespiel-Tempo</translation>
+    </message>
+    <message>
+        <source>Level file</source>
+        <translation>Leveldatei</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1381,14 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source>Keep or cancel</source>
         <translation>Übernehmen oder abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Position sounds, for playing without seeing the field</source>
+        <translation>&amp;Positionsklänge, zum Spielen ohne Blick aufs Spielfeld</translation>
+    </message>
+    <message>
+        <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
+        <translation>Ein Ticken, wenn der Kopf des Wurms in die Zeile oder Spalte des Zimbles kommt, höher je näher er ist und von seiner Seite; der Tastenklang aus der Spalte des Kopfes.</translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,42 @@ Se guarda una copia tal como estaba en
         <source>Level</source>
         <translation>Nivel</translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>corazón</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>salto de nivel</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>muro</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>obstáculo</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3</source>
+        <translation>Columna %1, fila %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>grelk::LevelCommands</name>
@@ -1018,6 +1054,22 @@ Se guarda una copia tal como estaba en
     <message>
         <source>Play-test speed</source>
         <translation>Velocidad de prueba</translation>
+    </message>
+    <message>
+        <source>Level file</source>
+        <translation>Archivo del nivel</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1381,14 @@ Se guarda una copia tal como estaba en
     <message>
         <source>Keep or cancel</source>
         <translation>Guardar o cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Position sounds, for playing without seeing the field</source>
+        <translation>Sonidos de &amp;posición, para jugar sin ver el campo</translation>
+    </message>
+    <message>
+        <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
+        <translation>Un tic cuando la cabeza del gusano entra en la fila o la columna del zimble, más agudo cuanto más cerca está y desde su lado; el sonido de las teclas desde la columna de la cabeza.</translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,42 @@ Une copie de son état d’origine est conservée ici&#xa0;:
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation>départ</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>saut de niveau</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>mur</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>obstacle</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3</source>
+        <translation>Colonne %1, ligne %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>grelk::LevelCommands</name>
@@ -1018,6 +1054,22 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <message>
         <source>Play-test speed</source>
         <translation>Vitesse d’essai</translation>
+    </message>
+    <message>
+        <source>Level file</source>
+        <translation>Fichier du niveau</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1381,14 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <message>
         <source>Keep or cancel</source>
         <translation>Garder ou annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Position sounds, for playing without seeing the field</source>
+        <translation>Sons de &amp;position, pour jouer sans voir le terrain</translation>
+    </message>
+    <message>
+        <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
+        <translation>Un tic quand la tête du ver entre dans la ligne ou la colonne du zimble, plus aigu plus il est proche, et de son côté ; le son des touches vient de la colonne de la tête.</translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,42 @@ Una copia del file com&apos;era è conservata in
         <source>Level</source>
         <translation>Livello</translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation>partenza</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cuore</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>salto di livello</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>muro</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>ostacolo</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3</source>
+        <translation>Colonna %1, riga %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>grelk::LevelCommands</name>
@@ -1018,6 +1054,22 @@ Una copia del file com&apos;era è conservata in
     <message>
         <source>Play-test speed</source>
         <translation>Velocità di prova</translation>
+    </message>
+    <message>
+        <source>Level file</source>
+        <translation>File del livello</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Tavolozza</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1381,14 @@ Una copia del file com&apos;era è conservata in
     <message>
         <source>Keep or cancel</source>
         <translation>Conferma o annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Position sounds, for playing without seeing the field</source>
+        <translation>Suoni di &amp;posizione, per giocare senza vedere il campo</translation>
+    </message>
+    <message>
+        <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
+        <translation>Un tic quando la testa del verme entra nella riga o nella colonna dello zimble, più acuto quanto più è vicino e dal suo lato; il suono dei tasti dalla colonna della testa.</translation>
     </message>
 </context>
 <context>

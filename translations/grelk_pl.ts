@@ -899,6 +899,42 @@ Jego kopię w dotychczasowym stanie zachowano w
         <source>Level</source>
         <translation>Poziom</translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>serce</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>skok poziomu</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>mur</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>przeszkoda</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3</source>
+        <translation>Kolumna %1, wiersz %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>grelk::LevelCommands</name>
@@ -1024,6 +1060,22 @@ Jego kopię w dotychczasowym stanie zachowano w
     <message>
         <source>Play-test speed</source>
         <translation>Szybkość testu</translation>
+    </message>
+    <message>
+        <source>Level file</source>
+        <translation>Plik poziomu</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Zmień rozmiar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1387,14 @@ Jego kopię w dotychczasowym stanie zachowano w
     <message>
         <source>Keep or cancel</source>
         <translation>Zachowaj lub anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Position sounds, for playing without seeing the field</source>
+        <translation>Dźwięki &amp;położenia, do gry bez patrzenia na planszę</translation>
+    </message>
+    <message>
+        <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
+        <translation>Tyknięcie, gdy głowa robaka wchodzi w wiersz lub kolumnę zimbla, tym wyższe, im bliżej on jest, i z jego strony; dźwięk klawiszy z kolumny głowy.</translation>
     </message>
 </context>
 <context>

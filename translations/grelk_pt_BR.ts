@@ -893,6 +893,42 @@ Uma cópia dele como estava foi guardada em
         <source>Level</source>
         <translation>Nível</translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation>início</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>zimble</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>coração</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>salto de nível</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>parede</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>mina</translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>obstáculo</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3</source>
+        <translation>Coluna %1, linha %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>grelk::LevelCommands</name>
@@ -1018,6 +1054,22 @@ Uma cópia dele como estava foi guardada em
     <message>
         <source>Play-test speed</source>
         <translation>Velocidade do teste</translation>
+    </message>
+    <message>
+        <source>Level file</source>
+        <translation>Arquivo do nível</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1381,14 @@ Uma cópia dele como estava foi guardada em
     <message>
         <source>Keep or cancel</source>
         <translation>Manter ou cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Position sounds, for playing without seeing the field</source>
+        <translation>Sons de &amp;posição, para jogar sem ver o campo</translation>
+    </message>
+    <message>
+        <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
+        <translation>Um tique quando a cabeça da minhoca entra na linha ou na coluna do zimble, mais agudo quanto mais perto ele está e do lado dele; o som das teclas vem da coluna da cabeça.</translation>
     </message>
 </context>
 <context>

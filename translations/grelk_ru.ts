@@ -899,6 +899,42 @@ A copy of it as it was is kept at
         <source>Level</source>
         <translation>Уровень</translation>
     </message>
+    <message>
+        <source>start</source>
+        <translation>старт</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>zimble</source>
+        <translation>зимбл</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>сердце</translation>
+    </message>
+    <message>
+        <source>warp</source>
+        <translation>переход</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>стена</translation>
+    </message>
+    <message>
+        <source>mine</source>
+        <translation>мина</translation>
+    </message>
+    <message>
+        <source>hazard</source>
+        <translation>препятствие</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2, %3</source>
+        <translation>Столбец %1, строка %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>grelk::LevelCommands</name>
@@ -1024,6 +1060,22 @@ A copy of it as it was is kept at
     <message>
         <source>Play-test speed</source>
         <translation>Скорость испытания</translation>
+    </message>
+    <message>
+        <source>Level file</source>
+        <translation>Файл уровня</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1387,14 @@ A copy of it as it was is kept at
     <message>
         <source>Keep or cancel</source>
         <translation>Сохранить или отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Position sounds, for playing without seeing the field</source>
+        <translation>Звуки &amp;положения, чтобы играть, не видя поля</translation>
+    </message>
+    <message>
+        <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
+        <translation>Тиканье, когда голова червяка входит в строку или столбец зимбла, тем выше, чем он ближе, и с его стороны; звук клавиш — из столбца головы.</translation>
     </message>
 </context>
 <context>

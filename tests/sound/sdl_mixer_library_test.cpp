@@ -12,8 +12,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -69,9 +69,8 @@ std::filesystem::path WriteToneWave(const std::filesystem::path& folder, double 
     WaveData wave;
     const auto count = static_cast<std::size_t>(seconds * wave.Rate);
     for (std::size_t i = 0; i < count; ++i)
-        wave.Samples.push_back(static_cast<std::int16_t>(
-            std::lround(8000 * std::sin(2 * 3.141592653589793 * hz * static_cast<double>(i) /
-                                        wave.Rate))));
+        wave.Samples.push_back(static_cast<std::int16_t>(std::lround(
+            8000 * std::sin(2 * 3.141592653589793 * hz * static_cast<double>(i) / wave.Rate))));
     auto file = folder / "tone.wav";
     EXPECT_TRUE(WriteWave(file, wave));
     return file;

@@ -8,9 +8,9 @@
 #include "tests/support/game_window.h"
 #include "tests/support/position.h"
 #include "ui/about_dialog.h"
+#include "ui/accessibility.h"
 #include "ui/editor/level_canvas.h"
 #include "ui/editor/level_editor_window.h"
-#include "ui/accessibility.h"
 #include "ui/further_commands.h"
 #include "ui/instructions_dialog.h"
 #include "ui/main_window.h"
@@ -299,11 +299,11 @@ TEST(AccessibleDialogs, TheLevelEditorsPaletteAndCellsAreNamed) {
         QAccessibleInterface* cell = level->child(y * 20 + x);
         EXPECT_EQ(level->indexOfChild(cell), y * 20 + x);
         EXPECT_EQ(cell->role(), QAccessible::Cell);
-        return cell->text(QAccessible::Name);
+        return cell->text(QAccessible::Name).toStdString();
     };
-    EXPECT_EQ(cellName(2, 4), QStringLiteral("Column 3, row 5, empty"));
+    EXPECT_EQ(cellName(2, 4), "Column 3, row 5, empty");
     const std::pair<const char*, QString> strokes[] = {
-        {"wallBrush", QStringLiteral("Column 3, row 5, wall")},
+        {"tile7", QStringLiteral("Column 3, row 5, wall")},
         {"tile23", QStringLiteral("Column 3, row 5, zimble")},
         {"tile-1", QStringLiteral("Column 3, row 5, start")},
         {"tile24", QStringLiteral("Column 3, row 5, mine")},
@@ -312,7 +312,7 @@ TEST(AccessibleDialogs, TheLevelEditorsPaletteAndCellsAreNamed) {
     for (const auto& [tool, name] : strokes) {
         QTest::mouseClick(editor.findChild<QToolButton*>(QLatin1String(tool)), Qt::LeftButton);
         QTest::mouseClick(canvas, Qt::LeftButton, {}, LevelCanvas::CellRect(2, 4).center());
-        EXPECT_EQ(cellName(2, 4), name) << tool;
+        EXPECT_EQ(cellName(2, 4), name.toStdString()) << tool;
     }
     // A cell is found where it is shown.
     const QRect shown = level->child(4 * 20 + 2)->rect();

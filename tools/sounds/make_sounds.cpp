@@ -174,12 +174,8 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         WaveData (*make)();
-    } sounds[] = {{"move.wav", Move},
-                  {"death.wav", Death},
-                  {"zimble.wav", Zimble},
-                  {"heart.wav", Heart},
-                  {"level.wav", Level},
-                  {"tick.wav", Tick}};
+    } sounds[] = {{"move.wav", Move},   {"death.wav", Death}, {"zimble.wav", Zimble},
+                  {"heart.wav", Heart}, {"level.wav", Level}, {"tick.wav", Tick}};
     for (const auto& sound : sounds) {
         if (!grelk::WriteWave(folder / sound.name, sound.make())) {
             std::fprintf(stderr, "make_sounds: cannot write %s\n",

@@ -32,9 +32,7 @@ public:
 
     bool isValid() const override { return !canvas.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return canvas ? canvas->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return canvas ? canvas->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(canvas.data());
@@ -82,8 +80,8 @@ public:
         if (index < 0 || index >= childCount()) return nullptr;
         QAccessible::Id& id = cells[static_cast<std::size_t>(index)];
         if (id == 0)
-            id = QAccessible::registerAccessibleInterface(new AccessibleCell(
-                Canvas(), index % LevelColumns, index / LevelColumns));
+            id = QAccessible::registerAccessibleInterface(
+                new AccessibleCell(Canvas(), index % LevelColumns, index / LevelColumns));
         return QAccessible::accessibleInterface(id);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -113,13 +111,14 @@ QAccessibleInterface* CanvasFactory(const QString&, QObject* object) {
 LevelCanvas::LevelCanvas(LevelDocument& levelDocument, const TilePictures& tilePictures,
                          QWidget* parent)
     : QWidget(parent), document(levelDocument), pictures(tilePictures) {
-    setObjectName(QStringLiteral("levelCanvas"));
-    setAccessibleName(tr("Level"));
+    // Before anything asks for the canvas's interface, which is kept once made.
     static const bool installed = [] {
         QAccessible::installFactory(CanvasFactory);
         return true;
     }();
     Q_UNUSED(installed);
+    setObjectName(QStringLiteral("levelCanvas"));
+    setAccessibleName(tr("Level"));
     setFixedSize(sizeHint());
     setMouseTracking(false);
     setAttribute(Qt::WA_OpaquePaintEvent);

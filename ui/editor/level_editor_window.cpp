@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSizeGrip>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolButton>
@@ -196,6 +197,10 @@ LevelEditorWindow::LevelEditorWindow(QWidget* parent, EditorQuestions questions)
     fileState = new QLabel(this);
     fileState->setObjectName(QStringLiteral("fileState"));
     statusBar()->addWidget(fileState, 1);
+    // Named, so a screen reader reads more than "status bar" and "grip".
+    statusBar()->setAccessibleName(tr("Level file"));
+    if (auto* grip = statusBar()->findChild<QSizeGrip*>()) grip->setAccessibleName(tr("Resize"));
+    menuBar()->setAccessibleName(tr("Menu"));
 
     const auto action = [this](QMenu* menu, const QString& text, const QString& name,
                                const QList<QKeySequence>& keys, auto slot) {
