@@ -12,6 +12,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QSlider;
 
@@ -50,6 +51,7 @@ private:
     QLabel* lblChosenKeys = nullptr;
     QLabel* lblGamepad = nullptr;
     QComboBox* cboLanguage = nullptr;
+    QLineEdit* txtWorldAddress = nullptr;
 };
 
 } // namespace grelk
