@@ -15,10 +15,6 @@ namespace grelk {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ScoreSender", text);
-}
-
 // Whether the host's name resolves; a literal address always does.
 bool Resolves(const QString& host) {
     addrinfo hints{};
@@ -65,12 +61,16 @@ SentScore SendScore(const QString& address, const std::string& replayText,
     const bool secure = url.scheme() == QLatin1String("https");
     if (!url.isValid() || host.isEmpty() || (!secure && url.scheme() != QLatin1String("http")))
         return {SendOutcome::Failed,
-                Tr("%1 is not a web address the game can send to.").arg(address),
+                QCoreApplication::translate("ScoreSender",
+                                            "%1 is not a web address the game can send to.")
+                    .arg(address),
                 {}};
     if (!Resolves(host))
         return {SendOutcome::NotFound,
-                Tr("The server %1 cannot be found: its name does not resolve. Check the world top "
-                   "ten's address in the Preferences, and the network.")
+                QCoreApplication::translate(
+                    "ScoreSender",
+                    "The server %1 cannot be found: its name does not resolve. Check the world top "
+                    "ten's address in the Preferences, and the network.")
                     .arg(host),
                 {}};
     const int port = url.port(secure ? 443 : 80);
@@ -94,53 +94,74 @@ SentScore SendScore(const QString& address, const std::string& replayText,
         switch (answer.error()) {
         case httplib::Error::ConnectionTimeout:
             return {SendOutcome::TimedOut,
-                    Tr("The server %1 did not take the connection in time.").arg(host),
+                    QCoreApplication::translate(
+                        "ScoreSender", "The server %1 did not take the connection in time.")
+                        .arg(host),
                     {}};
         case httplib::Error::Read:
         case httplib::Error::Write:
             // A read that gives up at the limit is a server that never answered.
             if (waited >= limits.Read)
                 return {SendOutcome::TimedOut,
-                        Tr("The server %1 did not answer in time.").arg(host),
+                        QCoreApplication::translate("ScoreSender",
+                                                    "The server %1 did not answer in time.")
+                            .arg(host),
                         {}};
             return {SendOutcome::Failed,
-                    Tr("The server %1 broke off the connection before it answered.").arg(host),
+                    QCoreApplication::translate(
+                        "ScoreSender", "The server %1 broke off the connection before it answered.")
+                        .arg(host),
                     {}};
         case httplib::Error::Connection:
             return {SendOutcome::NotReached,
-                    Tr("Nothing answers at %1: the server may be down, or the network off.")
+                    QCoreApplication::translate(
+                        "ScoreSender",
+                        "Nothing answers at %1: the server may be down, or the network off.")
                         .arg(origin),
                     {}};
         case httplib::Error::SSLConnection:
         case httplib::Error::SSLLoadingCerts:
         case httplib::Error::SSLServerVerification:
             return {SendOutcome::Failed,
-                    Tr("The secure connection to %1 could not be made: its certificate does not "
-                       "check out.")
+                    QCoreApplication::translate(
+                        "ScoreSender",
+                        "The secure connection to %1 could not be made: its certificate does not "
+                        "check out.")
                         .arg(host),
                     {}};
         default:
-            return {SendOutcome::Failed, Tr("The score could not be sent to %1.").arg(host), {}};
+            return {SendOutcome::Failed,
+                    QCoreApplication::translate("ScoreSender", "The score could not be sent to %1.")
+                        .arg(host),
+                    {}};
         }
     }
     const QString words = ServerWords(answer->body);
     if (answer->status == 200 || answer->status == 201) {
         QUrl page(url);
         page.setPath(QStringLiteral("/top10"));
-        return {SendOutcome::Kept,
-                answer->status == 201 ? Tr("The world top ten has the score now.")
-                                      : Tr("The world top ten had this game already."),
-                page.toString()};
+        return {
+            SendOutcome::Kept,
+            answer->status == 201
+                ? QCoreApplication::translate("ScoreSender", "The world top ten has the score now.")
+                : QCoreApplication::translate("ScoreSender",
+                                              "The world top ten had this game already."),
+            page.toString()};
     }
     if (words.isEmpty())
         return {SendOutcome::Failed,
-                Tr("The server at %1 gave an answer the game does not understand (HTTP status "
-                   "%2).")
+                QCoreApplication::translate(
+                    "ScoreSender",
+                    "The server at %1 gave an answer the game does not understand (HTTP status "
+                    "%2).")
                     .arg(origin)
                     .arg(answer->status),
                 {}};
     return {
-        SendOutcome::Refused, Tr("The world top ten did not take the score: %1").arg(words), {}};
+        SendOutcome::Refused,
+        QCoreApplication::translate("ScoreSender", "The world top ten did not take the score: %1")
+            .arg(words),
+        {}};
 }
 
 } // namespace grelk
