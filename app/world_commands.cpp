@@ -27,13 +27,13 @@ WorldCommands::WorldCommands(MainWindow& mainWindow, Game& theGame)
         box.exec();
         return box.clickedButton() == send;
     };
-    Tell = [](QWidget* parent, const QString& text, bool failed) {
-        QMessageBox box(failed ? QMessageBox::Warning : QMessageBox::Information,
+    Tell = [](QWidget* parent, const QString& text, bool offerRetry) {
+        QMessageBox box(offerRetry ? QMessageBox::Warning : QMessageBox::Information,
                         parent->windowTitle(), text, QMessageBox::Close, parent);
         // The server's words are shown as they are, never as markup.
         box.setTextFormat(Qt::PlainText);
         QPushButton* again =
-            failed ? box.addButton(tr("Try Again"), QMessageBox::AcceptRole) : nullptr;
+            offerRetry ? box.addButton(tr("Try Again"), QMessageBox::AcceptRole) : nullptr;
         box.exec();
         return again != nullptr && box.clickedButton() == again;
     };
@@ -115,9 +115,11 @@ void WorldCommands::Start() {
 
 void WorldCommands::Arrived(const SentScore& arrived) {
     SentScore result = arrived;
-    if (result.Outcome == SendOutcome::Kept) {
-        // Sent: the copy kept aside has done its work.
+    if (result.Outcome == SendOutcome::Kept || result.Outcome == SendOutcome::Refused) {
+        // Sent, or read and turned down for good: the copy kept aside has done its work, and
+        // must not stand in the way of the next game's.
         if (sentFromKept) QFile::remove(UnsentReplayPath());
+        sentFromKept = false;
     } else if (!sentFromKept) {
         // Kept aside, so the next game's replay does not replace it.
         const QString why = WriteReplayFile(UnsentReplayPath(), sent);
@@ -140,6 +142,11 @@ void WorldCommands::ShowResult(const SentScore& result) {
     if (result.Outcome == SendOutcome::Kept) {
         Tell(&window, result.Words + QLatin1String("\n\n") + tr("Its page: %1").arg(result.Page),
              false);
+        Q_EMIT Told(result);
+        return;
+    }
+    if (result.Outcome == SendOutcome::Refused) {
+        Tell(&window, tr("The score was not sent.\n\n%1").arg(result.Words), false);
         Q_EMIT Told(result);
         return;
     }

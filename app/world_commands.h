@@ -28,8 +28,8 @@ public:
 
     // Asks whether to send; replaceable for tests.
     std::function<bool(QWidget* parent, const QString& question)> Confirm;
-    // Tells how it went; returns true when the player asks to try again after a failure.
-    std::function<bool(QWidget* parent, const QString& text, bool failed)> Tell;
+    // Tells how it went; with `offerRetry`, returns true when the player asks to try again.
+    std::function<bool(QWidget* parent, const QString& text, bool offerRetry)> Tell;
     // How long the connection and the answer may take.
     SendLimits Limits;
 

@@ -617,6 +617,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>Die Welt-Top-Ten hat das Ergebnis nicht angenommen: %1</translation>
     </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Der Name %1 ließ sich nicht rechtzeitig nachschlagen: Vielleicht ist das Netzwerk getrennt.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

@@ -617,6 +617,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>El top 10 mundial no aceptó la puntuación: %1</translation>
     </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>No se pudo buscar el nombre %1 a tiempo: puede que la red esté desconectada.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

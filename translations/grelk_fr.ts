@@ -617,6 +617,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>Le top 10 mondial n’a pas pris le score&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Le nom %1 n’a pas pu être résolu à temps&#xa0;: le réseau est peut-être coupé.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

@@ -617,6 +617,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>La top 10 mondiale non ha accettato il punteggio: %1</translation>
     </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Non è stato possibile cercare il nome %1 in tempo: la rete potrebbe essere scollegata.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

@@ -623,6 +623,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>Światowa top 10 nie przyjęła wyniku: %1</translation>
     </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Nie udało się na czas wyszukać nazwy %1: sieć może być odłączona.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

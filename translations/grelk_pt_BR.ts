@@ -617,6 +617,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>O top 10 mundial não aceitou a pontuação: %1</translation>
     </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Não foi possível consultar o nome %1 a tempo: a rede pode estar desligada.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

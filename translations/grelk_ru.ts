@@ -623,6 +623,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>Мировой топ-10 не принял результат: %1</translation>
     </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Не удалось вовремя найти имя %1: возможно, нет сети.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

@@ -8,22 +8,35 @@
 #include <QUrl>
 
 #include <httplib.h>
+
+#include <future>
+#include <memory>
 #include <netdb.h>
 #include <sys/socket.h>
+#include <thread>
 
 namespace grelk {
 
 namespace {
 
-// Whether the host's name resolves; a literal address always does.
-bool Resolves(const QString& host) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const int failure = getaddrinfo(host.toStdString().c_str(), nullptr, &hints, &found);
-    if (found) freeaddrinfo(found);
-    return failure == 0;
+enum class Lookup { Found, NotFound, TooSlow };
+
+// Whether the host's name resolves (a literal address always does), within `limit`: the system's
+// lookup has no timeout of its own, so it runs on a thread that is left to end by itself.
+Lookup Resolve(const QString& host, std::chrono::milliseconds limit) {
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> resolved = answer->get_future();
+    std::thread([name = host.toStdString(), answer] {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        const int failure = getaddrinfo(name.c_str(), nullptr, &hints, &found);
+        if (found) freeaddrinfo(found);
+        answer->set_value(failure == 0);
+    }).detach();
+    if (resolved.wait_for(limit) != std::future_status::ready) return Lookup::TooSlow;
+    return resolved.get() ? Lookup::Found : Lookup::NotFound;
 }
 
 // The server's words from its JSON answer, as plain text of a sensible length: they come from
@@ -65,7 +78,15 @@ SentScore SendScore(const QString& address, const std::string& replayText,
                                             "%1 is not a web address the game can send to.")
                     .arg(address),
                 {}};
-    if (!Resolves(host))
+    const Lookup lookup = Resolve(host, limits.Connect);
+    if (lookup == Lookup::TooSlow)
+        return {SendOutcome::TimedOut,
+                QCoreApplication::translate("ScoreSender",
+                                            "The name %1 could not be looked up in time: the "
+                                            "network may be off.")
+                    .arg(host),
+                {}};
+    if (lookup == Lookup::NotFound)
         return {SendOutcome::NotFound,
                 QCoreApplication::translate(
                     "ScoreSender",
@@ -157,8 +178,10 @@ SentScore SendScore(const QString& address, const std::string& replayText,
                     .arg(origin)
                     .arg(answer->status),
                 {}};
+    // Too many scores from here, or the list's database away: worth another try later.
+    const bool later = answer->status == 429 || answer->status >= 500;
     return {
-        SendOutcome::Refused,
+        later ? SendOutcome::NotNow : SendOutcome::Refused,
         QCoreApplication::translate("ScoreSender", "The world top ten did not take the score: %1")
             .arg(words),
         {}};

@@ -12,8 +12,11 @@ namespace grelk {
 enum class SendOutcome {
     // The world list holds the score now (or held this very game already).
     Kept,
-    // The server read the replay and said no, in its own words.
+    // The server read the replay and said no, in its own words: sending it again will not help.
     Refused,
+    // The server is there but cannot take a score now (too many from this address, its
+    // database away), in its own words.
+    NotNow,
     // The server's name does not resolve: no such server, or no network to ask.
     NotFound,
     // Nothing answered at the address: the server is down, or the network is off.
@@ -38,7 +41,8 @@ struct SendLimits {
 };
 
 // Sends a replay's text to the world list's API at `address` (http or https) and waits for
-// the answer, within `limits`. Blocks: it runs on a worker thread, never on the window's.
+// the answer, within `limits` (the name's lookup too). Blocks: it runs on a worker thread, never on
+// the window's.
 SentScore SendScore(const QString& address, const std::string& replayText,
                     const SendLimits& limits = {});
 

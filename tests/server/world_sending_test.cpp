@@ -109,6 +109,18 @@ TEST(SendScore, TheWorldListKeepsAGoodScoreAndRefusesABadOneInItsOwnWords) {
     EXPECT_TRUE(refused.Page.isEmpty());
 }
 
+TEST(SendScore, AServerThatCannotTakeAScoreNowIsToldApartFromARefusal) {
+    ServiceLimits none;
+    none.SubmissionsPerMinute = 0;
+    SqliteService s(none);
+    ApiSettings settings;
+    settings.Log = false;
+    const LiveServer live(s.service, settings);
+    const SentScore busy = SendScore(ScoresAt(live.Port), GoodReplayText());
+    EXPECT_EQ(busy.Outcome, SendOutcome::NotNow);
+    EXPECT_TRUE(busy.Words.contains(QStringLiteral("Too many"))) << busy.Words.toStdString();
+}
+
 TEST(SendScore, SaysWhyWhenNoServerCanBeReached) {
     SqliteService s;
     const SentScore down = SendScore(ScoresAt(StoppedPort(s.service)), GoodReplayText());
@@ -156,9 +168,9 @@ struct WorldCommandsTest : ::testing::Test {
             asked << question;
             return confirm;
         };
-        commands.Tell = [this](QWidget*, const QString& text, bool failed) {
+        commands.Tell = [this](QWidget*, const QString& text, bool offerRetry) {
             told << text;
-            failures << failed;
+            retries << offerRetry;
             return false;
         };
     }
@@ -195,7 +207,8 @@ struct WorldCommandsTest : ::testing::Test {
     bool confirm = true;
     QStringList asked;
     QStringList told;
-    QList<bool> failures;
+    // Whether each telling offered Try Again: after a failure worth another try.
+    QList<bool> retries;
 };
 
 TEST_F(WorldCommandsTest, NothingIsSentUnaskedAndTheQuestionShowsNameScoreAndAddress) {
@@ -226,7 +239,7 @@ TEST_F(WorldCommandsTest, NothingIsSentUnaskedAndTheQuestionShowsNameScoreAndAdd
     confirm = true;
     Choose();
     ASSERT_EQ(s.database.Best(10).size(), 1U);
-    EXPECT_FALSE(failures.back());
+    EXPECT_FALSE(retries.back());
     EXPECT_TRUE(told.back().contains(QStringLiteral("http://127.0.0.1:%1/top10").arg(live.Port)));
 }
 
@@ -236,7 +249,7 @@ TEST_F(WorldCommandsTest, AFailedScoreIsKeptAsideAndSentBeforeTheNextGame) {
     KeepLastGameReplay(GoodReplay());
     EXPECT_EQ(commands.Address(), QStringLiteral("https://grelk.example/api/scores"));
     Choose();
-    ASSERT_TRUE(failures.back());
+    ASSERT_TRUE(retries.back());
     EXPECT_TRUE(told.back().contains(QStringLiteral("grelk.example"))) << told.back().toStdString();
     EXPECT_EQ(Unsent(), QString::fromStdString(GoodReplayText()));
 
@@ -246,7 +259,7 @@ TEST_F(WorldCommandsTest, AFailedScoreIsKeptAsideAndSentBeforeTheNextGame) {
     next.Name = "Bea";
     KeepLastGameReplay(next);
     Choose();
-    ASSERT_TRUE(failures.back());
+    ASSERT_TRUE(retries.back());
     EXPECT_TRUE(asked.back().contains(QStringLiteral("Ann"))) << asked.back().toStdString();
     EXPECT_EQ(Unsent(), QString::fromStdString(GoodReplayText()));
 
@@ -256,14 +269,38 @@ TEST_F(WorldCommandsTest, AFailedScoreIsKeptAsideAndSentBeforeTheNextGame) {
     const LiveServer live(s.service, settings);
     SendTo(ScoresAt(live.Port));
     Choose();
-    EXPECT_FALSE(failures.back()) << told.back().toStdString();
+    EXPECT_FALSE(retries.back()) << told.back().toStdString();
     EXPECT_TRUE(Unsent().isEmpty());
     Choose();
     EXPECT_TRUE(asked.back().contains(QStringLiteral("Bea")));
     // The same game under another name is the same entry: the server says so, as a success.
-    EXPECT_FALSE(failures.back());
+    EXPECT_FALSE(retries.back());
     EXPECT_TRUE(told.back().contains(QStringLiteral("already"))) << told.back().toStdString();
     EXPECT_EQ(s.database.Best(10).size(), 1U);
+}
+
+// A kept replay the server reads and turns down for good is dropped: it would block every
+// later game's, and trying again cannot help.
+TEST_F(WorldCommandsTest, AKeptReplayTheServerTurnsDownIsDropped) {
+    SqliteService s;
+    Replay tampered = GoodReplay();
+    tampered.Result.Score += 10;
+    KeepLastGameReplay(tampered);
+    SendTo(ScoresAt(StoppedPort(s.service)));
+    Choose();
+    ASSERT_TRUE(retries.back());
+    ASSERT_FALSE(Unsent().isEmpty());
+
+    ApiSettings settings;
+    settings.Log = false;
+    const LiveServer live(s.service, settings);
+    SendTo(ScoresAt(live.Port));
+    Choose();
+    EXPECT_FALSE(retries.back()) << "no Try Again for a refusal";
+    EXPECT_TRUE(told.back().contains(QStringLiteral("does not end as it says")))
+        << told.back().toStdString();
+    EXPECT_TRUE(Unsent().isEmpty());
+    EXPECT_TRUE(s.database.Best(10).empty());
 }
 
 } // namespace
