@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace grelk {
 
@@ -44,7 +45,8 @@ WorldCommands::WorldCommands(MainWindow& mainWindow, Game& theGame)
             shown != GamePhase::LevelEnded) {
             const SentScore result = *waiting;
             waiting.reset();
-            ShowResult(result);
+            // Told once the game's own call that changed the phase has returned.
+            QTimer::singleShot(0, this, [this, result] { ShowResult(result); });
         }
     });
     window.Commands().Add(tr("Send to the World Top Ten…"), {}, [this] { Send(); });
@@ -68,7 +70,9 @@ void WorldCommands::Send() {
     }
     // A score that could not be sent before goes first; it is kept until it is sent.
     ReplayFileRead read = ReadReplayFile(UnsentReplayPath());
-    sentFromKept = read.Bytes.has_value();
+    sentFromKept = read.Bytes && ParseReplay(*read.Bytes).Replay;
+    // A kept copy that no longer reads is of no use to anyone, and must not block the last game.
+    if (read.Bytes && !sentFromKept) QFile::remove(UnsentReplayPath());
     if (!sentFromKept) read = ReadReplayFile(LastGameReplayPath());
     if (!read.Bytes) {
         Tell(&window,

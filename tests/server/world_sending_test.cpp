@@ -9,6 +9,7 @@
 #include "preferences/world_address.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fakes.h"
+#include "tests/support/game_window.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
 #include "ui/web_link.h"
@@ -301,6 +302,47 @@ TEST_F(WorldCommandsTest, AKeptReplayTheServerTurnsDownIsDropped) {
         << told.back().toStdString();
     EXPECT_TRUE(Unsent().isEmpty());
     EXPECT_TRUE(s.database.Best(10).empty());
+}
+
+struct SendingDuringPlay : ::testing::Test, GameWindow {};
+
+// An answer that comes while the worm moves waits until it stops: play is never broken into.
+TEST_F(SendingDuringPlay, TheAnswerWaitsUntilTheWormStops) {
+    TempFolder data;
+    qputenv("XDG_DATA_HOME", data.Path().string().c_str());
+    KeepLastGameReplay(GoodReplay());
+    HeldServer held;
+    WorldCommands commands(window, TheGame());
+    Preferences values = window.Preferences().Values();
+    values.WorldAddress = ScoresAt(held.Port).toStdString();
+    window.Preferences().Set(values);
+    commands.Confirm = [](QWidget*, const QString&) { return true; };
+    QStringList told;
+    commands.Tell = [&told](QWidget*, const QString& text, bool) {
+        told << text;
+        return false;
+    };
+    auto* sending = commands.findChild<ScoreSending*>();
+    ASSERT_NE(sending, nullptr);
+    QSignalSpy arrived(sending, &ScoreSending::Finished);
+    QSignalSpy toldSpy(&commands, &WorldCommands::Told);
+    commands.Send();
+    QTRY_VERIFY_WITH_TIMEOUT(held.Arrived, 10'000);
+
+    Activate();
+    StartMoving();
+    held.Release();
+    ASSERT_TRUE(arrived.wait(10'000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_EQ(TheGame().Phase(), GamePhase::Running);
+    TheGame().Tick();
+    EXPECT_EQ(TheGame().Phase(), GamePhase::Running);
+
+    QTest::mouseClick(Button(QStringLiteral("Pause")), Qt::LeftButton);
+    ASSERT_TRUE(toldSpy.wait(10'000));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("has the score now"))) << told[0].toStdString();
 }
 
 } // namespace
