@@ -49,6 +49,11 @@ QString LastGameReplayPath() {
         .filePath(QStringLiteral("grelk/replays/last.grelk-replay"));
 }
 
+QString UnsentReplayPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("grelk/replays/unsent.grelk-replay"));
+}
+
 void KeepLastGameReplay(const Replay& replay) {
     const QString why = WriteReplayFile(LastGameReplayPath(), ReplayText(replay));
     if (!why.isEmpty()) qCWarning(lcGame).noquote() << "the last game's replay is not kept:" << why;

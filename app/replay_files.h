@@ -25,6 +25,9 @@ QString WriteReplayFile(const QString& path, std::string_view bytes);
 
 // Where the replay of the last game is kept: ~/.local/share/grelk/replays/last.grelk-replay.
 QString LastGameReplayPath();
+// Where a replay that could not be sent to the world top ten waits to be sent again, so a new
+// game does not replace it: ~/.local/share/grelk/replays/unsent.grelk-replay.
+QString UnsentReplayPath();
 // Keeps `replay` as the last game's; a failure is logged, never put in the player's way.
 void KeepLastGameReplay(const Replay& replay);
 

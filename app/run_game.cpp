@@ -11,6 +11,7 @@
 #include "app/sound_device_hold.h"
 #include "app/system_report.h"
 #include "app/verify_replay.h"
+#include "app/world_commands.h"
 #include "common/log.h"
 #include "common/qt_text.h"
 #include "common/version.h"
@@ -156,6 +157,7 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     window.Load();
     game.TheGame().SetRecorder(&recorder);
     new ReplayCommands(window, game.TheGame());
+    new WorldCommands(window, game.TheGame());
     if (carried.SpeedPosition != 0) {
         game.TheGame().SetSpeedPosition(carried.SpeedPosition);
         game.TheGame().ApplySpeed();

@@ -1,8 +1,9 @@
 // What grelk-server reads from a client besides the replay itself: an X-Forwarded-For header,
-// a name for the list and the page. None may crash; the counted address is always an address
-// or the connection's own; escaped text never carries markup.
+// an Accept-Language header, a name for the list and the page. None may crash; the counted address
+// is always an address or the connection's own; escaped text never carries markup.
 
 #include "server/client_address.h"
+#include "server/page_language.h"
 #include "server/score_service.h"
 #include "server/top_page.h"
 
@@ -25,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (grelk::ClientAddress("192.0.2.1", text, {proxy}) != "192.0.2.1") std::abort();
 
     (void)grelk::NameFault(text);
+    // An Accept-Language header always gives one of the page's languages.
+    if (grelk::PageWordsFor(text).Title.empty()) std::abort();
     const std::string escaped = grelk::HtmlEscaped(text);
     if (escaped.find_first_of("<>\"'") != std::string::npos) std::abort();
     return 0;

@@ -1,5 +1,7 @@
 #include "preferences/preferences.h"
 
+#include "preferences/world_address.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 #include <Qt>
@@ -115,6 +117,11 @@ void ReadValues(const Settings& settings, Preferences& values) {
     if (const auto found = Value(settings, "hints/menu_found")) {
         if (*found == "true") values.MenuFound = true;
     }
+    if (const auto address = Value(settings, "world/address")) {
+        const QString typed =
+            QString::fromUtf8(address->data(), static_cast<qsizetype>(address->size()));
+        if (WorldAddressFault(typed).isEmpty()) values.WorldAddress = std::string(*address);
+    }
     const auto steering = Value(settings, "keys/steering");
     if (!steering) return;
     for (const auto& [set, name] : SteeringNames)
@@ -227,6 +234,8 @@ std::string FormatPreferences(const Preferences& values) {
     if (!values.Language.empty()) text += "\n[language]\ncode=" + values.Language + "\n";
     if (values.ZoomChosen) text += "\n[view]\nzoom=" + std::to_string(values.Zoom) + "\n";
     if (values.MenuFound) text += "\n[hints]\nmenu_found=true\n";
+    // Only an address the player typed; the link's stays the default, wherever it moves.
+    if (!values.WorldAddress.empty()) text += "\n[world]\naddress=" + values.WorldAddress + "\n";
     return text;
 }
 

@@ -49,6 +49,9 @@ struct Preferences {
     // Whether the menu of further commands has been opened once: until then a card on the title
     // picture says where it is.
     bool MenuFound = false;
+    // Where "Send to the World Top Ten…" sends a score, as the player typed it; empty for the
+    // server the main window's link names.
+    std::string WorldAddress;
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

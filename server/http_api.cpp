@@ -72,9 +72,13 @@ void InstallRoutes(httplib::Server& server, ScoreService& service, const ApiSett
         }
     });
 
-    server.Get("/top10", [&service](const httplib::Request&, httplib::Response& response) {
+    server.Get("/top10", [&service](const httplib::Request& request, httplib::Response& response) {
         try {
-            response.set_content(TopPage(service.TopTen()), "text/html; charset=utf-8");
+            // In the visitor's language where the game has one; caches keep one per language.
+            const PageWords& words = PageWordsFor(request.get_header_value("Accept-Language"));
+            response.set_content(TopPage(service.TopTen(), words), "text/html; charset=utf-8");
+            response.set_header("Content-Language", std::string(words.Code));
+            response.set_header("Vary", "Accept-Language");
             response.set_header("Content-Security-Policy",
                                 "default-src 'none'; style-src 'unsafe-inline'");
         } catch (const DatabaseUnavailable&) {

@@ -39,13 +39,15 @@ std::string IsoTime(std::int64_t seconds) {
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate).toStdString();
 }
 
-std::string TopPage(const std::vector<StoredScore>& best) {
+std::string TopPage(const std::vector<StoredScore>& best, const PageWords& words) {
+    const std::string title = HtmlEscaped(words.Title);
     std::string page = R"(<!DOCTYPE html>
-<html lang="en">
+<html lang=")" + HtmlEscaped(words.Code) +
+                       R"(">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Grelk world top 10</title>
+<title>)" + title + R"(</title>
 <style>
 body { font-family: sans-serif; margin: 0 auto; max-width: 40em; padding: 1em; background: #111; color: #eee; }
 h1 { font-size: 1.5em; }
@@ -58,13 +60,14 @@ a { color: #8cf; }
 </style>
 </head>
 <body>
-<h1>Grelk world top 10</h1>
-)";
+<h1>)" + title + "</h1>\n";
     if (best.empty()) {
-        page += "<p>No score has been sent yet.</p>\n";
+        page += "<p>" + HtmlEscaped(words.NoScores) + "</p>\n";
     } else {
-        page += "<table>\n<tr><th class=\"n\">#</th><th>Name</th><th class=\"n\">Score</th>"
-                "<th class=\"n\">Level</th><th class=\"d\">Received</th><th>Replay</th></tr>\n";
+        page += "<table>\n<tr><th class=\"n\">#</th><th>" + HtmlEscaped(words.Name) +
+                "</th><th class=\"n\">" + HtmlEscaped(words.Score) + "</th><th class=\"n\">" +
+                HtmlEscaped(words.Level) + "</th><th class=\"d\">" + HtmlEscaped(words.Received) +
+                "</th><th>" + HtmlEscaped(words.Replay) + "</th></tr>\n";
         int rank = 0;
         for (const StoredScore& row : best) {
             const std::string id = HtmlEscaped(row.Id);
@@ -82,12 +85,13 @@ a { color: #8cf; }
             page += id;
             page += "\" download=\"";
             page += id;
-            page += ".grelk-replay\">replay</a></td></tr>\n";
+            page += ".grelk-replay\">";
+            page += HtmlEscaped(words.ReplayLink);
+            page += "</a></td></tr>\n";
         }
         page += "</table>\n";
     }
-    page += "<p>Every score here was checked by playing its replay again. Watch one with "
-            "\"Open Replay…\" in the game.</p>\n</body>\n</html>\n";
+    page += "<p>" + HtmlEscaped(words.Checked) + "</p>\n</body>\n</html>\n";
     return page;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/page_language.h"
 #include "server/score_database.h"
 
 #include <string>
@@ -12,8 +13,9 @@ namespace grelk {
 std::string HtmlEscaped(std::string_view text);
 
 // The page the main window's link opens: the ten best, plain HTML and CSS, no script, readable
-// on a phone.
-std::string TopPage(const std::vector<StoredScore>& best);
+// on a phone, in the words given (English unless told).
+std::string TopPage(const std::vector<StoredScore>& best,
+                    const PageWords& words = PageWordsFor({}));
 
 // The ten best as JSON: name, score, level, received (ISO 8601, UTC) and id.
 std::string TopJson(const std::vector<StoredScore>& best);

@@ -568,6 +568,61 @@
     </message>
 </context>
 <context>
+    <name>ScoreSender</name>
+    <message>
+        <source>%1 is not a web address the game can send to.</source>
+        <translation>%1 ist keine Webadresse, an die das Spiel senden kann.</translation>
+    </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Der Name %1 ließ sich nicht rechtzeitig nachschlagen: Vielleicht ist das Netzwerk getrennt.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be found: its name does not resolve. Check the world top ten&apos;s address in the Preferences, and the network.</source>
+        <translation>Der Server %1 ist nicht zu finden: Sein Name lässt sich nicht auflösen. Prüfe die Adresse der Welt-Top-Ten in den Einstellungen und das Netzwerk.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the connection in time.</source>
+        <translation>Der Server %1 hat die Verbindung nicht rechtzeitig angenommen.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>Der Server %1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server %1 broke off the connection before it answered.</source>
+        <translation>Der Server %1 hat die Verbindung vor seiner Antwort abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1: the server may be down, or the network off.</source>
+        <translation>Unter %1 antwortet nichts: Der Server ist vielleicht aus oder das Netzwerk getrennt.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be made: its certificate does not check out.</source>
+        <translation>Die sichere Verbindung zu %1 kam nicht zustande: Sein Zertifikat ist nicht gültig.</translation>
+    </message>
+    <message>
+        <source>The score could not be sent to %1.</source>
+        <translation>Das Ergebnis konnte nicht an %1 gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The world top ten has the score now.</source>
+        <translation>Die Welt-Top-Ten hat das Ergebnis jetzt.</translation>
+    </message>
+    <message>
+        <source>The world top ten had this game already.</source>
+        <translation>Die Welt-Top-Ten hatte dieses Spiel schon.</translation>
+    </message>
+    <message>
+        <source>The server at %1 gave an answer the game does not understand (HTTP status %2).</source>
+        <translation>Der Server unter %1 gab eine Antwort, die das Spiel nicht versteht (HTTP-Status %2).</translation>
+    </message>
+    <message>
+        <source>The world top ten did not take the score: %1</source>
+        <translation>Die Welt-Top-Ten hat das Ergebnis nicht angenommen: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -845,6 +900,33 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source>zimble %1</source>
         <translation>Zimble %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldAddress</name>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it holds a space or a control character</source>
+        <translation>sie enthält ein Leerzeichen oder ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>it is not a web address (http:// or https://)</source>
+        <translation>sie ist keine Webadresse (http:// oder https://)</translation>
+    </message>
+    <message>
+        <source>it names no server</source>
+        <translation>sie nennt keinen Server</translation>
+    </message>
+    <message>
+        <source>it holds a user name or password, which would be kept in the clear</source>
+        <translation>sie enthält einen Benutzernamen oder ein Passwort, das unverschlüsselt gespeichert würde</translation>
+    </message>
+    <message>
+        <source>it has a ? or # part</source>
+        <translation>sie hat einen Teil mit ? oder #</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1320,10 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <source>No level is in play.</source>
         <translation>Kein Level im Spiel.</translation>
     </message>
+    <message>
+        <source>such as Send to the World Top Ten…</source>
+        <translation>etwa „An die Welt-Top-Ten senden…“</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1389,6 +1475,26 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
         <translation>Ein Ticken, wenn der Kopf des Wurms in die Zeile oder Spalte des Zimbles kommt, höher je näher er ist und von seiner Seite; der Tastenklang aus der Spalte des Kopfes.</translation>
+    </message>
+    <message>
+        <source>World Top Ten</source>
+        <translation>Welt-Top-Ten</translation>
+    </message>
+    <message>
+        <source>&amp;Address scores are sent to:</source>
+        <translation>&amp;Adresse, an die Ergebnisse gehen:</translation>
+    </message>
+    <message>
+        <source>World top ten address</source>
+        <translation>Adresse der Welt-Top-Ten</translation>
+    </message>
+    <message>
+        <source>A score is sent only when you choose Send to the World Top Ten… and confirm it.</source>
+        <translation>Ein Ergebnis wird nur gesendet, wenn du „An die Welt-Top-Ten senden…“ wählst und bestätigst.</translation>
+    </message>
+    <message>
+        <source>The world top ten&apos;s address cannot be used: %1.</source>
+        <translation>Die Adresse der Welt-Top-Ten ist nicht verwendbar: %1.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1658,81 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::WorldCommands</name>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Send to the World Top Ten…</source>
+        <translation>An die Welt-Top-Ten senden…</translation>
+    </message>
+    <message>
+        <source>A score is on its way to the world top ten already.</source>
+        <translation>Ein Ergebnis ist schon unterwegs zur Welt-Top-Ten.</translation>
+    </message>
+    <message>
+        <source>There is no game to send yet: the world top ten takes a game that entered the top ten, once it has ended.</source>
+        <translation>Noch gibt es kein Spiel zum Senden: Die Welt-Top-Ten nimmt ein Spiel, das in die Top Ten kam, sobald es zu Ende ist.</translation>
+    </message>
+    <message>
+        <source>The last game&apos;s replay cannot be read, so it cannot be sent.</source>
+        <translation>Die Aufzeichnung des letzten Spiels ist nicht lesbar und kann daher nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The last game was played on other levels than the game&apos;s own, so it cannot go to the world top ten.</source>
+        <translation>Das letzte Spiel lief auf anderen Leveln als denen des Spiels und kann daher nicht in die Welt-Top-Ten.</translation>
+    </message>
+    <message>
+        <source>The last game did not enter the top ten, so there is nothing to send to the world top ten.</source>
+        <translation>Das letzte Spiel kam nicht in die Top Ten, also gibt es nichts für die Welt-Top-Ten.</translation>
+    </message>
+    <message>
+        <source>Send this score to the world top ten?
+
+Name: %1
+Score: %2
+Address: %3
+
+The game&apos;s replay is sent, so the server can play it again to check the score. Nothing else is sent.</source>
+        <translation>Dieses Ergebnis an die Welt-Top-Ten senden?
+
+Name: %1
+Punkte: %2
+Adresse: %3
+
+Gesendet wird die Aufzeichnung des Spiels, damit der Server es zur Prüfung noch einmal spielen kann. Sonst wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Its page: %1</source>
+        <translation>Die Seite: %1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1</source>
+        <translation>Das Ergebnis wurde nicht gesendet.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1
+
+The replay is kept: &quot;Send to the World Top Ten…&quot; in the menu sends it again.</source>
+        <translation>Das Ergebnis wurde nicht gesendet.
+
+%1
+
+Die Aufzeichnung bleibt erhalten: „An die Welt-Top-Ten senden…“ im Menü sendet sie erneut.</translation>
     </message>
 </context>
 </TS>

@@ -568,6 +568,61 @@
     </message>
 </context>
 <context>
+    <name>ScoreSender</name>
+    <message>
+        <source>%1 is not a web address the game can send to.</source>
+        <translation>%1 no es una dirección web a la que el juego pueda enviar.</translation>
+    </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>No se pudo buscar el nombre %1 a tiempo: puede que la red esté desconectada.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be found: its name does not resolve. Check the world top ten&apos;s address in the Preferences, and the network.</source>
+        <translation>No se encuentra el servidor %1: su nombre no se resuelve. Revisa la dirección del top 10 mundial en las Preferencias, y la red.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the connection in time.</source>
+        <translation>El servidor %1 no aceptó la conexión a tiempo.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>El servidor %1 no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The server %1 broke off the connection before it answered.</source>
+        <translation>El servidor %1 cortó la conexión antes de responder.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1: the server may be down, or the network off.</source>
+        <translation>Nada responde en %1: puede que el servidor esté caído o la red desconectada.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be made: its certificate does not check out.</source>
+        <translation>No se pudo establecer la conexión segura con %1: su certificado no es válido.</translation>
+    </message>
+    <message>
+        <source>The score could not be sent to %1.</source>
+        <translation>No se pudo enviar la puntuación a %1.</translation>
+    </message>
+    <message>
+        <source>The world top ten has the score now.</source>
+        <translation>El top 10 mundial ya tiene la puntuación.</translation>
+    </message>
+    <message>
+        <source>The world top ten had this game already.</source>
+        <translation>El top 10 mundial ya tenía esta partida.</translation>
+    </message>
+    <message>
+        <source>The server at %1 gave an answer the game does not understand (HTTP status %2).</source>
+        <translation>El servidor en %1 dio una respuesta que el juego no entiende (estado HTTP %2).</translation>
+    </message>
+    <message>
+        <source>The world top ten did not take the score: %1</source>
+        <translation>El top 10 mundial no aceptó la puntuación: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -845,6 +900,33 @@ Se guarda una copia tal como estaba en
     <message>
         <source>zimble %1</source>
         <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldAddress</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacía</translation>
+    </message>
+    <message>
+        <source>it holds a space or a control character</source>
+        <translation>contiene un espacio o un carácter de control</translation>
+    </message>
+    <message>
+        <source>it is not a web address (http:// or https://)</source>
+        <translation>no es una dirección web (http:// o https://)</translation>
+    </message>
+    <message>
+        <source>it names no server</source>
+        <translation>no indica ningún servidor</translation>
+    </message>
+    <message>
+        <source>it holds a user name or password, which would be kept in the clear</source>
+        <translation>contiene un nombre de usuario o una contraseña, que se guardaría sin cifrar</translation>
+    </message>
+    <message>
+        <source>it has a ? or # part</source>
+        <translation>tiene una parte con ? o #</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1320,10 @@ Se guarda una copia tal como estaba en
         <source>No level is in play.</source>
         <translation>No hay ningún nivel en juego.</translation>
     </message>
+    <message>
+        <source>such as Send to the World Top Ten…</source>
+        <translation>como «Enviar al top 10 mundial…»</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1389,6 +1475,26 @@ Se guarda una copia tal como estaba en
     <message>
         <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
         <translation>Un tic cuando la cabeza del gusano entra en la fila o la columna del zimble, más agudo cuanto más cerca está y desde su lado; el sonido de las teclas desde la columna de la cabeza.</translation>
+    </message>
+    <message>
+        <source>World Top Ten</source>
+        <translation>Top 10 mundial</translation>
+    </message>
+    <message>
+        <source>&amp;Address scores are sent to:</source>
+        <translation>&amp;Dirección a la que se envían las puntuaciones:</translation>
+    </message>
+    <message>
+        <source>World top ten address</source>
+        <translation>Dirección del top 10 mundial</translation>
+    </message>
+    <message>
+        <source>A score is sent only when you choose Send to the World Top Ten… and confirm it.</source>
+        <translation>Una puntuación solo se envía cuando eliges «Enviar al top 10 mundial…» y lo confirmas.</translation>
+    </message>
+    <message>
+        <source>The world top ten&apos;s address cannot be used: %1.</source>
+        <translation>No se puede usar la dirección del top 10 mundial: %1.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1658,81 @@ Se guarda una copia tal como estaba en
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::WorldCommands</name>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Send to the World Top Ten…</source>
+        <translation>Enviar al top 10 mundial…</translation>
+    </message>
+    <message>
+        <source>A score is on its way to the world top ten already.</source>
+        <translation>Ya hay una puntuación de camino al top 10 mundial.</translation>
+    </message>
+    <message>
+        <source>There is no game to send yet: the world top ten takes a game that entered the top ten, once it has ended.</source>
+        <translation>Aún no hay ninguna partida que enviar: el top 10 mundial acepta una partida que entró en el top 10, cuando termina.</translation>
+    </message>
+    <message>
+        <source>The last game&apos;s replay cannot be read, so it cannot be sent.</source>
+        <translation>La grabación de la última partida no se puede leer, así que no se puede enviar.</translation>
+    </message>
+    <message>
+        <source>The last game was played on other levels than the game&apos;s own, so it cannot go to the world top ten.</source>
+        <translation>La última partida se jugó en niveles distintos de los del juego, así que no puede ir al top 10 mundial.</translation>
+    </message>
+    <message>
+        <source>The last game did not enter the top ten, so there is nothing to send to the world top ten.</source>
+        <translation>La última partida no entró en el top 10, así que no hay nada que enviar al top 10 mundial.</translation>
+    </message>
+    <message>
+        <source>Send this score to the world top ten?
+
+Name: %1
+Score: %2
+Address: %3
+
+The game&apos;s replay is sent, so the server can play it again to check the score. Nothing else is sent.</source>
+        <translation>¿Enviar esta puntuación al top 10 mundial?
+
+Nombre: %1
+Puntos: %2
+Dirección: %3
+
+Se envía la grabación de la partida, para que el servidor la vuelva a jugar y compruebe la puntuación. No se envía nada más.</translation>
+    </message>
+    <message>
+        <source>Its page: %1</source>
+        <translation>Su página: %1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1</source>
+        <translation>La puntuación no se envió.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1
+
+The replay is kept: &quot;Send to the World Top Ten…&quot; in the menu sends it again.</source>
+        <translation>La puntuación no se envió.
+
+%1
+
+La grabación se guarda: «Enviar al top 10 mundial…» en el menú la envía de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -568,6 +568,61 @@
     </message>
 </context>
 <context>
+    <name>ScoreSender</name>
+    <message>
+        <source>%1 is not a web address the game can send to.</source>
+        <translation>%1 n’est pas une adresse web à laquelle le jeu peut envoyer.</translation>
+    </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Le nom %1 n’a pas pu être résolu à temps&#xa0;: le réseau est peut-être coupé.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be found: its name does not resolve. Check the world top ten&apos;s address in the Preferences, and the network.</source>
+        <translation>Le serveur %1 est introuvable&#xa0;: son nom ne se résout pas. Vérifiez l’adresse du top 10 mondial dans les Préférences, et le réseau.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the connection in time.</source>
+        <translation>Le serveur %1 n’a pas accepté la connexion à temps.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>Le serveur %1 n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The server %1 broke off the connection before it answered.</source>
+        <translation>Le serveur %1 a coupé la connexion avant de répondre.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1: the server may be down, or the network off.</source>
+        <translation>Rien ne répond à %1&#xa0;: le serveur est peut-être arrêté, ou le réseau coupé.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be made: its certificate does not check out.</source>
+        <translation>La connexion sécurisée à %1 n’a pas pu être établie&#xa0;: son certificat n’est pas valable.</translation>
+    </message>
+    <message>
+        <source>The score could not be sent to %1.</source>
+        <translation>Le score n’a pas pu être envoyé à %1.</translation>
+    </message>
+    <message>
+        <source>The world top ten has the score now.</source>
+        <translation>Le top 10 mondial a maintenant le score.</translation>
+    </message>
+    <message>
+        <source>The world top ten had this game already.</source>
+        <translation>Le top 10 mondial avait déjà cette partie.</translation>
+    </message>
+    <message>
+        <source>The server at %1 gave an answer the game does not understand (HTTP status %2).</source>
+        <translation>Le serveur à %1 a donné une réponse que le jeu ne comprend pas (statut HTTP %2).</translation>
+    </message>
+    <message>
+        <source>The world top ten did not take the score: %1</source>
+        <translation>Le top 10 mondial n’a pas pris le score&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -845,6 +900,33 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <message>
         <source>zimble %1</source>
         <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldAddress</name>
+    <message>
+        <source>it is empty</source>
+        <translation>elle est vide</translation>
+    </message>
+    <message>
+        <source>it holds a space or a control character</source>
+        <translation>elle contient une espace ou un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>it is not a web address (http:// or https://)</source>
+        <translation>ce n’est pas une adresse web (http:// ou https://)</translation>
+    </message>
+    <message>
+        <source>it names no server</source>
+        <translation>elle ne nomme aucun serveur</translation>
+    </message>
+    <message>
+        <source>it holds a user name or password, which would be kept in the clear</source>
+        <translation>elle contient un nom d’utilisateur ou un mot de passe, qui serait gardé en clair</translation>
+    </message>
+    <message>
+        <source>it has a ? or # part</source>
+        <translation>elle contient une partie ? ou #</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1320,10 @@ Une copie de son état d’origine est conservée ici&#xa0;:
         <source>No level is in play.</source>
         <translation>Aucun niveau en jeu.</translation>
     </message>
+    <message>
+        <source>such as Send to the World Top Ten…</source>
+        <translation>dont «&#xa0;Envoyer au top 10 mondial…&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1389,6 +1475,26 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <message>
         <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
         <translation>Un tic quand la tête du ver entre dans la ligne ou la colonne du zimble, plus aigu plus il est proche, et de son côté ; le son des touches vient de la colonne de la tête.</translation>
+    </message>
+    <message>
+        <source>World Top Ten</source>
+        <translation>Top 10 mondial</translation>
+    </message>
+    <message>
+        <source>&amp;Address scores are sent to:</source>
+        <translation>&amp;Adresse où envoyer les scores&#xa0;:</translation>
+    </message>
+    <message>
+        <source>World top ten address</source>
+        <translation>Adresse du top 10 mondial</translation>
+    </message>
+    <message>
+        <source>A score is sent only when you choose Send to the World Top Ten… and confirm it.</source>
+        <translation>Un score n’est envoyé que si vous choisissez «&#xa0;Envoyer au top 10 mondial…&#xa0;» et confirmez.</translation>
+    </message>
+    <message>
+        <source>The world top ten&apos;s address cannot be used: %1.</source>
+        <translation>L’adresse du top 10 mondial ne peut pas servir&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1658,81 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::WorldCommands</name>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Send to the World Top Ten…</source>
+        <translation>Envoyer au top 10 mondial…</translation>
+    </message>
+    <message>
+        <source>A score is on its way to the world top ten already.</source>
+        <translation>Un score est déjà en route vers le top 10 mondial.</translation>
+    </message>
+    <message>
+        <source>There is no game to send yet: the world top ten takes a game that entered the top ten, once it has ended.</source>
+        <translation>Il n’y a pas encore de partie à envoyer&#xa0;: le top 10 mondial prend une partie entrée dans le top 10, une fois finie.</translation>
+    </message>
+    <message>
+        <source>The last game&apos;s replay cannot be read, so it cannot be sent.</source>
+        <translation>L’enregistrement de la dernière partie est illisible&#xa0;; il ne peut donc pas être envoyé.</translation>
+    </message>
+    <message>
+        <source>The last game was played on other levels than the game&apos;s own, so it cannot go to the world top ten.</source>
+        <translation>La dernière partie a été jouée sur d’autres niveaux que ceux du jeu&#xa0;; elle ne peut donc pas aller au top 10 mondial.</translation>
+    </message>
+    <message>
+        <source>The last game did not enter the top ten, so there is nothing to send to the world top ten.</source>
+        <translation>La dernière partie n’est pas entrée dans le top 10&#xa0;: il n’y a rien à envoyer au top 10 mondial.</translation>
+    </message>
+    <message>
+        <source>Send this score to the world top ten?
+
+Name: %1
+Score: %2
+Address: %3
+
+The game&apos;s replay is sent, so the server can play it again to check the score. Nothing else is sent.</source>
+        <translation>Envoyer ce score au top 10 mondial&#xa0;?
+
+Nom&#xa0;: %1
+Score&#xa0;: %2
+Adresse&#xa0;: %3
+
+L’enregistrement de la partie est envoyé, pour que le serveur la rejoue et vérifie le score. Rien d’autre n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>Its page: %1</source>
+        <translation>Sa page&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1</source>
+        <translation>Le score n’a pas été envoyé.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1
+
+The replay is kept: &quot;Send to the World Top Ten…&quot; in the menu sends it again.</source>
+        <translation>Le score n’a pas été envoyé.
+
+%1
+
+L’enregistrement est gardé&#xa0;: «&#xa0;Envoyer au top 10 mondial…&#xa0;» dans le menu l’envoie de nouveau.</translation>
     </message>
 </context>
 </TS>

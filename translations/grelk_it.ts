@@ -568,6 +568,61 @@
     </message>
 </context>
 <context>
+    <name>ScoreSender</name>
+    <message>
+        <source>%1 is not a web address the game can send to.</source>
+        <translation>%1 non è un indirizzo web a cui il gioco possa inviare.</translation>
+    </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Non è stato possibile cercare il nome %1 in tempo: la rete potrebbe essere scollegata.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be found: its name does not resolve. Check the world top ten&apos;s address in the Preferences, and the network.</source>
+        <translation>Il server %1 non si trova: il suo nome non si risolve. Controlla l’indirizzo della top 10 mondiale nelle Preferenze, e la rete.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the connection in time.</source>
+        <translation>Il server %1 non ha accettato la connessione in tempo.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>Il server %1 non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The server %1 broke off the connection before it answered.</source>
+        <translation>Il server %1 ha interrotto la connessione prima di rispondere.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1: the server may be down, or the network off.</source>
+        <translation>Niente risponde a %1: il server potrebbe essere spento o la rete scollegata.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be made: its certificate does not check out.</source>
+        <translation>Non è stato possibile stabilire la connessione sicura con %1: il suo certificato non è valido.</translation>
+    </message>
+    <message>
+        <source>The score could not be sent to %1.</source>
+        <translation>Non è stato possibile inviare il punteggio a %1.</translation>
+    </message>
+    <message>
+        <source>The world top ten has the score now.</source>
+        <translation>La top 10 mondiale ora ha il punteggio.</translation>
+    </message>
+    <message>
+        <source>The world top ten had this game already.</source>
+        <translation>La top 10 mondiale aveva già questa partita.</translation>
+    </message>
+    <message>
+        <source>The server at %1 gave an answer the game does not understand (HTTP status %2).</source>
+        <translation>Il server a %1 ha dato una risposta che il gioco non capisce (stato HTTP %2).</translation>
+    </message>
+    <message>
+        <source>The world top ten did not take the score: %1</source>
+        <translation>La top 10 mondiale non ha accettato il punteggio: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -845,6 +900,33 @@ Una copia del file com&apos;era è conservata in
     <message>
         <source>zimble %1</source>
         <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldAddress</name>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it holds a space or a control character</source>
+        <translation>contiene uno spazio o un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>it is not a web address (http:// or https://)</source>
+        <translation>non è un indirizzo web (http:// o https://)</translation>
+    </message>
+    <message>
+        <source>it names no server</source>
+        <translation>non indica alcun server</translation>
+    </message>
+    <message>
+        <source>it holds a user name or password, which would be kept in the clear</source>
+        <translation>contiene un nome utente o una password, che verrebbe conservata in chiaro</translation>
+    </message>
+    <message>
+        <source>it has a ? or # part</source>
+        <translation>ha una parte con ? o #</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1320,10 @@ Una copia del file com&apos;era è conservata in
         <source>No level is in play.</source>
         <translation>Nessun livello in gioco.</translation>
     </message>
+    <message>
+        <source>such as Send to the World Top Ten…</source>
+        <translation>come «Invia alla top 10 mondiale…»</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1389,6 +1475,26 @@ Una copia del file com&apos;era è conservata in
     <message>
         <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
         <translation>Un tic quando la testa del verme entra nella riga o nella colonna dello zimble, più acuto quanto più è vicino e dal suo lato; il suono dei tasti dalla colonna della testa.</translation>
+    </message>
+    <message>
+        <source>World Top Ten</source>
+        <translation>Top 10 mondiale</translation>
+    </message>
+    <message>
+        <source>&amp;Address scores are sent to:</source>
+        <translation>&amp;Indirizzo a cui inviare i punteggi:</translation>
+    </message>
+    <message>
+        <source>World top ten address</source>
+        <translation>Indirizzo della top 10 mondiale</translation>
+    </message>
+    <message>
+        <source>A score is sent only when you choose Send to the World Top Ten… and confirm it.</source>
+        <translation>Un punteggio viene inviato solo quando scegli «Invia alla top 10 mondiale…» e confermi.</translation>
+    </message>
+    <message>
+        <source>The world top ten&apos;s address cannot be used: %1.</source>
+        <translation>L’indirizzo della top 10 mondiale non si può usare: %1.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1658,81 @@ Una copia del file com&apos;era è conservata in
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::WorldCommands</name>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Send to the World Top Ten…</source>
+        <translation>Invia alla top 10 mondiale…</translation>
+    </message>
+    <message>
+        <source>A score is on its way to the world top ten already.</source>
+        <translation>Un punteggio è già in viaggio verso la top 10 mondiale.</translation>
+    </message>
+    <message>
+        <source>There is no game to send yet: the world top ten takes a game that entered the top ten, once it has ended.</source>
+        <translation>Non c’è ancora una partita da inviare: la top 10 mondiale accetta una partita entrata nella top 10, una volta finita.</translation>
+    </message>
+    <message>
+        <source>The last game&apos;s replay cannot be read, so it cannot be sent.</source>
+        <translation>La registrazione dell’ultima partita non è leggibile, quindi non si può inviare.</translation>
+    </message>
+    <message>
+        <source>The last game was played on other levels than the game&apos;s own, so it cannot go to the world top ten.</source>
+        <translation>L’ultima partita è stata giocata su livelli diversi da quelli del gioco, quindi non può andare nella top 10 mondiale.</translation>
+    </message>
+    <message>
+        <source>The last game did not enter the top ten, so there is nothing to send to the world top ten.</source>
+        <translation>L’ultima partita non è entrata nella top 10, quindi non c’è nulla da inviare alla top 10 mondiale.</translation>
+    </message>
+    <message>
+        <source>Send this score to the world top ten?
+
+Name: %1
+Score: %2
+Address: %3
+
+The game&apos;s replay is sent, so the server can play it again to check the score. Nothing else is sent.</source>
+        <translation>Inviare questo punteggio alla top 10 mondiale?
+
+Nome: %1
+Punti: %2
+Indirizzo: %3
+
+Viene inviata la registrazione della partita, così il server può rigiocarla e verificare il punteggio. Non viene inviato nient’altro.</translation>
+    </message>
+    <message>
+        <source>Its page: %1</source>
+        <translation>La pagina: %1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1</source>
+        <translation>Il punteggio non è stato inviato.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1
+
+The replay is kept: &quot;Send to the World Top Ten…&quot; in the menu sends it again.</source>
+        <translation>Il punteggio non è stato inviato.
+
+%1
+
+La registrazione è conservata: «Invia alla top 10 mondiale…» nel menu la invia di nuovo.</translation>
     </message>
 </context>
 </TS>

@@ -574,6 +574,61 @@
     </message>
 </context>
 <context>
+    <name>ScoreSender</name>
+    <message>
+        <source>%1 is not a web address the game can send to.</source>
+        <translation>%1 nie jest adresem internetowym, na który gra może wysyłać.</translation>
+    </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Nie udało się na czas wyszukać nazwy %1: sieć może być odłączona.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be found: its name does not resolve. Check the world top ten&apos;s address in the Preferences, and the network.</source>
+        <translation>Nie można znaleźć serwera %1: jego nazwa się nie rozwiązuje. Sprawdź adres światowej top 10 w Preferencjach oraz sieć.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the connection in time.</source>
+        <translation>Serwer %1 nie przyjął połączenia na czas.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>Serwer %1 nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>The server %1 broke off the connection before it answered.</source>
+        <translation>Serwer %1 zerwał połączenie, zanim odpowiedział.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1: the server may be down, or the network off.</source>
+        <translation>Pod %1 nic nie odpowiada: serwer może być wyłączony albo sieć odłączona.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be made: its certificate does not check out.</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z %1: jego certyfikat jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>The score could not be sent to %1.</source>
+        <translation>Nie udało się wysłać wyniku do %1.</translation>
+    </message>
+    <message>
+        <source>The world top ten has the score now.</source>
+        <translation>Światowa top 10 ma już ten wynik.</translation>
+    </message>
+    <message>
+        <source>The world top ten had this game already.</source>
+        <translation>Światowa top 10 miała już tę grę.</translation>
+    </message>
+    <message>
+        <source>The server at %1 gave an answer the game does not understand (HTTP status %2).</source>
+        <translation>Serwer pod %1 dał odpowiedź, której gra nie rozumie (status HTTP %2).</translation>
+    </message>
+    <message>
+        <source>The world top ten did not take the score: %1</source>
+        <translation>Światowa top 10 nie przyjęła wyniku: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -851,6 +906,33 @@ Jego kopię w dotychczasowym stanie zachowano w
     <message>
         <source>zimble %1</source>
         <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldAddress</name>
+    <message>
+        <source>it is empty</source>
+        <translation>jest pusty</translation>
+    </message>
+    <message>
+        <source>it holds a space or a control character</source>
+        <translation>zawiera spację lub znak sterujący</translation>
+    </message>
+    <message>
+        <source>it is not a web address (http:// or https://)</source>
+        <translation>to nie jest adres internetowy (http:// lub https://)</translation>
+    </message>
+    <message>
+        <source>it names no server</source>
+        <translation>nie wskazuje serwera</translation>
+    </message>
+    <message>
+        <source>it holds a user name or password, which would be kept in the clear</source>
+        <translation>zawiera nazwę użytkownika lub hasło, które byłoby przechowywane jawnie</translation>
+    </message>
+    <message>
+        <source>it has a ? or # part</source>
+        <translation>ma część z ? lub #</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1326,10 @@ Jego kopię w dotychczasowym stanie zachowano w
         <source>No level is in play.</source>
         <translation>Żaden poziom nie jest w grze.</translation>
     </message>
+    <message>
+        <source>such as Send to the World Top Ten…</source>
+        <translation>np. „Wyślij do światowej top 10…”</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1395,6 +1481,26 @@ Jego kopię w dotychczasowym stanie zachowano w
     <message>
         <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
         <translation>Tyknięcie, gdy głowa robaka wchodzi w wiersz lub kolumnę zimbla, tym wyższe, im bliżej on jest, i z jego strony; dźwięk klawiszy z kolumny głowy.</translation>
+    </message>
+    <message>
+        <source>World Top Ten</source>
+        <translation>Światowa top 10</translation>
+    </message>
+    <message>
+        <source>&amp;Address scores are sent to:</source>
+        <translation>&amp;Adres, na który trafiają wyniki:</translation>
+    </message>
+    <message>
+        <source>World top ten address</source>
+        <translation>Adres światowej top 10</translation>
+    </message>
+    <message>
+        <source>A score is sent only when you choose Send to the World Top Ten… and confirm it.</source>
+        <translation>Wynik jest wysyłany tylko wtedy, gdy wybierzesz „Wyślij do światowej top 10…” i potwierdzisz.</translation>
+    </message>
+    <message>
+        <source>The world top ten&apos;s address cannot be used: %1.</source>
+        <translation>Nie można użyć adresu światowej top 10: %1.</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1664,81 @@ Jego kopię w dotychczasowym stanie zachowano w
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::WorldCommands</name>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Send to the World Top Ten…</source>
+        <translation>Wyślij do światowej top 10…</translation>
+    </message>
+    <message>
+        <source>A score is on its way to the world top ten already.</source>
+        <translation>Wynik jest już w drodze do światowej top 10.</translation>
+    </message>
+    <message>
+        <source>There is no game to send yet: the world top ten takes a game that entered the top ten, once it has ended.</source>
+        <translation>Nie ma jeszcze gry do wysłania: światowa top 10 przyjmuje grę, która weszła do top 10, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>The last game&apos;s replay cannot be read, so it cannot be sent.</source>
+        <translation>Nie można odczytać zapisu ostatniej gry, więc nie można go wysłać.</translation>
+    </message>
+    <message>
+        <source>The last game was played on other levels than the game&apos;s own, so it cannot go to the world top ten.</source>
+        <translation>Ostatnią grę rozegrano na innych poziomach niż poziomy gry, więc nie może trafić do światowej top 10.</translation>
+    </message>
+    <message>
+        <source>The last game did not enter the top ten, so there is nothing to send to the world top ten.</source>
+        <translation>Ostatnia gra nie weszła do top 10, więc nie ma czego wysłać do światowej top 10.</translation>
+    </message>
+    <message>
+        <source>Send this score to the world top ten?
+
+Name: %1
+Score: %2
+Address: %3
+
+The game&apos;s replay is sent, so the server can play it again to check the score. Nothing else is sent.</source>
+        <translation>Wysłać ten wynik do światowej top 10?
+
+Imię: %1
+Wynik: %2
+Adres: %3
+
+Wysyłany jest zapis gry, aby serwer mógł rozegrać ją ponownie i sprawdzić wynik. Nic więcej nie jest wysyłane.</translation>
+    </message>
+    <message>
+        <source>Its page: %1</source>
+        <translation>Strona: %1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1</source>
+        <translation>Wynik nie został wysłany.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1
+
+The replay is kept: &quot;Send to the World Top Ten…&quot; in the menu sends it again.</source>
+        <translation>Wynik nie został wysłany.
+
+%1
+
+Zapis gry jest zachowany: „Wyślij do światowej top 10…” w menu wyśle go ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -568,6 +568,61 @@
     </message>
 </context>
 <context>
+    <name>ScoreSender</name>
+    <message>
+        <source>%1 is not a web address the game can send to.</source>
+        <translation>%1 não é um endereço da web para o qual o jogo possa enviar.</translation>
+    </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Não foi possível consultar o nome %1 a tempo: a rede pode estar desligada.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be found: its name does not resolve. Check the world top ten&apos;s address in the Preferences, and the network.</source>
+        <translation>O servidor %1 não foi encontrado: o nome dele não é resolvido. Confira o endereço do top 10 mundial nas Preferências, e a rede.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the connection in time.</source>
+        <translation>O servidor %1 não aceitou a conexão a tempo.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>O servidor %1 não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The server %1 broke off the connection before it answered.</source>
+        <translation>O servidor %1 cortou a conexão antes de responder.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1: the server may be down, or the network off.</source>
+        <translation>Nada responde em %1: o servidor pode estar fora do ar ou a rede desligada.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be made: its certificate does not check out.</source>
+        <translation>Não foi possível fazer a conexão segura com %1: o certificado dele não é válido.</translation>
+    </message>
+    <message>
+        <source>The score could not be sent to %1.</source>
+        <translation>Não foi possível enviar a pontuação para %1.</translation>
+    </message>
+    <message>
+        <source>The world top ten has the score now.</source>
+        <translation>O top 10 mundial já tem a pontuação.</translation>
+    </message>
+    <message>
+        <source>The world top ten had this game already.</source>
+        <translation>O top 10 mundial já tinha esta partida.</translation>
+    </message>
+    <message>
+        <source>The server at %1 gave an answer the game does not understand (HTTP status %2).</source>
+        <translation>O servidor em %1 deu uma resposta que o jogo não entende (status HTTP %2).</translation>
+    </message>
+    <message>
+        <source>The world top ten did not take the score: %1</source>
+        <translation>O top 10 mundial não aceitou a pontuação: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -845,6 +900,33 @@ Uma cópia dele como estava foi guardada em
     <message>
         <source>zimble %1</source>
         <translation>zimble %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldAddress</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>it holds a space or a control character</source>
+        <translation>contém um espaço ou um caractere de controle</translation>
+    </message>
+    <message>
+        <source>it is not a web address (http:// or https://)</source>
+        <translation>não é um endereço da web (http:// ou https://)</translation>
+    </message>
+    <message>
+        <source>it names no server</source>
+        <translation>não indica nenhum servidor</translation>
+    </message>
+    <message>
+        <source>it holds a user name or password, which would be kept in the clear</source>
+        <translation>contém um nome de usuário ou uma senha, que seria guardado sem criptografia</translation>
+    </message>
+    <message>
+        <source>it has a ? or # part</source>
+        <translation>tem uma parte com ? ou #</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1320,10 @@ Uma cópia dele como estava foi guardada em
         <source>No level is in play.</source>
         <translation>Nenhum nível em jogo.</translation>
     </message>
+    <message>
+        <source>such as Send to the World Top Ten…</source>
+        <translation>como &quot;Enviar ao top 10 mundial…&quot;</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1389,6 +1475,26 @@ Uma cópia dele como estava foi guardada em
     <message>
         <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
         <translation>Um tique quando a cabeça da minhoca entra na linha ou na coluna do zimble, mais agudo quanto mais perto ele está e do lado dele; o som das teclas vem da coluna da cabeça.</translation>
+    </message>
+    <message>
+        <source>World Top Ten</source>
+        <translation>Top 10 mundial</translation>
+    </message>
+    <message>
+        <source>&amp;Address scores are sent to:</source>
+        <translation>&amp;Endereço para onde as pontuações vão:</translation>
+    </message>
+    <message>
+        <source>World top ten address</source>
+        <translation>Endereço do top 10 mundial</translation>
+    </message>
+    <message>
+        <source>A score is sent only when you choose Send to the World Top Ten… and confirm it.</source>
+        <translation>Uma pontuação só é enviada quando você escolhe &quot;Enviar ao top 10 mundial…&quot; e confirma.</translation>
+    </message>
+    <message>
+        <source>The world top ten&apos;s address cannot be used: %1.</source>
+        <translation>O endereço do top 10 mundial não pode ser usado: %1.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1658,81 @@ Uma cópia dele como estava foi guardada em
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::WorldCommands</name>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Send to the World Top Ten…</source>
+        <translation>Enviar ao top 10 mundial…</translation>
+    </message>
+    <message>
+        <source>A score is on its way to the world top ten already.</source>
+        <translation>Já há uma pontuação a caminho do top 10 mundial.</translation>
+    </message>
+    <message>
+        <source>There is no game to send yet: the world top ten takes a game that entered the top ten, once it has ended.</source>
+        <translation>Ainda não há partida para enviar: o top 10 mundial aceita uma partida que entrou no top 10, quando ela termina.</translation>
+    </message>
+    <message>
+        <source>The last game&apos;s replay cannot be read, so it cannot be sent.</source>
+        <translation>A gravação da última partida não pode ser lida, então não pode ser enviada.</translation>
+    </message>
+    <message>
+        <source>The last game was played on other levels than the game&apos;s own, so it cannot go to the world top ten.</source>
+        <translation>A última partida foi jogada em níveis diferentes dos do jogo, então não pode ir para o top 10 mundial.</translation>
+    </message>
+    <message>
+        <source>The last game did not enter the top ten, so there is nothing to send to the world top ten.</source>
+        <translation>A última partida não entrou no top 10, então não há nada para enviar ao top 10 mundial.</translation>
+    </message>
+    <message>
+        <source>Send this score to the world top ten?
+
+Name: %1
+Score: %2
+Address: %3
+
+The game&apos;s replay is sent, so the server can play it again to check the score. Nothing else is sent.</source>
+        <translation>Enviar esta pontuação ao top 10 mundial?
+
+Nome: %1
+Pontos: %2
+Endereço: %3
+
+A gravação da partida é enviada, para que o servidor a jogue de novo e confira a pontuação. Nada mais é enviado.</translation>
+    </message>
+    <message>
+        <source>Its page: %1</source>
+        <translation>A página: %1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1</source>
+        <translation>A pontuação não foi enviada.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1
+
+The replay is kept: &quot;Send to the World Top Ten…&quot; in the menu sends it again.</source>
+        <translation>A pontuação não foi enviada.
+
+%1
+
+A gravação fica guardada: &quot;Enviar ao top 10 mundial…&quot; no menu a envia de novo.</translation>
     </message>
 </context>
 </TS>

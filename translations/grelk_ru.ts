@@ -574,6 +574,61 @@
     </message>
 </context>
 <context>
+    <name>ScoreSender</name>
+    <message>
+        <source>%1 is not a web address the game can send to.</source>
+        <translation>%1 — не веб-адрес, на который игра может отправлять.</translation>
+    </message>
+    <message>
+        <source>The name %1 could not be looked up in time: the network may be off.</source>
+        <translation>Не удалось вовремя найти имя %1: возможно, нет сети.</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be found: its name does not resolve. Check the world top ten&apos;s address in the Preferences, and the network.</source>
+        <translation>Сервер %1 не найден: его имя не разрешается. Проверьте адрес мирового топ-10 в Настройках, а также сеть.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not take the connection in time.</source>
+        <translation>Сервер %1 не принял соединение вовремя.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time.</source>
+        <translation>Сервер %1 не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The server %1 broke off the connection before it answered.</source>
+        <translation>Сервер %1 разорвал соединение, не ответив.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1: the server may be down, or the network off.</source>
+        <translation>По адресу %1 никто не отвечает: возможно, сервер выключен или нет сети.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be made: its certificate does not check out.</source>
+        <translation>Не удалось установить защищённое соединение с %1: его сертификат не проходит проверку.</translation>
+    </message>
+    <message>
+        <source>The score could not be sent to %1.</source>
+        <translation>Не удалось отправить результат на %1.</translation>
+    </message>
+    <message>
+        <source>The world top ten has the score now.</source>
+        <translation>Мировой топ-10 получил результат.</translation>
+    </message>
+    <message>
+        <source>The world top ten had this game already.</source>
+        <translation>Эта игра уже есть в мировом топ-10.</translation>
+    </message>
+    <message>
+        <source>The server at %1 gave an answer the game does not understand (HTTP status %2).</source>
+        <translation>Сервер %1 дал ответ, который игра не понимает (HTTP-статус %2).</translation>
+    </message>
+    <message>
+        <source>The world top ten did not take the score: %1</source>
+        <translation>Мировой топ-10 не принял результат: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScoreTable</name>
     <message>
         <source>The top-ten table could not be saved.
@@ -851,6 +906,33 @@ A copy of it as it was is kept at
     <message>
         <source>zimble %1</source>
         <translation>зимбл %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldAddress</name>
+    <message>
+        <source>it is empty</source>
+        <translation>он пуст</translation>
+    </message>
+    <message>
+        <source>it holds a space or a control character</source>
+        <translation>он содержит пробел или управляющий символ</translation>
+    </message>
+    <message>
+        <source>it is not a web address (http:// or https://)</source>
+        <translation>это не веб-адрес (http:// или https://)</translation>
+    </message>
+    <message>
+        <source>it names no server</source>
+        <translation>в нём не указан сервер</translation>
+    </message>
+    <message>
+        <source>it holds a user name or password, which would be kept in the clear</source>
+        <translation>в нём есть имя пользователя или пароль, которые хранились бы открытым текстом</translation>
+    </message>
+    <message>
+        <source>it has a ? or # part</source>
+        <translation>в нём есть часть с ? или #</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1326,10 @@ A copy of it as it was is kept at
         <source>No level is in play.</source>
         <translation>Ни один уровень не идёт.</translation>
     </message>
+    <message>
+        <source>such as Send to the World Top Ten…</source>
+        <translation>и «Отправить в мировой топ-10…»</translation>
+    </message>
 </context>
 <context>
     <name>grelk::OptionsDialog</name>
@@ -1395,6 +1481,26 @@ A copy of it as it was is kept at
     <message>
         <source>A tick when the worm&apos;s head comes into the zimble&apos;s row or column, higher the nearer it is and from its side; the key sound from the head&apos;s column.</source>
         <translation>Тиканье, когда голова червяка входит в строку или столбец зимбла, тем выше, чем он ближе, и с его стороны; звук клавиш — из столбца головы.</translation>
+    </message>
+    <message>
+        <source>World Top Ten</source>
+        <translation>Мировой топ-10</translation>
+    </message>
+    <message>
+        <source>&amp;Address scores are sent to:</source>
+        <translation>&amp;Адрес для отправки результатов:</translation>
+    </message>
+    <message>
+        <source>World top ten address</source>
+        <translation>Адрес мирового топ-10</translation>
+    </message>
+    <message>
+        <source>A score is sent only when you choose Send to the World Top Ten… and confirm it.</source>
+        <translation>Результат отправляется, только если выбрать «Отправить в мировой топ-10…» и подтвердить.</translation>
+    </message>
+    <message>
+        <source>The world top ten&apos;s address cannot be used: %1.</source>
+        <translation>Адрес мирового топ-10 не подходит: %1.</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1664,81 @@ A copy of it as it was is kept at
     <message>
         <source>OK</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::WorldCommands</name>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Send to the World Top Ten…</source>
+        <translation>Отправить в мировой топ-10…</translation>
+    </message>
+    <message>
+        <source>A score is on its way to the world top ten already.</source>
+        <translation>Результат уже отправляется в мировой топ-10.</translation>
+    </message>
+    <message>
+        <source>There is no game to send yet: the world top ten takes a game that entered the top ten, once it has ended.</source>
+        <translation>Пока нечего отправлять: мировой топ-10 принимает игру, попавшую в десятку лучших, когда она окончена.</translation>
+    </message>
+    <message>
+        <source>The last game&apos;s replay cannot be read, so it cannot be sent.</source>
+        <translation>Запись последней игры не читается, поэтому её нельзя отправить.</translation>
+    </message>
+    <message>
+        <source>The last game was played on other levels than the game&apos;s own, so it cannot go to the world top ten.</source>
+        <translation>Последняя игра шла не на уровнях самой игры, поэтому в мировой топ-10 она попасть не может.</translation>
+    </message>
+    <message>
+        <source>The last game did not enter the top ten, so there is nothing to send to the world top ten.</source>
+        <translation>Последняя игра не попала в десятку лучших, поэтому в мировой топ-10 отправлять нечего.</translation>
+    </message>
+    <message>
+        <source>Send this score to the world top ten?
+
+Name: %1
+Score: %2
+Address: %3
+
+The game&apos;s replay is sent, so the server can play it again to check the score. Nothing else is sent.</source>
+        <translation>Отправить этот результат в мировой топ-10?
+
+Имя: %1
+Счёт: %2
+Адрес: %3
+
+Отправляется запись игры, чтобы сервер мог сыграть её заново и проверить результат. Больше ничего не отправляется.</translation>
+    </message>
+    <message>
+        <source>Its page: %1</source>
+        <translation>Страница: %1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1</source>
+        <translation>Результат не отправлен.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The score was not sent.
+
+%1
+
+The replay is kept: &quot;Send to the World Top Ten…&quot; in the menu sends it again.</source>
+        <translation>Результат не отправлен.
+
+%1
+
+Запись игры сохранена: «Отправить в мировой топ-10…» в меню отправит её снова.</translation>
     </message>
 </context>
 </TS>

@@ -396,10 +396,12 @@ void MainWindow::ShowPausedCard() {
         picLevelDone->hide();
     }
     if (gameOverShown && phaseShown.Phase == GamePhase::Over) {
-        picGameOver->ShowText(tr("Game over"),
-                              tr("New Game (Ctrl+N or F2) plays again") + QLatin1Char('\n') +
-                                  tr("Right-click or Shift+F10 for more commands"),
-                              phaseShown.HeadRow);
+        QString lines = tr("New Game (Ctrl+N or F2) plays again") + QLatin1Char('\n') +
+                        tr("Right-click or Shift+F10 for more commands");
+        // A game that entered the top ten may go on to the world's, from that menu.
+        if (game->NewRank() > 0)
+            lines += QLatin1Char('\n') + tr("such as Send to the World Top Ten…");
+        picGameOver->ShowText(tr("Game over"), lines, phaseShown.HeadRow);
     } else {
         picGameOver->hide();
     }

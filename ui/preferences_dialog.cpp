@@ -2,8 +2,10 @@
 
 #include "preferences/language.h"
 #include "preferences/live_preferences.h"
+#include "preferences/world_address.h"
 #include "ui/key_chooser.h"
 #include "ui/steering_keys.h"
+#include "ui/web_link.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -112,6 +115,25 @@ PreferencesDialog::PreferencesDialog(LivePreferences& livePreferences, QList<QKe
     languageLayout->addWidget(languageNote);
     layout->addWidget(fraLanguage);
 
+    auto* fraWorld = new QGroupBox(tr("World Top Ten"), this);
+    fraWorld->setObjectName(QStringLiteral("fraWorld"));
+    auto* worldLayout = new QVBoxLayout(fraWorld);
+    auto* addressCaption = new QLabel(tr("&Address scores are sent to:"), fraWorld);
+    txtWorldAddress = new QLineEdit(fraWorld);
+    txtWorldAddress->setObjectName(QStringLiteral("txtWorldAddress"));
+    txtWorldAddress->setAccessibleName(tr("World top ten address"));
+    txtWorldAddress->setPlaceholderText(ScoresAddressOn(PublisherAddress));
+    addressCaption->setBuddy(txtWorldAddress);
+    auto* worldNote = new QLabel(tr("A score is sent only when you choose Send to the World Top "
+                                    "Ten… and confirm it."),
+                                 fraWorld);
+    worldNote->setObjectName(QStringLiteral("lblWorldNote"));
+    worldNote->setWordWrap(true);
+    worldLayout->addWidget(addressCaption);
+    worldLayout->addWidget(txtWorldAddress);
+    worldLayout->addWidget(worldNote);
+    layout->addWidget(fraWorld);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     // A group a screen reader announces as it is entered: named, it is not read as "panel".
@@ -154,6 +176,9 @@ void PreferencesDialog::Show(const Preferences& values) {
     cboLanguage->setCurrentIndex(
         std::max(0, cboLanguage->findData(QString::fromStdString(values.Language))));
     grpKeys->button(static_cast<int>(values.Steering))->setChecked(true);
+    txtWorldAddress->setText(values.WorldAddress.empty()
+                                 ? ScoresAddressOn(PublisherAddress)
+                                 : QString::fromStdString(values.WorldAddress));
     ShowChosenKeys();
 }
 
@@ -187,6 +212,18 @@ void PreferencesDialog::TryShown() {
 }
 
 void PreferencesDialog::accept() {
+    // The default stays unwritten, so it follows the link wherever the link goes.
+    const QString address = txtWorldAddress->text().trimmed();
+    if (address.isEmpty() || address == ScoresAddressOn(PublisherAddress)) {
+        shown.WorldAddress.clear();
+    } else if (const QString fault = WorldAddressFault(address); !fault.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The world top ten's address cannot be used: %1.").arg(fault));
+        txtWorldAddress->setFocus();
+        return;
+    } else {
+        shown.WorldAddress = address.toStdString();
+    }
     const QString failure = live.Set(shown);
     if (!failure.isEmpty())
         QMessageBox::warning(this, windowTitle(),

@@ -12,6 +12,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QSlider;
 
@@ -51,6 +52,7 @@ private:
     QLabel* lblChosenKeys = nullptr;
     QLabel* lblGamepad = nullptr;
     QComboBox* cboLanguage = nullptr;
+    QLineEdit* txtWorldAddress = nullptr;
 };
 
 } // namespace grelk

@@ -1,6 +1,7 @@
 #include "preferences/language.h"
 #include "preferences/preferences.h"
 #include "preferences/preferences_store.h"
+#include "preferences/world_address.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,42 @@ TEST(PreferencesText, ZoomAndTheMenuHintAreWrittenOnlyOnceThePlayerActed) {
     // A malformed zoom is no choice.
     EXPECT_FALSE(ParsePreferences("[view]\nzoom=0\n").Values.ZoomChosen);
     EXPECT_FALSE(ParsePreferences("[hints]\nmenu_found=yes\n").Values.MenuFound);
+}
+
+// The world top ten's address: the link's server until the player names another, and only then
+// written; an address that could not be sent to, or that would keep a password, reads as unset.
+TEST(WorldAddress, TheDefaultIsTheLinksServerAndOnlyATypedAddressIsWritten) {
+    EXPECT_EQ(ScoresAddressOn(QStringLiteral("https://grelk.example/top10")),
+              QStringLiteral("https://grelk.example/api/scores"));
+    EXPECT_EQ(ScoresAddressOn(QStringLiteral("http://example.org:8080/a/b?c#d")),
+              QStringLiteral("http://example.org:8080/api/scores"));
+    const QString fallback = QStringLiteral("https://grelk.example/api/scores");
+    EXPECT_EQ(ScoresAddressToUse({}, fallback), fallback);
+    EXPECT_EQ(ScoresAddressToUse(QStringLiteral("http://127.0.0.1:8080"), fallback),
+              QStringLiteral("http://127.0.0.1:8080/api/scores"));
+    EXPECT_EQ(
+        ScoresAddressToUse(QStringLiteral("https://top.example.net/grelk/api/scores"), fallback),
+        QStringLiteral("https://top.example.net/grelk/api/scores"));
+
+    const Preferences untouched;
+    EXPECT_EQ(FormatPreferences(untouched).find("[world]"), std::string::npos);
+    Preferences typed;
+    typed.WorldAddress = "http://127.0.0.1:8080/api/scores";
+    EXPECT_NE(FormatPreferences(typed).find("[world]\naddress=http://127.0.0.1:8080/api/scores\n"),
+              std::string::npos);
+    EXPECT_EQ(ParsePreferences(FormatPreferences(typed)).Values, typed);
+
+    for (const char* bad : {"ftp://grelk.example/", "grelk.example", "http://", "http://a b/",
+                            "https://ann:secret@grelk.example/api/scores",
+                            "http://grelk.example/api/scores?x=1", "file:///etc/passwd"}) {
+        EXPECT_FALSE(WorldAddressFault(QString::fromUtf8(bad)).isEmpty()) << bad;
+        EXPECT_EQ(
+            ParsePreferences(std::string("[world]\naddress=") + bad + "\n").Values.WorldAddress, "")
+            << bad;
+    }
+    for (const char* good : {"http://127.0.0.1:8080", "https://grelk.example/api/scores",
+                             "http://[::1]:8080/api/scores"})
+        EXPECT_TRUE(WorldAddressFault(QString::fromUtf8(good)).isEmpty()) << good;
 }
 
 TEST(PreferencesText, TheLevelFolderKeepsEveryByteOfItsPathOnOneLine) {

@@ -90,6 +90,47 @@ TEST(HttpApi, ShowsANameWithMarkupAsText) {
               std::string::npos);
 }
 
+TEST(HttpApi, ThePageSpeaksTheVisitorsLanguageWhereTheGameHasOne) {
+    SqliteService s;
+    const ApiSettings settings = Quiet();
+    LiveServer live(s.service, settings);
+    httplib::Client client = live.Client();
+    ASSERT_EQ(client.Post("/api/scores", WithName("Ann"), ReplayType)->status, 201);
+    const auto german = client.Get("/top10", {{"Accept-Language", "de-AT,de;q=0.9,en;q=0.8"}});
+    ASSERT_TRUE(german);
+    EXPECT_EQ(german->get_header_value("Content-Language"), "de");
+    EXPECT_EQ(german->get_header_value("Vary"), "Accept-Language");
+    EXPECT_NE(german->body.find("<html lang=\"de\">"), std::string::npos);
+    EXPECT_NE(german->body.find("<th class=\"n\">Punkte</th>"), std::string::npos);
+    EXPECT_NE(german->body.find("Ann"), std::string::npos);
+    const auto plain = client.Get("/top10");
+    ASSERT_TRUE(plain);
+    EXPECT_NE(plain->body.find("<html lang=\"en\">"), std::string::npos);
+}
+
+// The most preferred language the game speaks; a region falls back to its language, anything
+// the game lacks to English.
+TEST(PageWordsFor, TakesTheVisitorsMostPreferredLanguageTheGameHas) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "en"},
+        {"de", "de"},
+        {"fr-CA", "fr"},
+        {"PT-br", "pt-BR"},
+        {"pt", "pt-BR"},
+        {"ja, ru;q=0.5", "ru"},
+        {"fr;q=0.1, pl;q=0.7, it;q=0.3", "pl"},
+        {"es;q=0, it", "it"},
+        {"ja, zh-CN", "en"},
+        {"*", "en"},
+        {"de;q=abc", "en"},
+        {"de;q=1.5", "en"},
+        {" it ; q=0.800 , es;q=0.8", "it"},
+        {",,;;=,q=", "en"},
+    };
+    for (const auto& [header, code] : cases)
+        EXPECT_EQ(PageWordsFor(header).Code, code) << header;
+}
+
 TEST(HttpApi, RefusesABodyPastItsBoundAndATamperedReplayInWords) {
     SqliteService s;
     const ApiSettings settings = Quiet();

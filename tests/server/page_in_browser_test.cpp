@@ -1,11 +1,21 @@
 // The world list's page as a browser shows it: headless Chromium, run against a server on the
 // loopback. Skipped, in words, where Chromium is not installed.
 
+#include "app/game_assembly.h"
+#include "app/replay_files.h"
+#include "app/world_commands.h"
+#include "preferences/live_preferences.h"
 #include "tests/server/server_fixture.h"
+#include "tests/support/fakes.h"
+#include "ui/further_commands.h"
+#include "ui/main_window.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -79,6 +89,57 @@ TEST(PageInBrowser, ShowsTheTenBestAndNamesAsText) {
               QStringLiteral("--screenshot=") + QDir(picture).absolutePath()},
              url);
     EXPECT_GT(QFileInfo(picture).size(), 1000);
+}
+
+// The whole road: a game recorded here, sent from the game's own menu with the player's click,
+// checked by the server on the loopback and shown on its page in the browser.
+TEST(PageInBrowser, AGameSentFromTheMenuIsOnThePage) {
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty()) GTEST_SKIP() << "chromium is not installed (scripts/setup installs it)";
+    SqliteService s;
+    ApiSettings settings;
+    settings.Log = false;
+    LiveServer live(s.service, settings);
+
+    TempFolder data;
+    qputenv("XDG_DATA_HOME", data.Path().string().c_str());
+    TempFolder folder;
+    folder.Write("01.lev", OpenLevelText());
+    RecordingSounds sounds;
+    ScriptedRandom random;
+    MemoryScoreStore store;
+    GameAssembly assembly{sounds, random, store, folder.Path()};
+    MainWindow& window = assembly.Window();
+    WorldCommands commands(window, assembly.TheGame());
+    Preferences values = window.Preferences().Values();
+    values.WorldAddress = "http://127.0.0.1:" + std::to_string(live.Port);
+    window.Preferences().Set(values);
+    // The game as the recorder keeps it when it ends, entered in the top ten as "Cy & Dee".
+    Replay played = GoodReplay();
+    played.Name = "Cy & Dee";
+    KeepLastGameReplay(played);
+    int confirmed = 0;
+    commands.Confirm = [&confirmed](QWidget*, const QString&) { return ++confirmed > 0; };
+    QStringList told;
+    commands.Tell = [&told](QWidget*, const QString& text, bool) {
+        told << text;
+        return false;
+    };
+    QSignalSpy done(&commands, &WorldCommands::Told);
+    for (QAction* action : window.Commands().Menu()->actions())
+        if (action->text() == QStringLiteral("Send to the World Top Ten…")) action->trigger();
+    ASSERT_EQ(confirmed, 1);
+    ASSERT_TRUE(done.wait(20'000));
+    ASSERT_EQ(told.size(), 1);
+    const std::string page = "http://127.0.0.1:" + std::to_string(live.Port) + "/top10";
+    EXPECT_TRUE(told[0].contains(QString::fromStdString(page))) << told[0].toStdString();
+
+    QTemporaryDir profile;
+    const std::string dom =
+        Chromium(chromium, profile.path(), {QStringLiteral("--dump-dom")}, page);
+    ASSERT_FALSE(dom.empty()) << "chromium gave no page";
+    EXPECT_NE(dom.find("Cy &amp; Dee"), std::string::npos) << dom;
+    EXPECT_NE(dom.find(std::to_string(played.Result.Score)), std::string::npos) << dom;
 }
 
 } // namespace

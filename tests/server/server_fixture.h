@@ -29,6 +29,8 @@ namespace grelk::testing {
 class QtApplication final : public ::testing::Environment {
 public:
     void SetUp() override {
+        // A test of the game's windows has its QApplication already.
+        if (QCoreApplication::instance() != nullptr) return;
         static int argc = 1;
         static char name[] = "server_test";
         static char* argv[] = {name, nullptr};

@@ -1,6 +1,8 @@
 #include "tests/translations/game_windows.h"
 
+#include "app/world_commands.h"
 #include "preferences/live_preferences.h"
+#include "tests/support/position.h"
 #include "ui/about_dialog.h"
 #include "ui/instructions_dialog.h"
 #include "ui/key_chooser.h"
@@ -53,6 +55,8 @@ GameWindows::GameWindows() {
     folder.Write("02.lev", FaultyLevelText());
     MainWindow& window = assembly.Window();
     window.Load();
+    // The menu's command that sends a score, with its texts.
+    new WorldCommands(window, assembly.TheGame());
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     // A level waiting for Space: the level panel and its caption are up.
@@ -108,6 +112,12 @@ std::vector<std::pair<QString, QString>> GameWindows::CardTexts() {
     window.ShowGameOver(true);
     card("picGameOver");
     window.ShowGameOver(false);
+    // A game that entered the top ten: the card names the world's too.
+    SetUp(assembly.TheGame()).NewRank(1);
+    window.ShowGameOver(true);
+    card("picGameOver");
+    window.ShowGameOver(false);
+    SetUp(assembly.TheGame()).NewRank(0);
     window.ShowPhase(now);
     return texts;
 }

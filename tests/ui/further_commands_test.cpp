@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -349,6 +350,69 @@ TEST_F(Commands, ThePreferencesDialogIsHeardAtOnceKeptOnOkAndUndoneOnCancel) {
     next.KeepIn(&kept);
     EXPECT_EQ(next.Values().Volume, 45);
     EXPECT_TRUE(next.Values().Muted);
+}
+
+// The world top ten's address shows the link's server until the player types another; only a
+// typed one is kept, and one the game could not send to is refused before it is kept.
+TEST_F(Commands, TheWorldAddressIsKeptOnlyOnceThePlayerTypesAnother) {
+    QTemporaryDir home;
+    PreferencesStore kept(home.filePath(QStringLiteral("preferences.conf")));
+    window.Preferences().KeepIn(&kept);
+    const auto withDialog = [&](const std::function<void(QDialog&, QLineEdit&)>& act) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        WhenModal(&window, [&](QDialog& dialog) {
+            act(dialog, *dialog.findChild<QLineEdit*>(QStringLiteral("txtWorldAddress")));
+        });
+        QTest::keyClick(&window, Qt::Key_Comma, Qt::ControlModifier);
+    };
+    const auto fileText = [&] {
+        QFile file(kept.FileName());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QString shown;
+    withDialog([&](QDialog& dialog, QLineEdit& address) {
+        shown = address.text();
+        dialog.accept();
+    });
+    EXPECT_EQ(shown, QStringLiteral("https://grelk.example/api/scores"));
+    EXPECT_EQ(window.Preferences().Values().WorldAddress, "");
+    EXPECT_FALSE(fileText().contains(QStringLiteral("[world]"))) << fileText().toStdString();
+
+    // A password in the address is refused in words, and the dialog stays open.
+    bool stillOpen = false;
+    QString refusal;
+    withDialog([&](QDialog& dialog, QLineEdit& address) {
+        address.setText(QStringLiteral("https://ann:secret@scores.example.org/api/scores"));
+        auto* poll = new QTimer(&dialog);
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, &dialog, [&, poll] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                refusal = box->text();
+                box->accept();
+            }
+        });
+        poll->start();
+        dialog.accept();
+        stillOpen = dialog.isVisible();
+        address.setText(QStringLiteral("http://127.0.0.1:8080"));
+        dialog.accept();
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("password"))) << refusal.toStdString();
+    EXPECT_EQ(window.Preferences().Values().WorldAddress, "http://127.0.0.1:8080");
+    EXPECT_TRUE(fileText().contains(QStringLiteral("[world]\naddress=http://127.0.0.1:8080\n")));
+
+    // Back to the link's server: nothing of it is kept.
+    withDialog([&](QDialog& dialog, QLineEdit& address) {
+        shown = address.text();
+        address.setText(QStringLiteral("https://grelk.example/api/scores"));
+        dialog.accept();
+    });
+    EXPECT_EQ(shown, QStringLiteral("http://127.0.0.1:8080"));
+    EXPECT_EQ(window.Preferences().Values().WorldAddress, "");
+    EXPECT_FALSE(fileText().contains(QStringLiteral("[world]")));
 }
 
 TEST_F(Commands, TheSecondQuickTurnIsOffUntilTickedInTheKeysSectionAndReachesTheGame) {

@@ -348,6 +348,12 @@ TEST_F(Feel, AfterGameOverACardSaysHowToPlayAgainUntilNewGame) {
     EXPECT_TRUE(card->Hint().contains(QStringLiteral("Shift+F10"))) << card->Hint().toStdString();
     // Fully inside the field.
     EXPECT_TRUE(QRect(2, 2, 400, 400).contains(card->geometry()));
+    // The game entered the top ten: the card names the command that sends it to the world's,
+    // and only then.
+    EXPECT_TRUE(card->Hint().contains(QStringLiteral("Send to the World Top Ten…")));
+    testing::SetUp(TheGame()).NewRank(0);
+    window.ShowGameOver(true);
+    EXPECT_FALSE(card->Hint().contains(QStringLiteral("World"))) << card->Hint().toStdString();
     QTest::keyClick(Find<PlayField>("picGame"), Qt::Key_Space);
     EXPECT_TRUE(card->isVisible());
     QTest::mouseClick(Button("New Game"), Qt::LeftButton);

@@ -2,8 +2,9 @@
 # another in one direction only: files/ (the safe-file module) on nothing of the game, common/ on
 # files/, playfield/ and scores/ on common/ and files/ (and themselves), flow/ on all of those,
 # storage/ (the table's store) and replay/ on the core. Beside the core, levels/ stands on the
-# core's level reader, editor/ on levels/, input/ on nothing of the game and preferences/ on the
-# safe-file module. None of them sees the windows, the sound or the app layer.
+# core's level reader, editor/ on levels/, input/ on nothing of the game, preferences/ on the
+# safe-file module, and world/ (sending a score) on common/ and preferences/. None of them sees
+# the windows, the sound or the app layer.
 #
 #   cmake -DSOURCE_DIR=<top> -DSTAMP=<file> -P check_includes.cmake
 set(allowed_files files)
@@ -17,8 +18,9 @@ set(allowed_levels common files playfield levels)
 set(allowed_editor common files playfield levels editor)
 set(allowed_input input)
 set(allowed_preferences files preferences)
+set(allowed_world common files preferences world)
 set(checked_folders files common playfield scores flow storage replay levels editor input
-    preferences)
+    preferences world)
 set(game_folders ${checked_folders} ui sound app server)
 
 set(faults "")
