@@ -47,54 +47,89 @@ std::string IdentityOfFileName(std::string_view name) {
     return IsReplayIdentity(name) ? std::string(name) : std::string();
 }
 
-std::vector<RankIndexEntry> ReadIndex(const QString& path) {
-    const TextRead read = ReadRegularFile(PathOf(path), MaxRankIndexBytes);
+} // namespace
+
+// The replays folder itself, held open, so what is removed is removed there and nowhere else.
+// A folder that is a link (or no folder) is not held: nothing is then written or removed.
+class HeldFolder {
+public:
+    explicit HeldFolder(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(),
+                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
+    ~HeldFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    bool Valid() const { return fd >= 0; }
+
+    // Our names hold plain files only: a link, a pipe or a device put in the place of one is
+    // removed (the name, never what a link leads to), so a write never lands outside the folder
+    // or waits on a pipe. A folder there stays and the write fails.
+    void ClearForWrite(const std::string& name) const {
+        struct stat info {};
+        if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+        if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) Remove(name);
+    }
+
+    // Whether `name` is a plain file in the folder (not a link to one).
+    bool HoldsPlainFile(const std::string& name) const {
+        struct stat info {};
+        return ::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(info.st_mode);
+    }
+
+    // Removes the replay files of ours that `keep` does not name: at once those the index has
+    // just let go (`dropped`), others once they are old enough to be leftovers. Only names of
+    // our own form are touched, and a link among them is removed as a link.
+    void RemoveUnlinked(const std::set<std::string>& keep,
+                        const std::set<std::string>& dropped) const {
+        const int listed = ::dup(fd);
+        DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+        if (!entries) {
+            if (listed >= 0) ::close(listed);
+            return;
+        }
+        const auto now = std::chrono::system_clock::now();
+        std::vector<std::string> doomed;
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string name = entry->d_name;
+            const std::string identity = IdentityOfFileName(name);
+            if (identity.empty() || keep.contains(identity)) continue;
+            struct stat info {};
+            if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (S_ISDIR(info.st_mode)) continue;
+            const bool old =
+                now - std::chrono::system_clock::from_time_t(info.st_mtime) >= LeftoverAge;
+            if (dropped.contains(identity) || old) doomed.push_back(name);
+        }
+        ::closedir(entries);
+        for (const std::string& name : doomed)
+            Remove(name);
+    }
+
+private:
+    void Remove(const std::string& name) const {
+        if (::unlinkat(fd, name.c_str(), 0) != 0)
+            qCWarning(lcGame) << "a top-ten replay's file could not be removed:" << name.c_str()
+                              << std::strerror(errno);
+    }
+
+    int fd;
+};
+
+std::vector<RankIndexEntry> TopTenReplayStore::ReadIndex(const HeldFolder& held) const {
+    // Only a plain file of the folder's own is an index: a link may lead anywhere.
+    if (!held.Valid() || !held.HoldsPlainFile(std::string(IndexName.data(), IndexName.size())))
+        return {};
+    const TextRead read = ReadRegularFile(PathOf(IndexPath()), MaxRankIndexBytes);
     if (!read.Text) {
-        if (read.Failure != ReadFailure::Missing)
-            qCWarning(lcGame).noquote()
-                << "the top-ten replays' index is not used:" << ReadFailureWords(read);
+        qCWarning(lcGame).noquote()
+            << "the top-ten replays' index is not used:" << ReadFailureWords(read);
         return {};
     }
     return ParseRankIndex(*read.Text);
 }
-
-// Removes the replay files of ours in `folder` that `keep` does not name: at once those the
-// index has just let go (`dropped`), others once they are old enough to be leftovers. Only
-// names of our own form are touched, and only inside the folder itself: a folder that is a
-// link is left alone, and a link in it is removed as a link, never what it leads to.
-void RemoveUnlinked(const QString& folder, const std::set<std::string>& keep,
-                    const std::set<std::string>& dropped) {
-    const int dir = ::open(QFile::encodeName(folder).constData(),
-                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0) return;
-    const int listed = ::dup(dir);
-    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!entries) {
-        if (listed >= 0) ::close(listed);
-        ::close(dir);
-        return;
-    }
-    const auto now = std::chrono::system_clock::now();
-    std::vector<std::string> doomed;
-    while (const dirent* entry = ::readdir(entries)) {
-        const std::string name = entry->d_name;
-        const std::string identity = IdentityOfFileName(name);
-        if (identity.empty() || keep.contains(identity)) continue;
-        struct stat info {};
-        if (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISDIR(info.st_mode)) continue;
-        const bool old = now - std::chrono::system_clock::from_time_t(info.st_mtime) >= LeftoverAge;
-        if (dropped.contains(identity) || old) doomed.push_back(name);
-    }
-    ::closedir(entries);
-    for (const std::string& name : doomed)
-        if (::unlinkat(dir, name.c_str(), 0) != 0)
-            qCWarning(lcGame) << "a top-ten replay could not be removed:" << name.c_str()
-                              << std::strerror(errno);
-    ::close(dir);
-}
-
-} // namespace
 
 QString TopTenReplaysFolder() {
     return QFileInfo(LastGameReplayPath()).absolutePath();
@@ -126,7 +161,14 @@ std::string TopTenReplayStore::WriteAll(const std::vector<StoreValue>& values) {
 }
 
 void TopTenReplayStore::KeepReplays(const TopScoreTable& rows) {
-    const std::vector<RankIndexEntry> old = ReadIndex(IndexPath());
+    QDir().mkpath(folder);
+    const HeldFolder held(folder);
+    if (!held.Valid()) {
+        qCWarning(lcGame).noquote()
+            << "the top-ten replays are not kept: their folder cannot be used:" << folder;
+        return;
+    }
+    const std::vector<RankIndexEntry> old = ReadIndex(held);
     // The games just ended first: each entered above the rows it equals.
     std::vector<RankIndexEntry> candidates;
     std::vector<std::string> offeredTexts;
@@ -135,13 +177,16 @@ void TopTenReplayStore::KeepReplays(const TopScoreTable& rows) {
         candidates.push_back(
             {0, StoredRowScore(replay.Result.Score), ReplayIdentity(replay), replay.Name});
     }
-    candidates.insert(candidates.end(), old.begin(), old.end());
+    // A row keeps its replay only while the file is there, a plain file of the folder's own.
+    for (const RankIndexEntry& entry : old)
+        if (held.HoldsPlainFile(ReplayFileName(entry.Identity))) candidates.push_back(entry);
     std::array<std::string, TopScoreRows + 1> links = LinkRows(rows, candidates);
 
     // A game just ended gets its file now; one that cannot be written leaves its row without.
     for (std::size_t i = 0; i < offered.size(); ++i) {
         const std::string& identity = candidates[i].Identity;
         if (std::find(links.begin(), links.end(), identity) == links.end()) continue;
+        held.ClearForWrite(ReplayFileName(identity));
         const QString why = WriteReplayFile(ReplayPath(identity), offeredTexts[i]);
         if (why.isEmpty()) continue;
         qCWarning(lcGame).noquote() << "a top-ten replay is not kept:" << why;
@@ -150,8 +195,10 @@ void TopTenReplayStore::KeepReplays(const TopScoreTable& rows) {
     }
 
     const std::vector<RankIndexEntry> index = IndexOfLinks(rows, links);
-    const QString text = QString::fromStdString(RankIndexText(index));
-    if (const QString why = WriteWholeFile(PathOf(IndexPath()), text.toUtf8(), MissingFolder::Make);
+    held.ClearForWrite(std::string(IndexName.data(), IndexName.size()));
+    const std::string text = RankIndexText(index);
+    if (const QString why = WriteWholeFile(
+            PathOf(IndexPath()), QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
         !why.isEmpty()) {
         // The old index still names its files: none is removed.
         qCWarning(lcGame).noquote() << "the top-ten replays' index is not written:" << why;
@@ -163,7 +210,7 @@ void TopTenReplayStore::KeepReplays(const TopScoreTable& rows) {
     std::set<std::string> dropped;
     for (const RankIndexEntry& entry : old)
         dropped.insert(entry.Identity);
-    RemoveUnlinked(folder, keep, dropped);
+    held.RemoveUnlinked(keep, dropped);
 }
 
 RankedReplays TopTenReplayStore::Rows() {
@@ -173,12 +220,13 @@ RankedReplays TopTenReplayStore::Rows() {
     for (int rank = 1; rank <= TopScoreRows; ++rank)
         ranked[static_cast<std::size_t>(rank)].Row = stored.Rows()[static_cast<std::size_t>(rank)];
     // Linked as a save links them, so rows another copy of the game moved still find theirs.
+    const HeldFolder held(folder);
     const std::array<std::string, TopScoreRows + 1> links =
-        LinkRows(stored.Rows(), ReadIndex(IndexPath()));
+        LinkRows(stored.Rows(), ReadIndex(held));
     for (int rank = 1; rank <= TopScoreRows; ++rank) {
         RankedReplay& row = ranked[static_cast<std::size_t>(rank)];
         const std::string& identity = links[static_cast<std::size_t>(rank)];
-        if (identity.empty()) continue;
+        if (identity.empty() || !held.HoldsPlainFile(ReplayFileName(identity))) continue;
         const QString path = ReplayPath(identity);
         const ReplayFileRead read = ReadReplayFile(path);
         if (!read.Bytes) continue;

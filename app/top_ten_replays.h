@@ -11,6 +11,8 @@
 
 namespace grelk {
 
+class HeldFolder;
+
 // Where the replays of the top-ten table's rows are kept: ~/.local/share/grelk/replays.
 QString TopTenReplaysFolder();
 
@@ -50,6 +52,8 @@ public:
 private:
     // Brings the index and the kept replays in line with `rows`, just written.
     void KeepReplays(const TopScoreTable& rows);
+    // The index's entries; none when it is not a plain file of the folder or does not read.
+    std::vector<RankIndexEntry> ReadIndex(const HeldFolder& held) const;
 
     ScoreStore& table;
     QString folder;
