@@ -46,9 +46,8 @@ WatchTopScoreDialog::WatchTopScoreDialog(const RankedReplays& rows, QWidget* own
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         // Read as the Top Scores dialog reads its rows: place, name, score.
-        const QString reading = QCoreApplication::translate("Accessibility", "%1, %2, %3")
-                                    .arg(rank)
-                                    .arg(name, score);
+        const QString reading =
+            QCoreApplication::translate("Accessibility", "%1, %2, %3").arg(rank).arg(name, score);
         for (int column = 0; column < 3; ++column)
             item->setData(column, Qt::AccessibleTextRole, reading);
         item->setData(0, FileRole, ToQString(row.File));
@@ -85,8 +84,8 @@ WatchTopScoreDialog::WatchTopScoreDialog(const RankedReplays& rows, QWidget* own
     layout->addWidget(lblNone);
     layout->addLayout(buttons);
     // Ten rows without a scroll bar.
-    const int rowHeight = lstRows->sizeHintForRow(0) > 0 ? lstRows->sizeHintForRow(0)
-                                                          : fontMetrics().height() + 4;
+    const int rowHeight =
+        lstRows->sizeHintForRow(0) > 0 ? lstRows->sizeHintForRow(0) : fontMetrics().height() + 4;
     lstRows->setMinimumHeight(rowHeight * TopScoreRows + lstRows->header()->sizeHint().height() +
                               2 * lstRows->frameWidth() + 4);
     lstRows->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
