@@ -4,6 +4,8 @@
 #include "common/log.h"
 #include "files/safe_file.h"
 #include "replay/replay_text.h"
+#include "storage/settings_store.h"
+#include "ui/watch_top_score_dialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,6 +248,17 @@ std::optional<QString> TopTenReplayStore::ReplayOfRank(int rank) {
     const std::string& file = rows[static_cast<std::size_t>(rank)].File;
     if (file.empty()) return std::nullopt;
     return QString::fromStdString(file);
+}
+
+std::optional<QString> TopScoreReplayFile(int rank) {
+    SettingsStore table;
+    return TopTenReplayStore(table, TopTenReplaysFolder()).ReplayOfRank(rank);
+}
+
+QString ChooseTopScoreReplay(QWidget* owner) {
+    SettingsStore table;
+    return WatchTopScoreDialog::Choose(TopTenReplayStore(table, TopTenReplaysFolder()).Rows(),
+                                       owner);
 }
 
 } // namespace grelk

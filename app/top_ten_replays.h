@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <optional>
 #include <vector>
 
@@ -60,5 +62,11 @@ private:
     // Newest first; a save that fails keeps them for the next.
     std::vector<Replay> offered;
 };
+
+// For the player's own table (~/.config/Grelk!.conf) and replays folder, as stored now: the row
+// at `rank` (1 to 10)'s replay file, or none; and the list "Watch a Top Score…" over `owner`,
+// which gives the chosen row's replay file, or an empty text when the player cancels.
+std::optional<QString> TopScoreReplayFile(int rank);
+QString ChooseTopScoreReplay(QWidget* owner);
 
 } // namespace grelk

@@ -245,11 +245,20 @@ TEST_F(TopTenReplays, AReadOnlyDataFolderLosesOnlyTheReplays) {
     EXPECT_TRUE(fs::is_empty(replays));
 }
 
-} // namespace
-} // namespace grelk
-
-namespace grelk {
-namespace {
+// Other code finds a row's replay in the player's own table and folder.
+TEST(TopTenReplayOffer, ThePlayersOwnRowsFindTheirReplays) {
+    TempFolder config;
+    TempFolder data;
+    qputenv("XDG_CONFIG_HOME", config.Path().string().c_str());
+    qputenv("XDG_DATA_HOME", data.Path().string().c_str());
+    EXPECT_EQ(TopTenReplaysFolder(), Text(data.Path() / "grelk/replays"));
+    Session session(SettingsStore().FileName().toStdString(), TopTenReplaysFolder().toStdString());
+    session.EndGame("Ann", 500);
+    const std::optional<QString> file = TopScoreReplayFile(1);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->startsWith(TopTenReplaysFolder() + "/top-ten-"));
+    EXPECT_EQ(TopScoreReplayFile(2), std::nullopt);
+}
 
 // The game hands its replay over before its row is saved: whole, with the name typed and how
 // the game ends, while the recording is still open (Ended comes after the save).
