@@ -10,6 +10,7 @@
 #include "app/single_copy.h"
 #include "app/sound_device_hold.h"
 #include "app/system_report.h"
+#include "app/top_ten_replays.h"
 #include "app/verify_replay.h"
 #include "app/world_commands.h"
 #include "common/log.h"
@@ -149,7 +150,10 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     // Every game is recorded; the last one's replay is kept as it ends.
     ReplayRecorder recorder;
     recorder.OnEnded([](const Replay& replay) { KeepLastGameReplay(replay); });
-    GameAssembly game(sounds, random, store,
+    // Each row of the top-ten table keeps its game's replay, saved with the table.
+    TopTenReplayStore tableStore(store, TopTenReplaysFolder());
+    recorder.OnEnteringTable([&tableStore](const Replay& replay) { tableStore.Offer(replay); });
+    GameAssembly game(sounds, random, tableStore,
                       FindProgramFolder(QCoreApplication::applicationFilePath().toStdString(),
                                         DataFolderFromExecutable));
     MainWindow& window = game.Window();

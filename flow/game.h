@@ -204,7 +204,7 @@ private:
     Outcome EndLevel();
     void GameOver();
     // Enters the new row of the table (asking for the name unless told not to) and saves.
-    void EnterRow();
+    void EnterRow(GameEnding why);
     bool SaveScores();
     // The level file that level `level` is played from, or nothing when there is no level file.
     std::optional<std::filesystem::path> LevelFileFor(std::int32_t level) const;

@@ -15,18 +15,19 @@ void Game::GameOver() {
     screen.SetPauseEnabled(false);
     qCDebug(lcGame) << "game over; score" << score << "rank" << newRank;
     if (!Ranked()) qCDebug(lcGame) << "practice game: not ranked";
-    if (newRank != 0) EnterRow();
+    const GameEnding why = closing              ? GameEnding::Exit
+                           : enterWithoutDialog ? GameEnding::Signal
+                                                : GameEnding::GameOver;
+    if (newRank != 0) EnterRow(why);
     // Said when the game ends in play; one ended by closing or by a signal asks nothing.
     if (!Ranked() && !enterWithoutDialog && !closing)
         screen.ShowMessage(Utf8(QCoreApplication::translate("Game", PracticeGameOverText)));
     // Said on the field once the name entry is done: it stays until New Game.
     if (phase == GamePhase::Over) screen.ShowGameOver(true);
-    RecordEnd(closing              ? GameEnding::Exit
-              : enterWithoutDialog ? GameEnding::Signal
-                                   : GameEnding::GameOver);
+    RecordEnd(why);
 }
 
-void Game::EnterRow() {
+void Game::EnterRow(GameEnding why) {
     scores.Enter(newRank, score);
     // The timer is off, so no movement step runs while the name is typed.
     if (enterWithoutDialog) {
@@ -38,6 +39,8 @@ void Game::EnterRow() {
         if (recording && recorder) recorder->NameEntered(name);
         scores.SetLastTypedName(std::move(name));
     }
+    // The replay is whole but for the end, which is known: it can join its row in this save.
+    if (recording && recorder) recorder->EnteringTable({score, currentLevel, lives, why});
     SaveScores();
 }
 

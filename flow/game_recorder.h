@@ -79,6 +79,9 @@ public:
                            std::string_view text) = 0;
     // The name the new row of the table was entered under.
     virtual void NameEntered(const std::string& name) = 0;
+    // The game's row is about to be saved in the top-ten table; `result` is how the game ends.
+    // Ended still follows.
+    virtual void EnteringTable(const GameResult& /*result*/) {}
     virtual void Ended(const GameResult& result) = 0;
 };
 

@@ -115,6 +115,13 @@ void ReplayRecorder::NameEntered(const std::string& name) {
     replay.Name = OneLine(name, MaxReplayNameBytes);
 }
 
+void ReplayRecorder::EnteringTable(const GameResult& result) {
+    if (!inProgress || !entering) return;
+    grelk::Replay whole = replay;
+    whole.Result = result;
+    entering(whole);
+}
+
 void ReplayRecorder::Ended(const GameResult& result) {
     if (!inProgress) return;
     inProgress = false;

@@ -17,6 +17,9 @@ public:
 
     // Called with each game's replay as the game ends.
     void OnEnded(std::function<void(const Replay&)> told) { ended = std::move(told); }
+    // Called with the game's replay, its result filled in, just before the game's row is saved
+    // in the top-ten table.
+    void OnEnteringTable(std::function<void(const Replay&)> told) { entering = std::move(told); }
     // The game being recorded, or the last one.
     const grelk::Replay& Replay() const { return replay; }
     bool InProgress() const { return inProgress; }
@@ -27,6 +30,7 @@ public:
     void LevelRead(std::int32_t level, const std::filesystem::path& file,
                    std::string_view text) override;
     void NameEntered(const std::string& name) override;
+    void EnteringTable(const GameResult& result) override;
     void Ended(const GameResult& result) override;
 
 private:
@@ -44,6 +48,7 @@ private:
     std::int32_t lastLevel = 0;
     std::int32_t lastLives = 0;
     std::function<void(const grelk::Replay&)> ended;
+    std::function<void(const grelk::Replay&)> entering;
 };
 
 // The checkpoint of the game as it stands before movement step `step` + 1.

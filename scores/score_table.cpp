@@ -58,6 +58,32 @@ std::string SaveFailedText(std::string_view why) {
 
 } // namespace
 
+std::optional<TopScoreTable> RowsOfTableWrite(const std::vector<StoreValue>& values) {
+    TopScoreTable rows;
+    std::array<bool, TopScoreRows + 1> named{};
+    std::array<bool, TopScoreRows + 1> scored{};
+    for (const StoreValue& value : values) {
+        const bool name = value.Section == NamesSection;
+        if (!name && value.Section != ScoresSection) continue;
+        for (int row = 1; row <= TopScoreRows; ++row) {
+            if (value.Key != RowKey(row)) continue;
+            const auto at = static_cast<std::size_t>(row);
+            if (name) {
+                rows[at].Name = value.Value;
+                named[at] = true;
+            } else {
+                rows[at].Score = ScoreFromStoredText(value.Value);
+                scored[at] = true;
+            }
+        }
+    }
+    const auto all = [](const std::array<bool, TopScoreRows + 1>& seen) {
+        return std::all_of(seen.begin() + 1, seen.end(), [](bool b) { return b; });
+    };
+    if (!all(named) || !all(scored)) return std::nullopt;
+    return rows;
+}
+
 ScoreTable::ScoreTable(ScoreStore& storePort) : store(storePort) {}
 
 void ScoreTable::LoadScores() {

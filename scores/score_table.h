@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grelk {
 
@@ -23,6 +24,10 @@ struct ScoreRow {
 };
 // Rows 1 to 10; index 0 is unused.
 using TopScoreTable = std::array<ScoreRow, TopScoreRows + 1>;
+
+// The rows a write of the whole table holds, as a read of the store would give them; nothing
+// when `values` are not such a write.
+std::optional<TopScoreTable> RowsOfTableWrite(const std::vector<StoreValue>& values);
 
 // The top-ten table: its rows, the name last typed in the name entry, and what the last load
 // and save of the store found. It never shows anything: what the player must be told comes

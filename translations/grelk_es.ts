@@ -1661,6 +1661,37 @@ Se guarda una copia tal como estaba en
     </message>
 </context>
 <context>
+    <name>grelk::WatchTopScoreDialog</name>
+    <message>
+        <source>Watch a Top Score</source>
+        <translation>Ver un récord</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>No game of the top-ten table has its replay kept yet.</source>
+        <translation>Ninguna partida de la tabla de récords tiene aún su grabación.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>grelk::WorldCommands</name>
     <message>
         <source>Send</source>

@@ -1661,6 +1661,37 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     </message>
 </context>
 <context>
+    <name>grelk::WatchTopScoreDialog</name>
+    <message>
+        <source>Watch a Top Score</source>
+        <translation>Regarder un meilleur score</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>No game of the top-ten table has its replay kept yet.</source>
+        <translation>Aucune partie du tableau des dix meilleurs n’a encore d’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>grelk::WorldCommands</name>
     <message>
         <source>Send</source>

@@ -1661,6 +1661,37 @@ Una copia del file com&apos;era è conservata in
     </message>
 </context>
 <context>
+    <name>grelk::WatchTopScoreDialog</name>
+    <message>
+        <source>Watch a Top Score</source>
+        <translation>Guarda un punteggio</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>No game of the top-ten table has its replay kept yet.</source>
+        <translation>Nessuna partita della tabella dei punteggi ha ancora la sua registrazione.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Guarda</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>grelk::WorldCommands</name>
     <message>
         <source>Send</source>

@@ -1661,6 +1661,37 @@ Uma cópia dele como estava foi guardada em
     </message>
 </context>
 <context>
+    <name>grelk::WatchTopScoreDialog</name>
+    <message>
+        <source>Watch a Top Score</source>
+        <translation>Assistir a um recorde</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>No game of the top-ten table has its replay kept yet.</source>
+        <translation>Nenhuma partida da tabela de recordes tem gravação ainda.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Assistir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>grelk::WorldCommands</name>
     <message>
         <source>Send</source>

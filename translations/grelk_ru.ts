@@ -1667,6 +1667,37 @@ A copy of it as it was is kept at
     </message>
 </context>
 <context>
+    <name>grelk::WatchTopScoreDialog</name>
+    <message>
+        <source>Watch a Top Score</source>
+        <translation>Посмотреть рекорд</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>No game of the top-ten table has its replay kept yet.</source>
+        <translation>Ни у одной игры из таблицы рекордов ещё нет записи.</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Смотреть</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>grelk::WorldCommands</name>
     <message>
         <source>Send</source>

@@ -1,0 +1,264 @@
+#include "app/top_ten_replays.h"
+
+#include "app/replay_files.h"
+#include "common/log.h"
+#include "files/safe_file.h"
+#include "replay/replay_text.h"
+#include "storage/settings_store.h"
+#include "ui/watch_top_score_dialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace grelk {
+
+namespace {
+
+constexpr QLatin1StringView IndexName("top-ten.index");
+constexpr std::string_view ReplayPrefix = "top-ten-";
+constexpr std::string_view ReplaySuffix = ".grelk-replay";
+// A replay file the index does not name may be one another copy of the game is about to link
+// (one that saved without the hold); only one older than that is taken for a leftover.
+constexpr std::chrono::minutes LeftoverAge{1};
+// Offers kept for saves that failed; a table has no more rows than this.
+constexpr std::size_t MostOffered = TopScoreRows;
+
+std::string ReplayFileName(const std::string& identity) {
+    return std::string(ReplayPrefix) + identity + std::string(ReplaySuffix);
+}
+
+// The identity in a replay file's name, or empty when the name is not one of ours.
+std::string IdentityOfFileName(std::string_view name) {
+    if (!name.starts_with(ReplayPrefix) || !name.ends_with(ReplaySuffix)) return {};
+    name.remove_prefix(ReplayPrefix.size());
+    name.remove_suffix(ReplaySuffix.size());
+    return IsReplayIdentity(name) ? std::string(name) : std::string();
+}
+
+} // namespace
+
+// The replays folder itself, held open, so what is removed is removed there and nowhere else.
+// A folder that is a link (or no folder) is not held: nothing is then written or removed.
+class HeldFolder {
+public:
+    explicit HeldFolder(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(),
+                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
+    ~HeldFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    bool Valid() const { return fd >= 0; }
+
+    // Our names hold plain files only: a link, a pipe or a device put in the place of one is
+    // removed (the name, never what a link leads to), so a write never lands outside the folder
+    // or waits on a pipe. A folder there stays and the write fails.
+    void ClearForWrite(const std::string& name) const {
+        struct stat info {};
+        if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+        if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) Remove(name);
+    }
+
+    // Whether `name` is a plain file in the folder (not a link to one).
+    bool HoldsPlainFile(const std::string& name) const {
+        struct stat info {};
+        return ::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+               S_ISREG(info.st_mode);
+    }
+
+    // Removes the replay files of ours that `keep` does not name: at once those the index has
+    // just let go (`dropped`), others once they are old enough to be leftovers. Only names of
+    // our own form are touched, and a link among them is removed as a link.
+    void RemoveUnlinked(const std::set<std::string>& keep,
+                        const std::set<std::string>& dropped) const {
+        const int listed = ::dup(fd);
+        DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+        if (!entries) {
+            if (listed >= 0) ::close(listed);
+            return;
+        }
+        const auto now = std::chrono::system_clock::now();
+        std::vector<std::string> doomed;
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string name = entry->d_name;
+            const std::string identity = IdentityOfFileName(name);
+            if (identity.empty() || keep.contains(identity)) continue;
+            struct stat info {};
+            if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (S_ISDIR(info.st_mode)) continue;
+            const bool old =
+                now - std::chrono::system_clock::from_time_t(info.st_mtime) >= LeftoverAge;
+            if (dropped.contains(identity) || old) doomed.push_back(name);
+        }
+        ::closedir(entries);
+        for (const std::string& name : doomed)
+            Remove(name);
+    }
+
+private:
+    void Remove(const std::string& name) const {
+        if (::unlinkat(fd, name.c_str(), 0) != 0)
+            qCWarning(lcGame) << "a top-ten replay's file could not be removed:" << name.c_str()
+                              << std::strerror(errno);
+    }
+
+    int fd;
+};
+
+std::vector<RankIndexEntry> TopTenReplayStore::ReadIndex(const HeldFolder& held) const {
+    // Only a plain file of the folder's own is an index: a link may lead anywhere.
+    if (!held.Valid() || !held.HoldsPlainFile(std::string(IndexName.data(), IndexName.size())))
+        return {};
+    const TextRead read = ReadRegularFile(PathOf(IndexPath()), MaxRankIndexBytes);
+    if (!read.Text) {
+        qCWarning(lcGame).noquote()
+            << "the top-ten replays' index is not used:" << ReadFailureWords(read);
+        return {};
+    }
+    return ParseRankIndex(*read.Text);
+}
+
+QString TopTenReplaysFolder() {
+    return QFileInfo(LastGameReplayPath()).absolutePath();
+}
+
+TopTenReplayStore::TopTenReplayStore(ScoreStore& tableStore, QString replaysFolder)
+    : table(tableStore), folder(std::move(replaysFolder)) {}
+
+QString TopTenReplayStore::ReplayPath(const std::string& identity) const {
+    return QDir(folder).filePath(QString::fromStdString(ReplayFileName(identity)));
+}
+
+QString TopTenReplayStore::IndexPath() const {
+    return QDir(folder).filePath(IndexName);
+}
+
+void TopTenReplayStore::Offer(const Replay& replay) {
+    offered.insert(offered.begin(), replay);
+    if (offered.size() > MostOffered) offered.resize(MostOffered);
+}
+
+std::string TopTenReplayStore::WriteAll(const std::vector<StoreValue>& values) {
+    std::string failure = table.WriteAll(values);
+    if (!failure.empty()) return failure;
+    // The table is saved; whatever happens to the replays now, the save stands.
+    if (const std::optional<TopScoreTable> rows = RowsOfTableWrite(values)) KeepReplays(*rows);
+    offered.clear();
+    return failure;
+}
+
+void TopTenReplayStore::KeepReplays(const TopScoreTable& rows) {
+    QDir().mkpath(folder);
+    const HeldFolder held(folder);
+    if (!held.Valid()) {
+        qCWarning(lcGame).noquote()
+            << "the top-ten replays are not kept: their folder cannot be used:" << folder;
+        return;
+    }
+    const std::vector<RankIndexEntry> old = ReadIndex(held);
+    // The games just ended first: each entered above the rows it equals.
+    std::vector<RankIndexEntry> candidates;
+    std::vector<std::string> offeredTexts;
+    for (const Replay& replay : offered) {
+        offeredTexts.push_back(ReplayText(replay));
+        candidates.push_back(
+            {0, StoredRowScore(replay.Result.Score), ReplayIdentity(replay), replay.Name});
+    }
+    // A row keeps its replay only while the file is there, a plain file of the folder's own.
+    for (const RankIndexEntry& entry : old)
+        if (held.HoldsPlainFile(ReplayFileName(entry.Identity))) candidates.push_back(entry);
+    std::array<std::string, TopScoreRows + 1> links = LinkRows(rows, candidates);
+
+    // A game just ended gets its file now; one that cannot be written leaves its row without.
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        const std::string& identity = candidates[i].Identity;
+        if (std::find(links.begin(), links.end(), identity) == links.end()) continue;
+        held.ClearForWrite(ReplayFileName(identity));
+        const QString why = WriteReplayFile(ReplayPath(identity), offeredTexts[i]);
+        if (why.isEmpty()) continue;
+        qCWarning(lcGame).noquote() << "a top-ten replay is not kept:" << why;
+        for (std::string& link : links)
+            if (link == identity) link.clear();
+    }
+
+    const std::vector<RankIndexEntry> index = IndexOfLinks(rows, links);
+    held.ClearForWrite(std::string(IndexName.data(), IndexName.size()));
+    const std::string text = RankIndexText(index);
+    if (const QString why = WriteWholeFile(
+            PathOf(IndexPath()), QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+        !why.isEmpty()) {
+        // The old index still names its files: none is removed.
+        qCWarning(lcGame).noquote() << "the top-ten replays' index is not written:" << why;
+        return;
+    }
+    std::set<std::string> keep;
+    for (const RankIndexEntry& entry : index)
+        keep.insert(entry.Identity);
+    std::set<std::string> dropped;
+    for (const RankIndexEntry& entry : old)
+        dropped.insert(entry.Identity);
+    held.RemoveUnlinked(keep, dropped);
+}
+
+RankedReplays TopTenReplayStore::Rows() {
+    ScoreTable stored(table);
+    stored.LoadScores();
+    RankedReplays ranked;
+    for (int rank = 1; rank <= TopScoreRows; ++rank)
+        ranked[static_cast<std::size_t>(rank)].Row = stored.Rows()[static_cast<std::size_t>(rank)];
+    // Linked as a save links them, so rows another copy of the game moved still find theirs.
+    const HeldFolder held(folder);
+    const std::array<std::string, TopScoreRows + 1> links =
+        LinkRows(stored.Rows(), ReadIndex(held));
+    for (int rank = 1; rank <= TopScoreRows; ++rank) {
+        RankedReplay& row = ranked[static_cast<std::size_t>(rank)];
+        const std::string& identity = links[static_cast<std::size_t>(rank)];
+        if (identity.empty() || !held.HoldsPlainFile(ReplayFileName(identity))) continue;
+        const QString path = ReplayPath(identity);
+        const ReplayFileRead read = ReadReplayFile(path);
+        if (!read.Bytes) continue;
+        const ReplayRead parsed = ParseReplay(*read.Bytes);
+        // The file must hold the game the index names, with the row's score.
+        if (!parsed.Replay || ReplayIdentity(*parsed.Replay) != identity || !row.Row.Score ||
+            StoredRowScore(parsed.Replay->Result.Score) != StoredRowScore(*row.Row.Score))
+            continue;
+        row.File = path.toStdString();
+    }
+    return ranked;
+}
+
+std::optional<QString> TopTenReplayStore::ReplayOfRank(int rank) {
+    if (rank < 1 || rank > TopScoreRows) return std::nullopt;
+    const RankedReplays rows = Rows();
+    const std::string& file = rows[static_cast<std::size_t>(rank)].File;
+    if (file.empty()) return std::nullopt;
+    return QString::fromStdString(file);
+}
+
+std::optional<QString> TopScoreReplayFile(int rank) {
+    SettingsStore table;
+    return TopTenReplayStore(table, TopTenReplaysFolder()).ReplayOfRank(rank);
+}
+
+QString ChooseTopScoreReplay(QWidget* owner) {
+    SettingsStore table;
+    return WatchTopScoreDialog::Choose(TopTenReplayStore(table, TopTenReplaysFolder()).Rows(),
+                                       owner);
+}
+
+} // namespace grelk
