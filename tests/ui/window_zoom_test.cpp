@@ -11,6 +11,7 @@
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
+#include "ui/paused_card.h"
 #include "ui/play_field.h"
 #include "ui/scaled_pictures.h"
 #include "ui/tile_pictures.h"
@@ -220,14 +221,15 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
              QTest::mouseClick(w.Button(QStringLiteral("Pause")), Qt::LeftButton);
          },
          GamePhase::Paused},
-        // A hold is let through, as any command lets it: the level again, paused.
+        // A hold is held on, and what follows it comes once it is over: the level again, or
+        // the next one.
         {"crash held", crashLevel,
          [](Window& w) {
              w.StartMoving();
              w.TheGame().Tick();
              ASSERT_EQ(w.TheGame().Phase(), GamePhase::Crashed);
          },
-         GamePhase::Paused},
+         GamePhase::Crashed},
         {"level end held", warpLevel,
          [&crashLevel](Window& w) {
              w.folder.Write("02.lev", crashLevel);
@@ -235,7 +237,7 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
              w.TheGame().Tick();
              ASSERT_EQ(w.TheGame().Phase(), GamePhase::LevelEnded);
          },
-         GamePhase::Paused},
+         GamePhase::LevelEnded},
         // The final picture and the Game over card survive.
         {"game over", crashLevel,
          [](Window& w) {
@@ -263,6 +265,9 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
         // The keys reach it again after a dialog.
         first.Activate();
         const int writes = first.store.Writes;
+        const auto* flash = first.Find<CrashFlash>(QStringLiteral("picCrash"));
+        const QPoint flashAt = flash->pos();
+        const bool flashing = flash->Holding();
         QTest::keyClick(&first.window, Qt::Key_Minus, Qt::ControlModifier);
         ASSERT_EQ(first.window.ZoomToApply(), 1);
         RunThroughTheExit();
@@ -288,10 +293,18 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
         EXPECT_EQ(second.assembly.Timer().Interval(), first.assembly.Timer().Interval());
         EXPECT_EQ(second.assembly.Timer().Enabled(), c.after == GamePhase::WaitingForSpace);
         // The same cards, boxes and Pause button.
-        for (const char* card : {"picPaused", "picInfo", "picGameOver", "picHint"})
+        for (const char* card : {"picPaused", "picInfo", "picGameOver", "picHint", "picLevelDone"})
             EXPECT_EQ(second.Find(QLatin1String(card))->isHidden(),
                       first.Find(QLatin1String(card))->isHidden())
                 << card;
+        EXPECT_EQ(second.Find<PausedCard>(QStringLiteral("picLevelDone"))->Title(),
+                  first.Find<PausedCard>(QStringLiteral("picLevelDone"))->Title());
+        // The crash cell flashes on where it did.
+        const auto* flashOn = second.Find<CrashFlash>(QStringLiteral("picCrash"));
+        EXPECT_EQ(flashOn->Holding(), flashing);
+        if (flashing) {
+            EXPECT_EQ(flashOn->pos(), flashAt);
+        }
         for (const char* box : {"txtScore", "txtLevel", "txtLives"})
             EXPECT_EQ(second.Find<QLineEdit>(QLatin1String(box))->text(),
                       first.Find<QLineEdit>(QLatin1String(box))->text())
@@ -305,6 +318,16 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
         EXPECT_EQ(second.Field()->Backing().toImage(), first.Field()->Backing().toImage());
         // The game was set aside, not ended: nothing was ranked.
         EXPECT_EQ(first.store.Writes, writes);
+        // A hold carried ends by itself, as it would have in the first window: the level set
+        // up again after the crash, the next one after the level end, waiting for Space.
+        if (c.after == GamePhase::Crashed || c.after == GamePhase::LevelEnded) {
+            ASSERT_TRUE(QTest::qWaitFor([&is, &c] { return is.Phase() != c.after; }, 5000));
+            EXPECT_EQ(is.Phase(), GamePhase::WaitingForSpace);
+            EXPECT_EQ(is.CurrentLevel(), was.CurrentLevel());
+            EXPECT_EQ(is.Lives(), was.Lives());
+            EXPECT_TRUE(second.Find(QStringLiteral("picLevelDone"))->isHidden());
+            EXPECT_FALSE(flashOn->Holding());
+        }
     }
 }
 
