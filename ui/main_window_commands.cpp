@@ -2,14 +2,15 @@
 // keyboard.
 #include "common/qt_text.h"
 #include "preferences/live_preferences.h"
+#include "ui/full_screen_dialogs.h"
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
 
 #include "common/qt_text.h"
 #include "playfield/where_am_i.h"
-#include "ui/crash_flash.h"
 #include "ui/accessibility.h"
+#include "ui/crash_flash.h"
 #include "ui/play_field.h"
 #include "ui/preferences_dialog.h"
 #include "ui/shortcuts_window.h"
@@ -148,11 +149,12 @@ void MainWindow::ChooseZoom(int wanted) {
     actZoomNote->setVisible(false);
     heldAtZoom = HeldMoment{};
     if (phase == GamePhase::Crashed && picCrash->Holding()) {
-        heldAtZoom = {phase, picCrash->HeldCell().x(), picCrash->HeldCell().y(), picCrash->Lit(), 0,
-                      picCrash->RemainingMs()};
+        heldAtZoom = {phase, picCrash->HeldCell().x(), picCrash->HeldCell().y(), picCrash->Lit(),
+                      0,     picCrash->RemainingMs()};
         picCrash->Cancel();
     } else if (phase == GamePhase::LevelEnded && levelEndHold->isActive()) {
-        heldAtZoom = {phase, 0, 0, false, levelCompleted, std::max(0, levelEndHold->remainingTime())};
+        heldAtZoom = {
+            phase, 0, 0, false, levelCompleted, std::max(0, levelEndHold->remainingTime())};
         levelEndHold->stop();
     }
     // The window is built again at the new zoom once this event loop ends; the game is set
@@ -179,6 +181,10 @@ void MainWindow::SetFullScreen(bool on) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         fullView = new FullScreenView(*this, *picGame, panel);
+        // Its dialogs show at the field's scale, not small beside it.
+        new FullScreenDialogs(fullView, [view = fullView] {
+            return std::max(1.0, view->Scale() / view->devicePixelRatioF());
+        });
         showFullScreen();
     } else {
         delete fullView;

@@ -20,9 +20,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -419,6 +422,73 @@ TEST_F(ZoomWindow, FullScreenShowsTheFieldAtTheLargestWholeScaleAndF11GivesTheWi
     EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("tbrMenu"))->isVisible());
     EXPECT_EQ(window.findChild<FullScreenView*>(), nullptr);
     EXPECT_TRUE(Field()->hasFocus());
+}
+
+// In full screen every dialog shows at the scale the field is drawn at, not at the window's:
+// the Options dialog's size, its buttons and its fonts, and a message box's font and icon grow
+// with the field. Out of full screen they are their own size again.
+TEST_F(ZoomWindow, InFullScreenDialogsShowAtTheScaleTheFieldIsDrawnAt) {
+    struct Seen {
+        QSize Size;
+        QSize Button;
+        qreal Points = 0;
+        QSizeF Icon;
+    };
+    // Opens a modal dialog with `key` and reads it as it shows.
+    const auto open = [this](Qt::Key key) {
+        Seen seen;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&seen, &look] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            look.stop();
+            seen.Size = dialog->size();
+            seen.Points = dialog->font().pointSizeF();
+            if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")))
+                seen.Button = button->size();
+            if (auto* icon = dialog->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+                seen.Icon = icon->pixmap().deviceIndependentSize();
+            dialog->reject();
+        });
+        look.start(10);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, key, Qt::ControlModifier);
+        return seen;
+    };
+    NewGame();
+    const Seen options = open(Qt::Key_O);
+    // New Game's keys during a game ask first, in a question box.
+    const Seen question = open(Qt::Key_N);
+    ASSERT_FALSE(options.Size.isEmpty());
+    ASSERT_FALSE(question.Icon.isEmpty());
+
+    window.SetFullScreen(true);
+    ASSERT_TRUE(window.InFullScreen());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.geometry() == window.screen()->geometry(); }, 5000));
+    auto* view = window.findChild<FullScreenView*>(QStringLiteral("fullScreenView"));
+    ASSERT_NE(view, nullptr);
+    const qreal times = std::max(1.0, view->Scale() / view->devicePixelRatioF());
+    if (ExpectedFullScreenScale() != 0) {
+        EXPECT_GT(times, 1.0);
+    }
+    const Seen big = open(Qt::Key_O);
+    const Seen bigQuestion = open(Qt::Key_N);
+    const auto near = [](qreal is, qreal expected) { return std::abs(is - expected) <= 1.0; };
+    EXPECT_TRUE(near(big.Size.width(), options.Size.width() * times)) << big.Size.width();
+    EXPECT_TRUE(near(big.Size.height(), options.Size.height() * times)) << big.Size.height();
+    EXPECT_TRUE(near(big.Button.width(), options.Button.width() * times)) << big.Button.width();
+    EXPECT_DOUBLE_EQ(big.Points, options.Points * times);
+    EXPECT_DOUBLE_EQ(bigQuestion.Points, question.Points * times);
+    EXPECT_EQ(bigQuestion.Icon, question.Icon * times);
+
+    window.SetFullScreen(false);
+    ASSERT_FALSE(window.InFullScreen());
+    const Seen again = open(Qt::Key_O);
+    EXPECT_EQ(again.Size, options.Size);
+    EXPECT_EQ(again.Button, options.Button);
+    EXPECT_DOUBLE_EQ(again.Points, options.Points);
 }
 
 } // namespace
