@@ -77,12 +77,13 @@ GameAssembly::GameAssembly(Sounds& sounds, Random& random, ScoreStore& store,
 }
 
 CarriedPlay GameAssembly::Carry() {
-    return {TheGame().Carry(), window.Field().Pictures()};
+    return {TheGame().Carry(), window.Field().Pictures(), window.HeldAtZoom()};
 }
 
 bool GameAssembly::TakeOver(const CarriedPlay& carried) {
     if (!TheGame().TakeOver(carried.Game)) return false;
     window.Field().PaintAgain(carried.Pictures);
+    window.HoldOn(carried.Held);
     return true;
 }
 

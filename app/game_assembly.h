@@ -47,6 +47,8 @@ PracticeGameMaker PracticeGames(Sounds& sounds, const LivePreferences& preferenc
 struct CarriedPlay {
     CarriedGame Game;
     std::vector<PlayField::Shown> Pictures;
+    // A crash or a level end held on screen, held on for what was left of it.
+    HeldMoment Held;
 };
 
 // The game put together with the main window as its screen, and the window's level commands.

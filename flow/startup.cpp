@@ -207,12 +207,14 @@ bool Game::Restore(const Position& p) {
                           heading(p.Worm.TailHeading) && p.Lives >= 0 && p.Lives <= MaxLives &&
                           p.Worm.Length >= 0 && onBoard(p.Worm.HeadX, p.Worm.HeadY) &&
                           onBoard(p.Worm.TailX, p.Worm.TailY);
-    // Playing means a level is in play; Running and Paused only come with Playing.
+    // Playing means a level is in play or a crash or a level end is held; Running, Paused and
+    // the holds only come with Playing.
+    const bool held = p.Phase == GamePhase::Crashed || p.Phase == GamePhase::LevelEnded;
     const bool inPlay = p.Phase == GamePhase::WaitingForSpace || p.Phase == GamePhase::Running ||
-                        p.Phase == GamePhase::Paused;
+                        p.Phase == GamePhase::Paused || held;
     const bool phaseFits =
         (!p.Playing || inPlay) &&
-        (p.Playing || (p.Phase != GamePhase::Running && p.Phase != GamePhase::Paused));
+        (p.Playing || (p.Phase != GamePhase::Running && p.Phase != GamePhase::Paused && !held));
     if (!wormFits || !phaseFits || p.CurrentLevel < 0 || p.Score < 0 || p.GrowCount < 0 ||
         p.NewRank < 0 || p.NewRank > TopScoreRows)
         return false;
@@ -231,7 +233,10 @@ bool Game::Restore(const Position& p) {
     // A position taken over is told whole, even in the phase the game was in.
     SetPhase(p.Phase, true);
     SetScore(p.Score);
-    screen.ShowLevel(std::to_string(currentLevel));
+    // A level end held is counted already; its box shows the level just played until the next
+    // one is set up.
+    screen.ShowLevel(
+        std::to_string(phase == GamePhase::LevelEnded ? currentLevel - 1 : currentLevel));
     UpdateLives();
     return true;
 }
@@ -245,8 +250,8 @@ CarriedGame Game::Carry() const {
 
 bool Game::TakeOver(const CarriedGame& carried) {
     const Position& p = carried.At;
-    // A crash or a level end is let through before a game is carried: no hold is taken over.
-    if (p.Phase == GamePhase::Crashed || p.Phase == GamePhase::LevelEnded) return false;
+    // A crash or a level end held on screen is taken over held: the screen holds it on, and
+    // what follows it waits for CrashShown or LevelEndShown as ever.
     // Before the first game there is only the title picture, with empty boxes.
     if (p.Phase != GamePhase::Idle || p.Playing) {
         if (!Restore(p)) return false;

@@ -15,8 +15,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -89,11 +87,31 @@ bool OwnOldEntry(const QString& path, bool folder) {
     return std::chrono::system_clock::now() - changed >= LeftoverAge;
 }
 
+// `text` is six ASCII letters or digits, as QTemporaryDir and QSaveFile make them. Checked
+// by hand: a regular expression would load its library at every start for this one look.
+bool SixLettersOrDigits(QStringView text) {
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](QChar c) {
+               const char16_t u = c.unicode();
+               return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
+                      (u >= u'0' && u <= u'9');
+           });
+}
+
+// A save's temporary file beside the store: the store's name, a dot and six characters.
+bool IsSaveLeftover(const QString& name, const QString& store) {
+    return name.startsWith(store) && name.size() == store.size() + 7 &&
+           name.at(store.size()) == QLatin1Char('.') &&
+           SixLettersOrDigits(QStringView(name).mid(store.size() + 1));
+}
+
 // A staging folder left by a killed save: its name and nothing but the store's copy and the
 // files QSettings makes beside it. Older versions named them "grelk-" and six characters.
 bool IsStagingLeftover(const QString& parent, const QString& name) {
-    static const QRegularExpression pattern(QStringLiteral("^grelk-(save-)?[A-Za-z0-9]{6}$"));
-    if (!pattern.match(name).hasMatch()) return false;
+    QStringView rest(name);
+    if (!rest.startsWith(QLatin1String("grelk-"))) return false;
+    rest = rest.mid(6);
+    if (rest.startsWith(QLatin1String("save-"))) rest = rest.mid(5);
+    if (!SixLettersOrDigits(rest)) return false;
     const QString path = QDir(parent).filePath(name);
     if (!OwnOldEntry(path, true)) return false;
     const QStringList inside =
@@ -254,8 +272,9 @@ void SettingsStore::RemoveLeftovers() const {
     QStringList parents{QDir::tempPath()};
     if (const QString own = UserPrivateFolder(); !own.isEmpty()) parents.prepend(own);
     for (const QString& parent : parents) {
-        const QStringList names = QDir(parent).entryList(
-            {QStringLiteral("grelk-*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        // No name filter: its wildcard is a regular expression.
+        const QStringList names =
+            QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& name : names)
             if (IsStagingLeftover(parent, name))
                 QDir(QDir(parent).filePath(name)).removeRecursively();
@@ -268,12 +287,9 @@ void SettingsStore::RemoveLeftovers() const {
         stores << ShownName(target.Path);
     for (const QString& store : stores) {
         const QFileInfo info(store);
-        const QRegularExpression pattern(QStringLiteral("^") +
-                                         QRegularExpression::escape(info.fileName()) +
-                                         QStringLiteral("\\.[A-Za-z0-9]{6}$"));
         const QDir folder = info.dir();
         for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (pattern.match(name).hasMatch() && OwnOldEntry(folder.filePath(name), false))
+            if (IsSaveLeftover(name, info.fileName()) && OwnOldEntry(folder.filePath(name), false))
                 QFile::remove(folder.filePath(name));
     }
 }

@@ -5,6 +5,7 @@
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterArt() {
     Q_INIT_RESOURCE(art);
+    Q_INIT_RESOURCE(art_large);
 }
 
 namespace grelk {

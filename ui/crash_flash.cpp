@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace grelk {
 
 namespace {
@@ -28,16 +30,21 @@ CrashFlash::CrashFlash(QWidget* field) : QWidget(field) {
     connect(&hold, &QTimer::timeout, this, &CrashFlash::Finish);
 }
 
-void CrashFlash::Start(int x, int y, std::function<void()> done) {
+void CrashFlash::Start(int x, int y, std::function<void()> done, int holdMs, bool litFirst) {
     whenDone = std::move(done);
     holding = true;
-    lit = true;
+    lit = litFirst;
+    heldCell = QPoint(x, y);
     move(FieldOffset + x * Cell - Rim, FieldOffset + y * Cell - Rim);
     show();
     raise();
     update();
     flashes.start();
-    hold.start();
+    hold.start(std::max(0, holdMs));
+}
+
+int CrashFlash::RemainingMs() const {
+    return holding ? std::max(0, hold.remainingTime()) : 0;
 }
 
 void CrashFlash::Finish() {

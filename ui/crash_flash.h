@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,9 +18,14 @@ public:
 
     explicit CrashFlash(QWidget* field);
 
-    // Flashes cell (x, y) of the field, then calls `done` once.
-    void Start(int x, int y, std::function<void()> done);
+    // Flashes cell (x, y) of the field for `holdMs`, lit first or not, then calls `done` once.
+    void Start(int x, int y, std::function<void()> done, int holdMs = HoldMs, bool litFirst = true);
     bool Holding() const { return holding; }
+    // The cell held, what is left of the hold and whether the flash is lit: what a window built
+    // again holds on from.
+    QPoint HeldCell() const { return heldCell; }
+    int RemainingMs() const;
+    bool Lit() const { return lit; }
     // Ends the hold now, as its time running out does.
     void Finish();
     // Stops the flashing without letting anything through: the game has moved on already.
@@ -33,6 +39,7 @@ private:
     QTimer hold;
     bool lit = false;
     bool holding = false;
+    QPoint heldCell;
     std::function<void()> whenDone;
 };
 

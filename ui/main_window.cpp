@@ -365,7 +365,7 @@ bool MainWindow::HoldLevelEnd(int completed) {
     news->Announce(tr("Level %1 complete.").arg(completed));
     // The card comes with the phase the game tells next, which says where the head is.
     levelCompleted = completed;
-    levelEndHold->start();
+    levelEndHold->start(CrashFlash::HoldMs);
     return true;
 }
 
@@ -379,13 +379,27 @@ void MainWindow::ShowGameOver(bool over) {
 
 void MainWindow::ShowPhase(const PhaseChange& change) {
     phaseShown = change;
-    if (phaseShown.Phase == GamePhase::LevelEnded)
-        picLevelDone->ShowText(tr("Level %1 complete").arg(levelCompleted),
-                               tr("Level %1 comes next").arg(levelCompleted + 1),
-                               phaseShown.HeadRow);
+    if (phaseShown.Phase == GamePhase::LevelEnded) ShowLevelDoneCard();
     ShowPausedCard();
     news->PhaseShown(phaseShown.Phase);
     Q_EMIT PhaseShown(phaseShown.Phase);
+}
+
+void MainWindow::ShowLevelDoneCard() {
+    picLevelDone->ShowText(tr("Level %1 complete").arg(levelCompleted),
+                           tr("Level %1 comes next").arg(levelCompleted + 1), phaseShown.HeadRow);
+}
+
+void MainWindow::HoldOn(const HeldMoment& held) {
+    if (held.Phase != phaseShown.Phase) return;
+    if (held.Phase == GamePhase::Crashed) {
+        picCrash->Start(
+            held.X, held.Y, [this] { game->CrashShown(); }, held.RemainingMs, held.Lit);
+    } else if (held.Phase == GamePhase::LevelEnded) {
+        levelCompleted = held.Completed;
+        ShowLevelDoneCard();
+        levelEndHold->start(std::max(0, held.RemainingMs));
+    }
 }
 
 void MainWindow::ShowPausedCard() {

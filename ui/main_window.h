@@ -33,6 +33,20 @@ class ScreenReaderNews;
 class TopScoresDialog;
 class WindowLeaveWatch;
 
+// A crash or a level end held on screen, as far as its hold had gone when the window closed
+// for a zoom: the window built again holds it on from there.
+struct HeldMoment {
+    // Crashed or LevelEnded; Idle when nothing was held.
+    GamePhase Phase = GamePhase::Idle;
+    // The crash's cell, and whether its flash was lit.
+    int X = 0;
+    int Y = 0;
+    bool Lit = false;
+    // The level whose end is held.
+    int Completed = 0;
+    int RemainingMs = 0;
+};
+
 // frmMain: the game's window. It shows what the game paints and passes on keys and clicks;
 // the game itself lives in Game, which the app layer builds over it.
 class MainWindow : public QMainWindow, public Screen {
@@ -67,6 +81,11 @@ public:
     int ZoomToApply() const { return zoomToApply; }
     // picGame, whose pictures a window built again at another zoom paints again.
     PlayField& Field() { return *picGame; }
+    // The hold on screen when the window closed for a zoom, stopped there.
+    const HeldMoment& HeldAtZoom() const { return heldAtZoom; }
+    // Holds on a crash or a level end taken over with the game, for what was left of it; once
+    // the game has told its phase.
+    void HoldOn(const HeldMoment& held);
     // Leaving the window, or losing the gamepad, pauses a moving game as the Pause button does.
     void PauseIfMoving();
     // Full screen on or off, as F11 and the menu's Full Screen turn it.
@@ -122,6 +141,7 @@ private:
     void OnExit();
     // The cards over the field follow the game: Paused, level complete, game over.
     void ShowPausedCard();
+    void ShowLevelDoneCard();
     // The card on the title picture that says where the further commands are, until the
     // player has opened their menu once.
     void ShowHint();
@@ -170,6 +190,7 @@ private:
     // Why the preferences could not be kept, as last told; empty while they are kept.
     QString preferencesUnkept;
     int zoomToApply = 0;
+    HeldMoment heldAtZoom;
     QAction* actZoomNote = nullptr;
     QAction* actFullScreen = nullptr;
     FullScreenView* fullView = nullptr;

@@ -2,6 +2,7 @@
 // keyboard.
 #include "common/qt_text.h"
 #include "preferences/live_preferences.h"
+#include "ui/full_screen_dialogs.h"
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
@@ -9,6 +10,7 @@
 #include "common/qt_text.h"
 #include "playfield/where_am_i.h"
 #include "ui/accessibility.h"
+#include "ui/crash_flash.h"
 #include "ui/play_field.h"
 #include "ui/preferences_dialog.h"
 #include "ui/shortcuts_window.h"
@@ -22,6 +24,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace grelk {
 
@@ -136,14 +140,23 @@ void MainWindow::ChooseZoom(int wanted) {
         return;
     }
     // The game goes on in the window built again: a moving worm is paused first, and a crash or
-    // a level end held on screen is let through, as any other command lets it.
+    // a level end held on screen is held on there from where it is now, stopped here so that
+    // nothing it leads to happens in a window being taken down.
     const GamePhase phase = phaseShown.Phase;
-    if (phase == GamePhase::Running || phase == GamePhase::Crashed ||
-        phase == GamePhase::LevelEnded)
-        game->Pause();
-    // A name entry or a signal meanwhile may have ended the run.
+    if (phase == GamePhase::Running) game->Pause();
+    // A signal meanwhile may have ended the run.
     if (ending) return;
     actZoomNote->setVisible(false);
+    heldAtZoom = HeldMoment{};
+    if (phase == GamePhase::Crashed && picCrash->Holding()) {
+        heldAtZoom = {phase, picCrash->HeldCell().x(), picCrash->HeldCell().y(), picCrash->Lit(),
+                      0,     picCrash->RemainingMs()};
+        picCrash->Cancel();
+    } else if (phase == GamePhase::LevelEnded && levelEndHold->isActive()) {
+        heldAtZoom = {
+            phase, 0, 0, false, levelCompleted, std::max(0, levelEndHold->remainingTime())};
+        levelEndHold->stop();
+    }
     // The window is built again at the new zoom once this event loop ends; the game is set
     // aside, not ended, and taken over there.
     zoomToApply = shown;
@@ -168,6 +181,10 @@ void MainWindow::SetFullScreen(bool on) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         fullView = new FullScreenView(*this, *picGame, panel);
+        // Its dialogs show at the field's scale, not small beside it.
+        new FullScreenDialogs(fullView, [view = fullView] {
+            return std::max(1.0, view->Scale() / view->devicePixelRatioF());
+        });
         showFullScreen();
     } else {
         delete fullView;

@@ -1,5 +1,7 @@
 #include "ui/message_icons.h"
 
+#include "ui/full_screen_dialogs.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -51,23 +53,26 @@ protected:
 private:
     static void Sharpen(QMessageBox& box) {
         const qreal scale = box.devicePixelRatioF();
-        if (scale <= 1.0 || box.icon() == QMessageBox::NoIcon) return;
+        const qreal times = FullScreenDialogs::Magnification(box);
+        if (scale * times <= 1.0 || box.icon() == QMessageBox::NoIcon) return;
         // The box's own icon label: setIconPixmap would make the box one with no icon, which
         // screen readers and the desktop's alert sounds tell apart.
         auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
-        if (label != nullptr) label->setPixmap(MessageIcon(box.icon(), scale));
+        if (label != nullptr) label->setPixmap(MessageIcon(box.icon(), scale, times));
     }
 };
 
 } // namespace
 
-QPixmap MessageIcon(QMessageBox::Icon kind, qreal scale) {
+QPixmap MessageIcon(QMessageBox::Icon kind, qreal scale, qreal times) {
     if (kind == QMessageBox::NoIcon) return {};
-    QPixmap picture(QSize(qCeil(IconSide * scale), qCeil(IconSide * scale)));
+    const int side = qCeil(IconSide * scale * times);
+    QPixmap picture(QSize(side, side));
     picture.setDevicePixelRatio(scale);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(times, times);
     switch (kind) {
     case QMessageBox::Question:
         DrawDisc(p, QColor(110, 170, 255), QColor(20, 80, 190));

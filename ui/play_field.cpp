@@ -99,9 +99,13 @@ void PlayField::PaintAgain(const std::vector<Shown>& pictures) {
         PaintPicture(picture.Code, picture.X, picture.Y);
 }
 
-void PlayField::Rebuild(qreal ratio) {
+void PlayField::EnsureTitle(qreal ratio) {
     if (title.isNull() || PictureScale(title.devicePixelRatio()) != PictureScale(ratio))
         title = ScaledPicture(QStringLiteral(":/title.png"), ratio);
+}
+
+void PlayField::Rebuild(qreal ratio) {
+    EnsureTitle(ratio);
     Redraw(backing, ratio);
 }
 
@@ -135,16 +139,27 @@ const QPixmap& PlayField::Enlarged(qreal ratio) {
 }
 
 void PlayField::paintEvent(QPaintEvent* event) {
-    // On a screen of another scale (the window moved, or the desktop was rescaled) the field
-    // is drawn again from its pictures rather than stretched.
-    if (backing.isNull() || devicePixelRatioF() != backing.devicePixelRatio())
-        Rebuild(devicePixelRatioF());
     // A step repaints a few cells inside the frame; the sunken frame is drawn only when the
     // repainted area reaches it (the window shown, uncovered or resized).
     if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
     QPainter painter(this);
     // The full-screen view paints the field larger: drawn anew for that size, not stretched.
     const qreal ratio = painter.deviceTransform().m11();
+    const qreal own = devicePixelRatioF();
+    // Until the first picture, the field is the title picture on black, drawn as the backing
+    // would draw it: no backing is kept for it, which spares a field's worth of memory while
+    // the title shows.
+    if (backing.isNull() && shown.empty() && qFuzzyCompare(ratio, own)) {
+        EnsureTitle(own);
+        const qreal side = std::ceil((FieldPixels + 1) * own) / own;
+        painter.fillRect(QRectF(Border, Border, side, side), Qt::black);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(Border, Border, title);
+        return;
+    }
+    // On a screen of another scale (the window moved, or the desktop was rescaled) the field
+    // is drawn again from its pictures rather than stretched.
+    if (backing.isNull() || own != backing.devicePixelRatio()) Rebuild(own);
     painter.drawPixmap(Border, Border,
                        qFuzzyCompare(ratio, backing.devicePixelRatio()) ? backing
                                                                         : Enlarged(ratio));

@@ -59,6 +59,8 @@ private:
 
     // The backing anew at `ratio`: the title picture, then every picture still showing.
     void Rebuild(qreal ratio);
+    // The title picture drawn for `ratio`, read when first needed.
+    void EnsureTitle(qreal ratio);
     // `target` anew at `ratio`, as Rebuild makes the backing.
     void Redraw(QPixmap& target, qreal ratio) const;
     // The field drawn for a painter that paints it larger than the screen shows the widget.

@@ -175,7 +175,15 @@ void PictureLabel::Refresh() {
     const qreal ratio = devicePixelRatioF();
     if (ratio == shownRatio) return;
     shownRatio = ratio;
-    setPixmap(source(ratio));
+    QPixmap picture = source(ratio * magnification);
+    if (!picture.isNull()) picture.setDevicePixelRatio(picture.devicePixelRatio() / magnification);
+    setPixmap(picture);
+}
+
+void PictureLabel::SetMagnification(qreal times) {
+    magnification = times > 0 ? times : 1;
+    shownRatio = 0;
+    Refresh();
 }
 
 bool PictureLabel::event(QEvent* event) {

@@ -45,6 +45,9 @@ public:
 
     // Asks the source again, for a source whose picture has changed.
     void Reload();
+    // Shows the picture `times` its size, drawn for that size (a dialog enlarged in full screen);
+    // 1 for its own size.
+    void SetMagnification(qreal times);
 
 protected:
     bool event(QEvent* event) override;
@@ -55,6 +58,7 @@ private:
 
     Source source;
     qreal shownRatio = 0;
+    qreal magnification = 1;
 };
 
 } // namespace grelk

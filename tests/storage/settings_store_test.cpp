@@ -468,11 +468,18 @@ TEST_F(SettingsStoreTest, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
     old(folder.Path() / "Grelk!.conf.Ab12Cd");
     old(folder.Path() / "Grelk!.conf.corrupt-20260101-101010");
     old(folder.Path() / "Other.conf.Ab12Cd");
+    // Near misses, old as they are: five characters, seven, one that is not a letter or digit.
+    for (const char* nearMiss :
+         {"Grelk!.conf.Ab12C", "Grelk!.conf.Ab12Cde", "Grelk!.conf.Ab1-Cd"}) {
+        folder.Write(nearMiss, "not a save's");
+        old(folder.Path() / nearMiss);
+    }
     const auto killed = stage("grelk-save-Qw3Er5", "store.conf");
     const auto olderVersion = stage("grelk-aB3dE5", "store.conf");
     const auto running = stage("grelk-save-Ty7Ui9", "store.conf");
     const auto notOurs = stage("grelk-Xc4Vb6", "photo.png");
-    for (const auto& path : {killed, olderVersion, notOurs})
+    const auto notAStaging = stage("grelk-save-Qw3Er", "store.conf");
+    for (const auto& path : {killed, olderVersion, notOurs, notAStaging})
         old(path);
     runtime.Write("grelk.lock", "");
 
@@ -485,7 +492,9 @@ TEST_F(SettingsStoreTest, LeftoversOfKilledSavesAreRemovedAndNothingElse) {
     for (const auto& kept :
          {folder.Path() / "Grelk!.conf", folder.Path() / "Grelk!.conf.Zz99Yy",
           folder.Path() / "Grelk!.conf.corrupt-20260101-101010",
-          folder.Path() / "Other.conf.Ab12Cd", running, notOurs, runtime.Path() / "grelk.lock"})
+          folder.Path() / "Other.conf.Ab12Cd", folder.Path() / "Grelk!.conf.Ab12C",
+          folder.Path() / "Grelk!.conf.Ab12Cde", folder.Path() / "Grelk!.conf.Ab1-Cd", running,
+          notOurs, notAStaging, runtime.Path() / "grelk.lock"})
         EXPECT_TRUE(std::filesystem::exists(kept)) << kept;
 }
 

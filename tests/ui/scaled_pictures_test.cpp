@@ -94,6 +94,18 @@ TEST_F(ScaledWindow, TheFieldKeepsItsPicturesAtTheScreensPixels) {
     EXPECT_TRUE(SamePixels(shown.copy(2 * s, 2 * s, 400 * s, 400 * s), Backing(0, 0, 400, 400)));
 }
 
+// Until its first picture the field shows the title picture without a backing of its own;
+// what it shows then is what it shows once the backing is made, to the pixel.
+TEST_F(ScaledWindow, TheTitleShowsAsTheBackingDrawsIt) {
+    // Above the hint card, which lies over the picture's lower part.
+    const QImage title = Field()->grab().toImage();
+    const int s = Scale();
+    EXPECT_TRUE(SamePixels(title.copy(2 * s, 2 * s, 400 * s, 200 * s),
+                           Drawing(QStringLiteral(":/title.png")).copy(0, 0, 400 * s, 200 * s)));
+    ASSERT_FALSE(Field()->Backing().isNull());
+    EXPECT_TRUE(SamePixels(Field()->grab().toImage(), title));
+}
+
 TEST_F(ScaledWindow, LabelsShowTheirDrawingUnscaled) {
     QTest::mouseClick(Find<QToolButton>("New Game"), Qt::LeftButton);
     for (int index = 0; index < MaxLives; ++index) {

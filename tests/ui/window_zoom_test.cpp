@@ -11,6 +11,7 @@
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
+#include "ui/paused_card.h"
 #include "ui/play_field.h"
 #include "ui/scaled_pictures.h"
 #include "ui/tile_pictures.h"
@@ -19,9 +20,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -220,14 +224,15 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
              QTest::mouseClick(w.Button(QStringLiteral("Pause")), Qt::LeftButton);
          },
          GamePhase::Paused},
-        // A hold is let through, as any command lets it: the level again, paused.
+        // A hold is held on, and what follows it comes once it is over: the level again, or
+        // the next one.
         {"crash held", crashLevel,
          [](Window& w) {
              w.StartMoving();
              w.TheGame().Tick();
              ASSERT_EQ(w.TheGame().Phase(), GamePhase::Crashed);
          },
-         GamePhase::Paused},
+         GamePhase::Crashed},
         {"level end held", warpLevel,
          [&crashLevel](Window& w) {
              w.folder.Write("02.lev", crashLevel);
@@ -235,7 +240,7 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
              w.TheGame().Tick();
              ASSERT_EQ(w.TheGame().Phase(), GamePhase::LevelEnded);
          },
-         GamePhase::Paused},
+         GamePhase::LevelEnded},
         // The final picture and the Game over card survive.
         {"game over", crashLevel,
          [](Window& w) {
@@ -263,6 +268,9 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
         // The keys reach it again after a dialog.
         first.Activate();
         const int writes = first.store.Writes;
+        const auto* flash = first.Find<CrashFlash>(QStringLiteral("picCrash"));
+        const QPoint flashAt = flash->pos();
+        const bool flashing = flash->Holding();
         QTest::keyClick(&first.window, Qt::Key_Minus, Qt::ControlModifier);
         ASSERT_EQ(first.window.ZoomToApply(), 1);
         RunThroughTheExit();
@@ -288,10 +296,18 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
         EXPECT_EQ(second.assembly.Timer().Interval(), first.assembly.Timer().Interval());
         EXPECT_EQ(second.assembly.Timer().Enabled(), c.after == GamePhase::WaitingForSpace);
         // The same cards, boxes and Pause button.
-        for (const char* card : {"picPaused", "picInfo", "picGameOver", "picHint"})
+        for (const char* card : {"picPaused", "picInfo", "picGameOver", "picHint", "picLevelDone"})
             EXPECT_EQ(second.Find(QLatin1String(card))->isHidden(),
                       first.Find(QLatin1String(card))->isHidden())
                 << card;
+        EXPECT_EQ(second.Find<PausedCard>(QStringLiteral("picLevelDone"))->Title(),
+                  first.Find<PausedCard>(QStringLiteral("picLevelDone"))->Title());
+        // The crash cell flashes on where it did.
+        const auto* flashOn = second.Find<CrashFlash>(QStringLiteral("picCrash"));
+        EXPECT_EQ(flashOn->Holding(), flashing);
+        if (flashing) {
+            EXPECT_EQ(flashOn->pos(), flashAt);
+        }
         for (const char* box : {"txtScore", "txtLevel", "txtLives"})
             EXPECT_EQ(second.Find<QLineEdit>(QLatin1String(box))->text(),
                       first.Find<QLineEdit>(QLatin1String(box))->text())
@@ -305,6 +321,16 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
         EXPECT_EQ(second.Field()->Backing().toImage(), first.Field()->Backing().toImage());
         // The game was set aside, not ended: nothing was ranked.
         EXPECT_EQ(first.store.Writes, writes);
+        // A hold carried ends by itself, as it would have in the first window: the level set
+        // up again after the crash, the next one after the level end, waiting for Space.
+        if (c.after == GamePhase::Crashed || c.after == GamePhase::LevelEnded) {
+            ASSERT_TRUE(QTest::qWaitFor([&is, &c] { return is.Phase() != c.after; }, 5000));
+            EXPECT_EQ(is.Phase(), GamePhase::WaitingForSpace);
+            EXPECT_EQ(is.CurrentLevel(), was.CurrentLevel());
+            EXPECT_EQ(is.Lives(), was.Lives());
+            EXPECT_TRUE(second.Find(QStringLiteral("picLevelDone"))->isHidden());
+            EXPECT_FALSE(flashOn->Holding());
+        }
     }
 }
 
@@ -396,6 +422,73 @@ TEST_F(ZoomWindow, FullScreenShowsTheFieldAtTheLargestWholeScaleAndF11GivesTheWi
     EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("tbrMenu"))->isVisible());
     EXPECT_EQ(window.findChild<FullScreenView*>(), nullptr);
     EXPECT_TRUE(Field()->hasFocus());
+}
+
+// In full screen every dialog shows at the scale the field is drawn at, not at the window's:
+// the Options dialog's size, its buttons and its fonts, and a message box's font and icon grow
+// with the field. Out of full screen they are their own size again.
+TEST_F(ZoomWindow, InFullScreenDialogsShowAtTheScaleTheFieldIsDrawnAt) {
+    struct Seen {
+        QSize Size;
+        QSize Button;
+        qreal Points = 0;
+        QSizeF Icon;
+    };
+    // Opens a modal dialog with `key` and reads it as it shows.
+    const auto open = [this](Qt::Key key) {
+        Seen seen;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&seen, &look] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            look.stop();
+            seen.Size = dialog->size();
+            seen.Points = dialog->font().pointSizeF();
+            if (auto* button = dialog->findChild<QPushButton*>(QStringLiteral("btnCancel")))
+                seen.Button = button->size();
+            if (auto* icon = dialog->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+                seen.Icon = icon->pixmap().deviceIndependentSize();
+            dialog->reject();
+        });
+        look.start(10);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, key, Qt::ControlModifier);
+        return seen;
+    };
+    NewGame();
+    const Seen options = open(Qt::Key_O);
+    // New Game's keys during a game ask first, in a question box.
+    const Seen question = open(Qt::Key_N);
+    ASSERT_FALSE(options.Size.isEmpty());
+    ASSERT_FALSE(question.Icon.isEmpty());
+
+    window.SetFullScreen(true);
+    ASSERT_TRUE(window.InFullScreen());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.geometry() == window.screen()->geometry(); }, 5000));
+    auto* view = window.findChild<FullScreenView*>(QStringLiteral("fullScreenView"));
+    ASSERT_NE(view, nullptr);
+    const qreal times = std::max(1.0, view->Scale() / view->devicePixelRatioF());
+    if (ExpectedFullScreenScale() != 0) {
+        EXPECT_GT(times, 1.0);
+    }
+    const Seen big = open(Qt::Key_O);
+    const Seen bigQuestion = open(Qt::Key_N);
+    const auto near = [](qreal is, qreal expected) { return std::abs(is - expected) <= 1.0; };
+    EXPECT_TRUE(near(big.Size.width(), options.Size.width() * times)) << big.Size.width();
+    EXPECT_TRUE(near(big.Size.height(), options.Size.height() * times)) << big.Size.height();
+    EXPECT_TRUE(near(big.Button.width(), options.Button.width() * times)) << big.Button.width();
+    EXPECT_DOUBLE_EQ(big.Points, options.Points * times);
+    EXPECT_DOUBLE_EQ(bigQuestion.Points, question.Points * times);
+    EXPECT_EQ(bigQuestion.Icon, question.Icon * times);
+
+    window.SetFullScreen(false);
+    ASSERT_FALSE(window.InFullScreen());
+    const Seen again = open(Qt::Key_O);
+    EXPECT_EQ(again.Size, options.Size);
+    EXPECT_EQ(again.Button, options.Button);
+    EXPECT_DOUBLE_EQ(again.Points, options.Points);
 }
 
 } // namespace

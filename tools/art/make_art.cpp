@@ -1016,7 +1016,13 @@ int main(int argc, char** argv) {
         const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : DefaultOutputFolder());
         if (!folder.mkpath(QStringLiteral("tiles")) || !folder.mkpath(QStringLiteral("toolbar")))
             throw std::runtime_error("cannot create " + folder.path().toStdString());
-        QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
+        // The drawings at 1× in a resource file of their own, the larger ones in another: each
+        // file's data lies together in the program, so the pictures a 100 % window reads bring
+        // no pages of larger drawings into memory with them.
+        const QByteArray head =
+            "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n";
+        QByteArray qrc = head;
+        QByteArray largeQrc = head;
         std::vector<std::vector<Output>> scales;
         for (int scale = 1; scale <= LargestScale; ++scale)
             scales.push_back(AllPictures(scale));
@@ -1032,11 +1038,13 @@ int main(int argc, char** argv) {
                         throw std::runtime_error("cannot encode " + name.toStdString());
                 }
                 WriteFile(folder.filePath(name), png);
-                qrc += "    <file>" + name.toUtf8() + "</file>\n";
+                (scale == 1 ? qrc : largeQrc) += "    <file>" + name.toUtf8() + "</file>\n";
             }
         }
         qrc += "  </qresource>\n</RCC>\n";
+        largeQrc += "  </qresource>\n</RCC>\n";
         WriteFile(folder.filePath(QStringLiteral("art.qrc")), qrc);
+        WriteFile(folder.filePath(QStringLiteral("art_large.qrc")), largeQrc);
         art::WriteDesktopIcons(folder.path(), DesktopIcon);
         std::printf("Pictures written to %s\n", qPrintable(folder.absolutePath()));
     } catch (const std::exception& error) {
