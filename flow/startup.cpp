@@ -226,7 +226,7 @@ bool Game::Restore(const Position& p) {
     // A position taken over is told whole, even in the phase the game was in.
     SetPhase(p.Phase, true);
     SetScore(p.Score);
-    screen.ShowLevel(std::to_string(currentLevel));
+    screen.ShowLevel(QString::number(currentLevel));
     UpdateLives();
     return true;
 }
