@@ -212,7 +212,7 @@ QString SettingsStore::WriteAll(const std::vector<StoreValue>& values) {
     const QByteArray text = stagedFile.readAll();
 
     // The one write to the store, all or nothing; a link keeps its place.
-    if (const QString failure = WriteWholeFile(PathOf(fileName), text, MissingFolder::Make);
+    if (QString failure = WriteWholeFile(PathOf(fileName), text, MissingFolder::Make);
         !failure.isEmpty())
         return failure;
     damagedCopyKept = false;

@@ -82,7 +82,7 @@ public:
     }
     void ShowMessage(const QString& text) override { trace.Add("message " + text.toStdString()); }
     QString EnterName(int rank) override {
-        const QString name = QStringLiteral("Player %1").arg(++names);
+        QString name = QStringLiteral("Player %1").arg(++names);
         trace.Add("name entry " + std::to_string(rank) + " typed " + name.toStdString());
         return name;
     }
