@@ -13,9 +13,9 @@ namespace {
 class NoScoreStore final : public ScoreStore {
 public:
     StoreContents ReadAll(const std::vector<StoreKey>& keys) override {
-        return {std::vector<std::string>(keys.size()), {}, false};
+        return {std::vector<QString>(keys.size()), {}, false};
     }
-    std::string WriteAll(const std::vector<StoreValue>& /*values*/) override { return {}; }
+    QString WriteAll(const std::vector<StoreValue>& /*values*/) override { return {}; }
     StoreCopy KeepCopy() override { return {}; }
 };
 

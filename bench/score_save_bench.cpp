@@ -15,7 +15,7 @@ namespace {
 std::vector<grelk::StoreValue> FullTable() {
     std::vector<grelk::StoreValue> values;
     for (int row = 1; row <= 10; ++row) {
-        const std::string key = " " + std::to_string(row);
+        const QString key = QStringLiteral(" %1").arg(row);
         values.push_back({"Names", key, "A player of twenty ch"});
         values.push_back({"Scores", key, "bMnEfQq"});
     }

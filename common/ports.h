@@ -2,6 +2,8 @@
 
 #include "common/game_phase.h"
 
+#include <QString>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,11 +27,11 @@ public:
 class StatusBoxes {
 public:
     virtual ~StatusBoxes() = default;
-    virtual void ShowScore(std::string_view text) = 0;
-    virtual void ShowLevel(std::string_view text) = 0;
-    virtual void ShowLivesText(std::string_view /*text*/) {}
+    virtual void ShowScore(const QString& text) = 0;
+    virtual void ShowLevel(const QString& text) = 0;
+    virtual void ShowLivesText(const QString& /*text*/) {}
     virtual void ShowLifeIcon(int index, bool visible) = 0;
-    virtual void ShowLevelCaption(std::string_view /*caption*/) {}
+    virtual void ShowLevelCaption(const QString& /*caption*/) {}
     virtual void ShowLevelPanel(bool visible) = 0;
     virtual void SetPauseEnabled(bool /*enabled*/) {}
     virtual void SetPausePressed(bool /*pressed*/) {}
@@ -45,11 +47,11 @@ class PlayerMessages {
 public:
     virtual ~PlayerMessages() = default;
     // A modal message box with an OK button and the game's title as caption.
-    virtual void ShowMessage(std::string_view text) = 0;
+    virtual void ShowMessage(const QString& text) = 0;
     // The modal top-ten dialog, with the name field of `rank` open for typing; returns the name
     // typed (closing the dialog any way keeps what was typed). A screen without one enters no
     // name.
-    virtual std::string EnterName(int /*rank*/) { return {}; }
+    virtual QString EnterName(int /*rank*/) { return {}; }
     // Holds the crash in cell (x, y) on screen for a moment, then calls Game::CrashShown;
     // false from a screen that shows no such moment: what follows the crash then comes at once.
     virtual bool HoldCrash(int /*x*/, int /*y*/) { return false; }
@@ -114,20 +116,20 @@ public:
 
 // One value of the settings store, by section and key.
 struct StoreKey {
-    std::string Section;
-    std::string Key;
+    QString Section;
+    QString Key;
 };
 struct StoreValue {
-    std::string Section;
-    std::string Key;
-    std::string Value;
+    QString Section;
+    QString Key;
+    QString Value;
 };
 
 // What one read of the store gave: the values asked for, in the order asked (a missing key reads
 // empty), and what was wrong with the stored data, in words (empty when nothing was).
 struct StoreContents {
-    std::vector<std::string> Values;
-    std::string Fault;
+    std::vector<QString> Values;
+    QString Fault;
     // The stored data could not be had at all (it is there, but the read failed), so the
     // values say nothing of it; Fault says why. A store that reads but is damaged leaves it
     // false.
@@ -137,7 +139,7 @@ struct StoreContents {
 // Where a copy was kept, or why it could not be made (Kept false).
 struct StoreCopy {
     bool Kept = false;
-    std::string Text;
+    QString Text;
 };
 
 // Keeps other copies of the game from the store while it is held; let go with the object.
@@ -158,7 +160,7 @@ public:
     // Values not named stay as they are, except after KeepCopy: the damaged data is then
     // replaced by the values named alone. Returns why the write failed, in words; empty when it
     // worked.
-    virtual std::string WriteAll(const std::vector<StoreValue>& values) = 0;
+    virtual QString WriteAll(const std::vector<StoreValue>& values) = 0;
     // Copies the stored data aside, byte for byte, so a write cannot destroy what could not be
     // read.
     virtual StoreCopy KeepCopy() = 0;

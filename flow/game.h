@@ -150,11 +150,11 @@ public:
     std::int32_t GrowCount() const { return growCount; }
     std::int64_t Score() const { return score; }
     // The score as the score box shows it.
-    std::string ScoreText() const { return std::to_string(score); }
+    QString ScoreText() const { return QString::number(score); }
     std::int16_t NewRank() const { return newRank; }
     const TopScoreTable& TopScores() const { return scores.Rows(); }
     // The name last typed in the name entry, kept in the store; empty before the first.
-    const std::string& LastTypedName() const { return scores.LastTypedName(); }
+    const QString& LastTypedName() const { return scores.LastTypedName(); }
 
     Position CurrentPosition() const;
     // Takes over a position and shows its score, level and lives; the field is left as it is.

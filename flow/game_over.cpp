@@ -1,5 +1,4 @@
 #include "common/log.h"
-#include "common/qt_text.h"
 #include "flow/game.h"
 
 #include <QCoreApplication>
@@ -21,7 +20,7 @@ void Game::GameOver() {
     if (newRank != 0) EnterRow(why);
     // Said when the game ends in play; one ended by closing or by a signal asks nothing.
     if (!Ranked() && !enterWithoutDialog && !closing)
-        screen.ShowMessage(Utf8(QCoreApplication::translate("Game", PracticeGameOverText)));
+        screen.ShowMessage(QCoreApplication::translate("Game", PracticeGameOverText));
     // Said on the field once the name entry is done: it stays until New Game.
     if (phase == GamePhase::Over) screen.ShowGameOver(true);
     RecordEnd(why);
@@ -34,7 +33,7 @@ void Game::EnterRow(GameEnding why) {
         scores.SetName(newRank, scores.LastTypedName());
         if (recording && recorder) recorder->NameEntered(scores.LastTypedName());
     } else {
-        std::string name = screen.EnterName(newRank);
+        QString name = screen.EnterName(newRank);
         scores.SetName(newRank, name);
         if (recording && recorder) recorder->NameEntered(name);
         scores.SetLastTypedName(std::move(name));
@@ -45,7 +44,7 @@ void Game::EnterRow(GameEnding why) {
 }
 
 bool Game::SaveScores() {
-    return scores.SaveScores([this](const std::string& text) { screen.ShowMessage(text); });
+    return scores.SaveScores([this](const QString& text) { screen.ShowMessage(text); });
 }
 
 } // namespace grelk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -78,7 +80,7 @@ public:
     virtual void LevelRead(std::int32_t level, const std::filesystem::path& file,
                            std::string_view text) = 0;
     // The name the new row of the table was entered under.
-    virtual void NameEntered(const std::string& name) = 0;
+    virtual void NameEntered(const QString& name) = 0;
     // The game's row is about to be saved in the top-ten table; `result` is how the game ends.
     // Ended still follows.
     virtual void EnteringTable(const GameResult& /*result*/) {}

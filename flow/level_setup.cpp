@@ -1,9 +1,10 @@
 #include "common/log.h"
-#include "common/qt_text.h"
 #include "flow/game.h"
 #include "playfield/level_faults.h"
 #include "playfield/level_file.h"
 #include "playfield/tiles.h"
+
+#include <QCoreApplication>
 
 namespace grelk {
 
@@ -52,10 +53,9 @@ Outcome Game::LoadLevel() {
 
     keyLatch = false;
     keptTurn.reset();
-    const std::string number = std::to_string(currentLevel);
+    const QString number = QString::number(currentLevel);
     screen.ShowLevel(number);
-    screen.ShowLevelCaption(
-        Utf8(QCoreApplication::translate("Game", "Level %1").arg(ToQString(number))));
+    screen.ShowLevelCaption(QCoreApplication::translate("Game", "Level %1").arg(number));
     const GridPoint start = field.LayOut(level);
     SetPhase(GamePhase::WaitingForSpace);
     field.MakeZimble(lives, currentLevel);
@@ -68,15 +68,15 @@ Outcome Game::LoadLevel() {
 void Game::TellLevelFaults(const std::filesystem::path& file,
                            const std::vector<LevelProblem>& problems) {
     if (problems.empty() || !levelFilesTold.insert(file.string()).second) return;
-    const std::string line = ProblemLine(file.string(), problems.front());
-    qCWarning(lcGame).noquote() << line.c_str();
-    std::string text = Utf8(QCoreApplication::translate(
-                           "Game", "This level's file has a fault; the level is played as "
-                                   "the file reads.")) +
-                       "\n\n" + line;
+    const QString line = QString::fromStdString(ProblemLine(file.string(), problems.front()));
+    qCWarning(lcGame).noquote() << line;
+    QString text =
+        QCoreApplication::translate("Game", "This level's file has a fault; the level is played as "
+                                            "the file reads.") +
+        QStringLiteral("\n\n") + line;
     if (const int more = static_cast<int>(problems.size()) - 1; more > 0)
-        text += "\n\n" + Utf8(QCoreApplication::translate("Game", "(%n more in the same file.)",
-                                                          nullptr, more));
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("Game", "(%n more in the same file.)", nullptr, more);
     // No step may run under the box; the level then waits for Space as usual.
     timer.SetEnabled(false);
     screen.ShowMessage(text);
@@ -88,11 +88,11 @@ Outcome Game::RefuseLevel(const std::filesystem::path& file, const LevelProblem&
     SetPhase(GamePhase::Idle);
     screen.SetPausePressed(false);
     screen.SetPauseEnabled(false);
-    const std::string line = ProblemLine(file.string(), problem);
-    qCWarning(lcGame).noquote() << "level" << currentLevel << "cannot be set up:" << line.c_str();
+    const QString line = QString::fromStdString(ProblemLine(file.string(), problem));
+    qCWarning(lcGame).noquote() << "level" << currentLevel << "cannot be set up:" << line;
     screen.ShowMessage(
-        Utf8(QCoreApplication::translate("Game", "Level %1 cannot be set up.").arg(currentLevel)) +
-        "\n\n" + line);
+        QCoreApplication::translate("Game", "Level %1 cannot be set up.").arg(currentLevel) +
+        QStringLiteral("\n\n") + line);
     return Outcome::LevelFailed;
 }
 

@@ -1,13 +1,14 @@
 #include "common/log.h"
-#include "common/qt_text.h"
 #include "flow/game.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace grelk {
 
 void Game::UpdateLives() {
-    screen.ShowLivesText(lives == 0 ? Utf8(QCoreApplication::translate("Game", "Died!")) : "");
+    screen.ShowLivesText(lives == 0 ? QCoreApplication::translate("Game", "Died!") : QString());
     for (int index = 0; index < MaxLives; ++index)
         screen.ShowLifeIcon(index, index < lives);
 }

@@ -236,7 +236,7 @@ bool Game::Restore(const Position& p) {
     // A level end held is counted already; its box shows the level just played until the next
     // one is set up.
     screen.ShowLevel(
-        std::to_string(phase == GamePhase::LevelEnded ? currentLevel - 1 : currentLevel));
+        QString::number(phase == GamePhase::LevelEnded ? currentLevel - 1 : currentLevel));
     UpdateLives();
     return true;
 }

@@ -24,9 +24,9 @@ void CheckingScreen::ShowLifeIcon(int index, bool) {
     if (index < 0 || index >= 5) Fail("showed a life icon that does not exist", index, 0, 0);
 }
 
-std::string CheckingScreen::EnterName(int rank) {
+QString CheckingScreen::EnterName(int rank) {
     if (rank < 1 || rank > 10) Fail("asked for a name at a rank off the table", rank, 0, 0);
-    return "fuzz";
+    return QStringLiteral("fuzz");
 }
 
 float RepeatableRandom::Next() {
@@ -41,12 +41,12 @@ StoreContents MemoryStore::ReadAll(const std::vector<StoreKey>& keys) {
     StoreContents contents;
     for (const StoreKey& key : keys) {
         const auto found = values.find({key.Section, key.Key});
-        contents.Values.push_back(found == values.end() ? std::string() : found->second);
+        contents.Values.push_back(found == values.end() ? QString() : found->second);
     }
     return contents;
 }
 
-std::string MemoryStore::WriteAll(const std::vector<StoreValue>& written) {
+QString MemoryStore::WriteAll(const std::vector<StoreValue>& written) {
     for (const StoreValue& value : written)
         values[{value.Section, value.Key}] = value.Value;
     return {};

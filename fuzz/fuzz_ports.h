@@ -17,16 +17,16 @@ class CheckingScreen final : public Screen {
 public:
     void PaintTile(int image, int x, int y) override;
     void ClearField() override {}
-    void ShowScore(std::string_view) override {}
-    void ShowLevel(std::string_view) override {}
-    void ShowLivesText(std::string_view) override {}
+    void ShowScore(const QString&) override {}
+    void ShowLevel(const QString&) override {}
+    void ShowLivesText(const QString&) override {}
     void ShowLifeIcon(int index, bool) override;
-    void ShowLevelCaption(std::string_view) override {}
+    void ShowLevelCaption(const QString&) override {}
     void ShowLevelPanel(bool) override {}
     void SetPauseEnabled(bool) override {}
     void SetPausePressed(bool) override {}
-    void ShowMessage(std::string_view) override { ++Messages; }
-    std::string EnterName(int rank) override;
+    void ShowMessage(const QString&) override { ++Messages; }
+    QString EnterName(int rank) override;
     int Messages = 0;
 };
 
@@ -64,11 +64,11 @@ private:
 class MemoryStore final : public ScoreStore {
 public:
     StoreContents ReadAll(const std::vector<StoreKey>& keys) override;
-    std::string WriteAll(const std::vector<StoreValue>& values) override;
-    StoreCopy KeepCopy() override { return {true, "memory"}; }
+    QString WriteAll(const std::vector<StoreValue>& values) override;
+    StoreCopy KeepCopy() override { return {true, QStringLiteral("memory")}; }
 
 private:
-    std::map<std::pair<std::string, std::string>, std::string> values;
+    std::map<std::pair<QString, QString>, QString> values;
 };
 
 // A folder of the target's own for the whole run, named after it and removed at exit.

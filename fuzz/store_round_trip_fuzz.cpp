@@ -20,7 +20,7 @@ struct Run {
     explicit Run(const std::filesystem::path& file)
         : store(QString::fromStdString(file.string())), table(store) {}
     bool Save() {
-        return table.SaveScores([this](const std::string&) { ++Messages; });
+        return table.SaveScores([this](const QString&) { ++Messages; });
     }
     grelk::SettingsStore store;
     grelk::ScoreTable table;

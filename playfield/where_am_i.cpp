@@ -1,6 +1,5 @@
 #include "playfield/where_am_i.h"
 
-#include "common/qt_text.h"
 #include "playfield/tiles.h"
 
 #include <QCoreApplication>
@@ -61,7 +60,7 @@ GridPoint Step(Heading heading) {
 
 } // namespace
 
-std::string WhereAmI(const Field& field) {
+QString WhereAmI(const Field& field) {
     const WormState& worm = field.Worm();
     const Board& board = field.Board();
     QStringList parts;
@@ -100,7 +99,7 @@ std::string WhereAmI(const Field& field) {
         parts
             << Tr(QT_TRANSLATE_NOOP("WhereAmI", "zimble %1")).arg(where.join(QStringLiteral(", ")));
     }
-    return Utf8(parts.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 } // namespace grelk

@@ -109,10 +109,11 @@ void ReplayRecorder::LevelRead(std::int32_t level, const std::filesystem::path& 
     replay.Levels.push_back({level, name, LevelHash(text)});
 }
 
-void ReplayRecorder::NameEntered(const std::string& name) {
+void ReplayRecorder::NameEntered(const QString& name) {
     if (!inProgress) return;
-    // The name entry holds 20 characters; anything else is cut to what a replay may hold.
-    replay.Name = OneLine(name, MaxReplayNameBytes);
+    // The name entry holds 20 characters; anything else is cut to what a replay may hold. The
+    // replay file keeps it in UTF-8.
+    replay.Name = OneLine(name.toStdString(), MaxReplayNameBytes);
 }
 
 void ReplayRecorder::EnteringTable(const GameResult& result) {

@@ -29,7 +29,7 @@ public:
     void Command(GameCommand command, std::int32_t value) override;
     void LevelRead(std::int32_t level, const std::filesystem::path& file,
                    std::string_view text) override;
-    void NameEntered(const std::string& name) override;
+    void NameEntered(const QString& name) override;
     void EnteringTable(const GameResult& result) override;
     void Ended(const GameResult& result) override;
 

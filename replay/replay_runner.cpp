@@ -22,18 +22,19 @@ public:
 
     void PaintTile(int, int, int) override {}
     void ClearField() override {}
-    void ShowScore(std::string_view) override {}
-    void ShowLevel(std::string_view) override {}
-    void ShowLivesText(std::string_view) override {}
+    void ShowScore(const QString&) override {}
+    void ShowLevel(const QString&) override {}
+    void ShowLivesText(const QString&) override {}
     void ShowLifeIcon(int, bool) override {}
-    void ShowLevelCaption(std::string_view) override {}
+    void ShowLevelCaption(const QString&) override {}
     void ShowLevelPanel(bool) override {}
     void SetPauseEnabled(bool) override {}
     void SetPausePressed(bool) override {}
     bool HoldCrash(int, int) override { return Holds(); }
     bool HoldLevelEnd(int) override { return Holds(); }
-    void ShowMessage(std::string_view) override {}
-    std::string EnterName(int) override { return Name; }
+    void ShowMessage(const QString&) override {}
+    // The recorded name is UTF-8, as the replay file keeps it.
+    QString EnterName(int) override { return QString::fromStdString(Name); }
 };
 
 class StillTimer final : public GameTimer {
@@ -60,9 +61,9 @@ public:
 class NoStore final : public ScoreStore {
 public:
     StoreContents ReadAll(const std::vector<StoreKey>& keys) override {
-        return {std::vector<std::string>(keys.size()), {}, false};
+        return {std::vector<QString>(keys.size()), {}, false};
     }
-    std::string WriteAll(const std::vector<StoreValue>&) override { return {}; }
+    QString WriteAll(const std::vector<StoreValue>&) override { return {}; }
     StoreCopy KeepCopy() override { return {}; }
 };
 
@@ -184,7 +185,7 @@ struct ReplayRunner::Parts final : GameRecorder {
                         ", which the recording never played.");
     }
 
-    void NameEntered(const std::string&) override {}
+    void NameEntered(const QString&) override {}
 
     void Ended(const GameResult& how) override {
         if (ended) return;

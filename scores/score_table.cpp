@@ -1,26 +1,26 @@
 #include "scores/score_table.h"
 
 #include "common/log.h"
-#include "common/qt_text.h"
 #include "scores/score_codec.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
-#include <cctype>
 
 namespace grelk {
 
 namespace {
 
-constexpr std::string_view NamesSection = "Names";
-constexpr std::string_view ScoresSection = "Scores";
+constexpr QLatin1StringView NamesSection("Names");
+constexpr QLatin1StringView ScoresSection("Scores");
 // The name last typed in the name entry, for a game that ends without one. Older files lack it.
-constexpr std::string_view PlayerSection = "Player";
-constexpr std::string_view LastNameKey = "LastName";
+constexpr QLatin1StringView PlayerSection("Player");
+constexpr QLatin1StringView LastNameKey("LastName");
 
 // The key of a row: its number after one space (" 1" ... " 10"), the form the stored table
 // has always used.
-std::string RowKey(int row) {
-    return " " + std::to_string(row);
+QString RowKey(int row) {
+    return QLatin1Char(' ') + QString::number(row);
 }
 
 // What a row ranks by: an empty row counts as 0.
@@ -38,22 +38,21 @@ std::int32_t StoredScore(const ScoreRow& row) {
 // Names rows 1 to 10, then scores rows 1 to 10, then the last typed name.
 std::vector<StoreKey> TableKeys() {
     std::vector<StoreKey> keys;
-    for (const std::string_view section : {NamesSection, ScoresSection})
+    for (const QLatin1StringView section : {NamesSection, ScoresSection})
         for (int row = 1; row <= TopScoreRows; ++row)
-            keys.push_back({std::string(section), RowKey(row)});
-    keys.push_back({std::string(PlayerSection), std::string(LastNameKey)});
+            keys.push_back({section, RowKey(row)});
+    keys.push_back({PlayerSection, LastNameKey});
     return keys;
 }
 
 // The reason stands in a paragraph of its own: it often holds a long file name.
-std::string SaveFailedText(std::string_view why) {
-    std::string reason(why);
-    if (!reason.empty())
-        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-    return Utf8(QCoreApplication::translate(
-                    "ScoreTable", "The top-ten table could not be saved.\n\n%1.\n\nThe "
-                                  "game keeps the table and tries again at the next save.")
-                    .arg(ToQString(reason)));
+QString SaveFailedText(QString reason) {
+    // Only a plain letter is made a capital: a reason in another script starts as it is.
+    if (!reason.isEmpty() && reason[0].unicode() < 0x80) reason[0] = reason[0].toUpper();
+    return QCoreApplication::translate("ScoreTable",
+                                       "The top-ten table could not be saved.\n\n%1.\n\nThe "
+                                       "game keeps the table and tries again at the next save.")
+        .arg(reason);
 }
 
 } // namespace
@@ -97,8 +96,8 @@ void ScoreTable::LoadScores() {
         // Empty values from a failed read say nothing of the rows: the table stays as it is.
         if (readFailure != contents.Fault) readFailureTold = false;
         readFailure = contents.Fault;
-        qCWarning(lcGame) << "the scores file could not be read; the table in memory is kept:"
-                          << readFailure.c_str();
+        qCWarning(lcGame).noquote()
+            << "the scores file could not be read; the table in memory is kept:" << readFailure;
         return;
     }
     readFailure.clear();
@@ -109,16 +108,16 @@ void ScoreTable::LoadScores() {
     for (int row = 1; row <= TopScoreRows; ++row)
         mine[static_cast<std::size_t>(row)] =
             !rowsRead && own[static_cast<std::size_t>(row)].Score.has_value();
-    const std::string ownLastName = lastTypedName;
+    const QString ownLastName = lastTypedName;
     const bool join = !rowsRead;
     TakeStoredRows(std::move(contents));
     rowsRead = true;
     if (join) {
         JoinOwnRows(own, mine);
-        if (!ownLastName.empty()) lastTypedName = ownLastName;
+        if (!ownLastName.isEmpty()) lastTypedName = ownLastName;
     }
-    if (!storeFault.empty())
-        qCDebug(lcGame) << "the stored scores are damaged:" << storeFault.c_str();
+    if (!storeFault.isEmpty())
+        qCDebug(lcGame).noquote() << "the stored scores are damaged:" << storeFault;
 }
 
 void ScoreTable::TakeStoredRows(StoreContents contents) {
@@ -126,14 +125,15 @@ void ScoreTable::TakeStoredRows(StoreContents contents) {
     storeFault = contents.Fault;
     for (int row = 1; row <= TopScoreRows; ++row) {
         ScoreRow& entry = rows[static_cast<std::size_t>(row)];
-        const std::string& stored =
-            contents.Values[static_cast<std::size_t>(TopScoreRows + row - 1)];
+        // The score's codec works on the stored bytes.
+        const std::string stored =
+            contents.Values[static_cast<std::size_t>(TopScoreRows + row - 1)].toStdString();
         entry.Name = contents.Values[static_cast<std::size_t>(row - 1)];
         entry.Score = ScoreFromStoredText(stored);
-        if (!StoredScoreReadable(stored) && storeFault.empty())
+        if (!StoredScoreReadable(stored) && storeFault.isEmpty())
             storeFault =
-                Utf8(QCoreApplication::translate("ScoreTable", "the score of row %1 cannot be read")
-                         .arg(row));
+                QCoreApplication::translate("ScoreTable", "the score of row %1 cannot be read")
+                    .arg(row);
     }
     lastTypedName = contents.Values.back();
     ownRows = {};
@@ -160,7 +160,7 @@ void ScoreTable::JoinOwnRows(const TopScoreTable& own,
     }
 }
 
-bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell) {
+bool ScoreTable::SaveScores(const std::function<void(const QString&)>& tell) {
     // No other copy writes between the read below and this save's write.
     const std::unique_ptr<StoreHold> hold = store.Hold();
     // A table that lacks the stored rows (no read of them worked) would write them away.
@@ -168,14 +168,14 @@ bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell)
     if (!rowsRead) {
         tableUnsaved = true;
         if (!readFailureTold)
-            tell(SaveFailedText(Utf8(QCoreApplication::translate(
-                                         "ScoreTable", "the file of the table could not be read, "
-                                                       "and saving over it would lose the entries "
-                                                       "in it: %1")
-                                         .arg(ToQString(readFailure)))));
+            tell(SaveFailedText(QCoreApplication::translate(
+                                    "ScoreTable", "the file of the table could not be read, "
+                                                  "and saving over it would lose the entries "
+                                                  "in it: %1")
+                                    .arg(readFailure)));
         readFailureTold = true;
-        qCWarning(lcGame) << "scores not saved; the stored table could not be read:"
-                          << readFailure.c_str();
+        qCWarning(lcGame).noquote()
+            << "scores not saved; the stored table could not be read:" << readFailure;
         return false;
     }
     // Another copy of the game may have saved since the table was read: what it saved stays,
@@ -190,54 +190,55 @@ bool ScoreTable::SaveScores(const std::function<void(const std::string&)>& tell)
             readFailure.clear();
             const TopScoreTable own = rows;
             const std::array<bool, TopScoreRows + 1> mine = ownRows;
-            const std::string ownLastName = lastTypedName;
+            const QString ownLastName = lastTypedName;
             TakeStoredRows(std::move(fresh));
             JoinOwnRows(own, mine);
             lastTypedName = ownLastName;
         }
     }
-    if (!readFailure.empty() && !readFailureTold) {
+    if (!readFailure.isEmpty() && !readFailureTold) {
         readFailureTold = true;
-        tell(Utf8(QCoreApplication::translate(
-                      "ScoreTable", "The file of the top-ten table could not be read just now: "
-                                    "%1.\n\nThe table read before is kept, with your new entry.")
-                      .arg(ToQString(readFailure))));
+        tell(QCoreApplication::translate(
+                 "ScoreTable", "The file of the top-ten table could not be read just now: "
+                               "%1.\n\nThe table read before is kept, with your new entry.")
+                 .arg(readFailure));
     }
     // What could not be read is kept aside, once, before the save overwrites it.
-    if (!storeFault.empty() && !damagedCopyKept) {
+    if (!storeFault.isEmpty() && !damagedCopyKept) {
         const StoreCopy copy = store.KeepCopy();
         if (!copy.Kept) {
             tableUnsaved = true;
-            tell(SaveFailedText(Utf8(
+            tell(SaveFailedText(
                 QCoreApplication::translate(
                     "ScoreTable", "the damaged file it replaces could not be kept aside first: %1")
-                    .arg(ToQString(copy.Text)))));
-            qCWarning(lcGame) << "scores not saved; no copy of the damaged file:"
-                              << copy.Text.c_str();
+                    .arg(copy.Text)));
+            qCWarning(lcGame).noquote()
+                << "scores not saved; no copy of the damaged file:" << copy.Text;
             return false;
         }
         damagedCopyKept = true;
-        tell(Utf8(QCoreApplication::translate("ScoreTable",
-                                              "The file of the top-ten table could not be read "
-                                              "whole: %1.\n\nA copy of it as it was is kept at\n%2")
-                      .arg(ToQString(storeFault), ToQString(copy.Text))));
-        qCDebug(lcGame) << "damaged scores file kept at" << copy.Text.c_str();
+        tell(QCoreApplication::translate("ScoreTable",
+                                         "The file of the top-ten table could not be read "
+                                         "whole: %1.\n\nA copy of it as it was is kept at\n%2")
+                 .arg(storeFault, copy.Text));
+        qCDebug(lcGame).noquote() << "damaged scores file kept at" << copy.Text;
     }
 
     std::vector<StoreValue> values;
     for (int row = 1; row <= TopScoreRows; ++row)
-        values.push_back(
-            {std::string(NamesSection), RowKey(row), rows[static_cast<std::size_t>(row)].Name});
+        values.push_back({NamesSection, RowKey(row), rows[static_cast<std::size_t>(row)].Name});
+    // A scrambled score is ASCII (digits shifted by at most 59).
     for (int row = 1; row <= TopScoreRows; ++row)
-        values.push_back({std::string(ScoresSection), RowKey(row),
-                          StoredScoreText(StoredScore(rows[static_cast<std::size_t>(row)]))});
-    values.push_back({std::string(PlayerSection), std::string(LastNameKey), lastTypedName});
+        values.push_back({ScoresSection, RowKey(row),
+                          QString::fromStdString(
+                              StoredScoreText(StoredScore(rows[static_cast<std::size_t>(row)])))});
+    values.push_back({PlayerSection, LastNameKey, lastTypedName});
 
-    const std::string failure = store.WriteAll(values);
-    if (!failure.empty()) {
+    const QString failure = store.WriteAll(values);
+    if (!failure.isEmpty()) {
         tableUnsaved = true;
         tell(SaveFailedText(failure));
-        qCWarning(lcGame) << "scores not saved:" << failure.c_str();
+        qCWarning(lcGame).noquote() << "scores not saved:" << failure;
         return false;
     }
     tableUnsaved = false;
@@ -267,7 +268,7 @@ void ScoreTable::Enter(int rank, std::int64_t score) {
     ownRows[at] = true;
 }
 
-void ScoreTable::SetName(int rank, std::string name) {
+void ScoreTable::SetName(int rank, QString name) {
     rows.at(static_cast<std::size_t>(rank)).Name = std::move(name);
 }
 

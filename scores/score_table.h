@@ -3,6 +3,8 @@
 #include "common/game_numbers.h"
 #include "common/ports.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,10 +18,10 @@ namespace grelk {
 // One row of the top-ten table: a name and a score. A row without a score shows an empty
 // field and ranks as 0; a stored 0 loads as none, while a game's 0 entered shows "0".
 struct ScoreRow {
-    std::string Name;
+    QString Name;
     std::optional<std::int64_t> Score;
     // The score as the table shows it: decimal, empty when there is none.
-    std::string ScoreText() const { return Score ? std::to_string(*Score) : std::string(); }
+    QString ScoreText() const { return Score ? QString::number(*Score) : QString(); }
     bool operator==(const ScoreRow&) const = default;
 };
 // Rows 1 to 10; index 0 is unused.
@@ -42,14 +44,14 @@ public:
     void LoadScores();
     // Writes the whole table in one write; false when it failed. What the player must be told
     // on the way goes to `tell`, at the moment it happens.
-    bool SaveScores(const std::function<void(const std::string&)>& tell);
+    bool SaveScores(const std::function<void(const QString&)>& tell);
 
     // The row a score takes: above every entry it equals, an empty row counting as 0; 0 when
     // it takes none.
     std::int16_t Rank(std::int64_t score) const;
     // Moves the rows from `rank` down by one and puts the score there, its name empty.
     void Enter(int rank, std::int64_t score);
-    void SetName(int rank, std::string name);
+    void SetName(int rank, QString name);
 
     const TopScoreTable& Rows() const { return rows; }
     void SetRows(const TopScoreTable& table) {
@@ -57,8 +59,8 @@ public:
         ownRows = {};
     }
     // The name last typed in the name entry, kept in the store; empty before the first.
-    const std::string& LastTypedName() const { return lastTypedName; }
-    void SetLastTypedName(std::string name) { lastTypedName = std::move(name); }
+    const QString& LastTypedName() const { return lastTypedName; }
+    void SetLastTypedName(QString name) { lastTypedName = std::move(name); }
 
 private:
     // Takes the rows and the last typed name of a read that worked, in order; none is own.
@@ -70,9 +72,9 @@ private:
 
     ScoreStore& store;
     TopScoreTable rows;
-    std::string lastTypedName;
+    QString lastTypedName;
     // What the last read of the store found wrong with it; empty when nothing.
-    std::string storeFault;
+    QString storeFault;
     // A copy of the damaged store has been kept since the last save that worked.
     bool damagedCopyKept = false;
     // The last save failed: the table in memory holds entries the store lacks.
@@ -83,7 +85,7 @@ private:
     // The rows entered here that the store may lack; they join what it holds at a save.
     std::array<bool, TopScoreRows + 1> ownRows{};
     // Why the last read of the store failed; empty when it worked. Told once a failure.
-    std::string readFailure;
+    QString readFailure;
     bool readFailureTold = false;
 };
 

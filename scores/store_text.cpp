@@ -37,15 +37,13 @@ std::string_view Trimmed(std::string_view line) {
 }
 
 // The reason as a whole sentence per fault, so a translation may put the line number anywhere.
-std::string AtLine(std::size_t line, const char* what) {
-    return QCoreApplication::translate("StoreText", what)
-        .arg(static_cast<qulonglong>(line))
-        .toStdString();
+QString AtLine(std::size_t line, const char* what) {
+    return QCoreApplication::translate("StoreText", what).arg(static_cast<qulonglong>(line));
 }
 
 // What is wrong with one line, or empty. The first fault from the line's start is the one
 // told: bytes that are not UTF-8 before a control character are named as such.
-std::string LineFault(std::size_t lineNumber, std::string_view raw) {
+QString LineFault(std::size_t lineNumber, std::string_view raw) {
     const auto control = std::find_if(raw.begin(), raw.end(), IsControl);
     if (!IsUtf8(raw.substr(0, static_cast<std::size_t>(control - raw.begin()))))
         return AtLine(lineNumber, QT_TRANSLATE_NOOP("StoreText", "line %1 is not UTF-8 text"));
@@ -73,19 +71,18 @@ std::string LineFault(std::size_t lineNumber, std::string_view raw) {
 
 } // namespace
 
-std::string StoreTextFault(std::string_view text) {
+QString StoreTextFault(std::string_view text) {
     if (text.size() > MaxStoreTextBytes)
         return QCoreApplication::translate("StoreText", "it is larger than %1 KB")
-            .arg(static_cast<qulonglong>(MaxStoreTextBytes / 1024))
-            .toStdString();
+            .arg(static_cast<qulonglong>(MaxStoreTextBytes / 1024));
     // The reader skips a byte-order mark, so some editors' files read whole.
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     std::size_t lineNumber = 1;
     for (std::size_t lineStart = 0;; ++lineNumber) {
         const std::size_t end = std::min(text.find('\n', lineStart), text.size());
-        std::string fault = LineFault(lineNumber, text.substr(lineStart, end - lineStart));
-        if (!fault.empty()) return fault;
+        QString fault = LineFault(lineNumber, text.substr(lineStart, end - lineStart));
+        if (!fault.isEmpty()) return fault;
         if (end == text.size()) return {};
         lineStart = end + 1;
     }

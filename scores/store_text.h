@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,6 +15,6 @@ inline constexpr std::size_t MaxStoreTextBytes = 64 * 1024;
 // that are not UTF-8, control characters (but tab, carriage return and DEL, which it keeps), a
 // section header without its closing bracket, a line that is neither blank, a comment, a section
 // header nor a key with a value. Empty when the text reads whole.
-std::string StoreTextFault(std::string_view text);
+QString StoreTextFault(std::string_view text);
 
 } // namespace grelk

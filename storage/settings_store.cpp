@@ -32,12 +32,12 @@ namespace grelk {
 
 namespace {
 
-QString SettingsPath(const std::string& section, const std::string& key) {
-    return ToQString(section) + QLatin1Char('/') + ToQString(key);
+QString SettingsPath(const QString& section, const QString& key) {
+    return section + QLatin1Char('/') + key;
 }
 
-std::string Tr(const char* text) {
-    return QCoreApplication::translate("SettingsStore", text).toStdString();
+QString Tr(const char* text) {
+    return QCoreApplication::translate("SettingsStore", text);
 }
 
 // The staging folder's name; a start-up finds the ones a killed save left by it.
@@ -70,10 +70,6 @@ private:
     QString failure;
     std::optional<QSettings> settings;
 };
-
-std::string Words(const QString& text) {
-    return text.toStdString();
-}
 
 // A leftover of a save is only removed once no save could still be writing it.
 constexpr std::chrono::minutes LeftoverAge{1};
@@ -168,9 +164,8 @@ StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
     const TextRead file = ReadFileStart(PathOf(fileName), MaxStoreTextBytes + 1);
     if (file.Failure == ReadFailure::Missing) return contents;
     if (!file.Text) {
-        contents.Fault =
-            Words(QCoreApplication::translate("SettingsStore", "it could not be read (%1)")
-                      .arg(ReadFailureWords(file)));
+        contents.Fault = QCoreApplication::translate("SettingsStore", "it could not be read (%1)")
+                             .arg(ReadFailureWords(file));
         contents.Unreadable = true;
         return contents;
     }
@@ -178,43 +173,41 @@ StoreContents SettingsStore::ReadAll(const std::vector<StoreKey>& keys) {
     // QSettings reads only the private copy, never the player's file itself.
     StagedSettings staged(QByteArray::fromStdString(*file.Text));
     if (!staged.Failure().isEmpty()) {
-        contents.Fault =
-            Words(QCoreApplication::translate("SettingsStore", "it could not be read (%1)")
-                      .arg(QCoreApplication::translate("SettingsStore",
-                                                       "no temporary file could be made (%1)")
-                               .arg(staged.Failure())));
+        contents.Fault = QCoreApplication::translate("SettingsStore", "it could not be read (%1)")
+                             .arg(QCoreApplication::translate(
+                                      "SettingsStore", "no temporary file could be made (%1)")
+                                      .arg(staged.Failure()));
         contents.Unreadable = true;
         return contents;
     }
     QSettings& settings = staged.Settings();
-    if (settings.status() == QSettings::FormatError && contents.Fault.empty())
+    if (settings.status() == QSettings::FormatError && contents.Fault.isEmpty())
         contents.Fault = Tr(QT_TRANSLATE_NOOP("SettingsStore", "it is not in the settings format"));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const QString path = SettingsPath(keys[i].Section, keys[i].Key);
         if (!settings.contains(path)) continue;
         const QVariant value = settings.value(path);
         if (value.typeId() == QMetaType::QString) {
-            contents.Values[i] = value.toString().toStdString();
-        } else if (contents.Fault.empty()) {
-            contents.Fault =
-                Words(QCoreApplication::translate("SettingsStore",
-                                                  "the value of \"%1\" under [%2] is not a text")
-                          .arg(ToQString(keys[i].Key), ToQString(keys[i].Section)));
+            contents.Values[i] = value.toString();
+        } else if (contents.Fault.isEmpty()) {
+            contents.Fault = QCoreApplication::translate(
+                                 "SettingsStore", "the value of \"%1\" under [%2] is not a text")
+                                 .arg(keys[i].Key, keys[i].Section);
         }
     }
     return contents;
 }
 
-std::string SettingsStore::WriteAll(const std::vector<StoreValue>& values) {
+QString SettingsStore::WriteAll(const std::vector<StoreValue>& values) {
     const WriteTarget target = FindWriteTarget(PathOf(fileName));
     if (!target.Failure.isEmpty())
-        return Words(QCoreApplication::translate("SettingsStore", "%1 could not be written (%2)")
-                         .arg(fileName, target.Failure));
+        return QCoreApplication::translate("SettingsStore", "%1 could not be written (%2)")
+            .arg(fileName, target.Failure);
     const TextRead file = ReadFileStart(target.Path, MaxStoreTextBytes + 1);
     // What could not be read is never overwritten.
     if (!file.Text && file.Failure != ReadFailure::Missing)
-        return Words(QCoreApplication::translate("SettingsStore", "%1 could not be read (%2)")
-                         .arg(fileName, ReadFailureWords(file)));
+        return QCoreApplication::translate("SettingsStore", "%1 could not be read (%2)")
+            .arg(fileName, ReadFailureWords(file));
 
     // QSettings writes the new text into the private copy: it keeps the values not named and
     // writes the format every earlier version of the file was written in. Once the damaged file
@@ -222,26 +215,24 @@ std::string SettingsStore::WriteAll(const std::vector<StoreValue>& values) {
     StagedSettings staged(damagedCopyKept || !file.Text ? QByteArray()
                                                         : QByteArray::fromStdString(*file.Text));
     if (!staged.Failure().isEmpty())
-        return Words(
-            QCoreApplication::translate("SettingsStore", "no temporary file could be made (%1)")
-                .arg(staged.Failure()));
+        return QCoreApplication::translate("SettingsStore", "no temporary file could be made (%1)")
+            .arg(staged.Failure());
     QSettings& settings = staged.Settings();
     for (const StoreValue& value : values)
-        settings.setValue(SettingsPath(value.Section, value.Key), ToQString(value.Value));
+        settings.setValue(SettingsPath(value.Section, value.Key), value.Value);
     settings.sync();
     if (settings.status() == QSettings::AccessError)
         return Tr(QT_TRANSLATE_NOOP("SettingsStore", "no temporary file could be written"));
     QFile stagedFile(staged.Path());
     if (!stagedFile.open(QIODevice::ReadOnly))
-        return Words(
-            QCoreApplication::translate("SettingsStore", "no temporary file could be read (%1)")
-                .arg(stagedFile.errorString()));
+        return QCoreApplication::translate("SettingsStore", "no temporary file could be read (%1)")
+            .arg(stagedFile.errorString());
     const QByteArray text = stagedFile.readAll();
 
     // The one write to the store, all or nothing; a link keeps its place.
-    if (const QString failure = WriteWholeFile(PathOf(fileName), text, MissingFolder::Make);
+    if (QString failure = WriteWholeFile(PathOf(fileName), text, MissingFolder::Make);
         !failure.isEmpty())
-        return Words(failure);
+        return failure;
     damagedCopyKept = false;
     return {};
 }
@@ -255,16 +246,15 @@ StoreCopy SettingsStore::KeepCopy() {
     // Only a regular file is copied: copying a pipe would wait for ever, a device without end.
     const TextRead kind = ReadFileStart(PathOf(fileName), 0);
     if (kind.Failure == ReadFailure::Folder || kind.Failure == ReadFailure::NotAFile)
-        return {false,
-                Words(QCoreApplication::translate("SettingsStore", "%1 could not be copied (%2)")
-                          .arg(fileName, ReadFailureWords(kind)))};
+        return {false, QCoreApplication::translate("SettingsStore", "%1 could not be copied (%2)")
+                           .arg(fileName, ReadFailureWords(kind))};
     QFile source(fileName);
     if (!source.copy(target))
-        return {false, Words(QCoreApplication::translate("SettingsStore",
-                                                         "%1 could not be copied to %2 (%3)")
-                                 .arg(fileName, target, source.errorString()))};
+        return {false,
+                QCoreApplication::translate("SettingsStore", "%1 could not be copied to %2 (%3)")
+                    .arg(fileName, target, source.errorString())};
     damagedCopyKept = true;
-    return {true, Words(target)};
+    return {true, target};
 }
 
 void SettingsStore::RemoveLeftovers() const {

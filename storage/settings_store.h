@@ -24,7 +24,7 @@ public:
     // the file (two desktop sessions of one user) take turns between a read and a write.
     std::unique_ptr<StoreHold> Hold() override;
     StoreContents ReadAll(const std::vector<StoreKey>& keys) override;
-    std::string WriteAll(const std::vector<StoreValue>& values) override;
+    QString WriteAll(const std::vector<StoreValue>& values) override;
     // Once a copy is kept, the next write holds only the values it names.
     StoreCopy KeepCopy() override;
 

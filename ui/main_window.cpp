@@ -502,16 +502,16 @@ void MainWindow::ClearField() {
     picGame->Clear();
     news->FieldCleared();
 }
-void MainWindow::ShowScore(std::string_view text) {
-    txtScore->setText(ToQString(text));
+void MainWindow::ShowScore(const QString& text) {
+    txtScore->setText(text);
     news->ScoreShown(txtScore->text());
 }
-void MainWindow::ShowLevel(std::string_view text) {
-    txtLevel->setText(ToQString(text));
+void MainWindow::ShowLevel(const QString& text) {
+    txtLevel->setText(text);
     news->LevelShown(txtLevel->text());
 }
-void MainWindow::ShowLivesText(std::string_view text) {
-    txtLives->setText(ToQString(text));
+void MainWindow::ShowLivesText(const QString& text) {
+    txtLives->setText(text);
     // Told on every change of lives; in play, with none taken, a heart was eaten.
     if (game && phaseShown.Phase == GamePhase::Running && game->Lives() >= livesTold &&
         game->Lives() > 0)
@@ -525,12 +525,11 @@ void MainWindow::ShowLifeIcon(int index, bool visible) {
     news->LivesShown();
 }
 
-void MainWindow::ShowLevelCaption(std::string_view caption) {
-    const QString text = ToQString(caption);
+void MainWindow::ShowLevelCaption(const QString& caption) {
     // The language's full word, drawn smaller for a two-figure level where it would not fit.
     lblBigLevel->setFont(
-        FittedFont(NamedFont(QStringLiteral("Arial"), 48, true), text, lblBigLevel->width()));
-    lblBigLevel->setText(text);
+        FittedFont(NamedFont(QStringLiteral("Arial"), 48, true), caption, lblBigLevel->width()));
+    lblBigLevel->setText(caption);
 }
 
 void MainWindow::ShowLevelPanel(bool visible) {
@@ -548,17 +547,17 @@ void MainWindow::SetPausePressed(bool pressed) {
     actPause->setChecked(pressed);
 }
 
-void MainWindow::ShowMessage(std::string_view text) {
+void MainWindow::ShowMessage(const QString& text) {
     // No one may be there to close a box; the terminal or the session log gets it.
     if (ending) {
-        qWarning().noquote() << ToQString(text);
+        qWarning().noquote() << text;
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, Title(), ToQString(text), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok, this);
     box.exec();
 }
 
-std::string MainWindow::EnterName(int rank) {
+QString MainWindow::EnterName(int rank) {
     // Said once the name entry is up and a screen reader has read it out: it is told in the
     // window that has the focus, and not lost in the flood of the dialog's opening, which Orca
     // prunes.

@@ -99,11 +99,11 @@ public:
     // Screen
     void PaintTile(int image, int x, int y) override;
     void ClearField() override;
-    void ShowScore(std::string_view text) override;
-    void ShowLevel(std::string_view text) override;
-    void ShowLivesText(std::string_view text) override;
+    void ShowScore(const QString& text) override;
+    void ShowLevel(const QString& text) override;
+    void ShowLivesText(const QString& text) override;
     void ShowLifeIcon(int index, bool visible) override;
-    void ShowLevelCaption(std::string_view caption) override;
+    void ShowLevelCaption(const QString& caption) override;
     void ShowLevelPanel(bool visible) override;
     void SetPauseEnabled(bool enabled) override;
     void SetPausePressed(bool pressed) override;
@@ -111,8 +111,8 @@ public:
     bool HoldCrash(int x, int y) override;
     bool HoldLevelEnd(int completed) override;
     void ShowGameOver(bool over) override;
-    void ShowMessage(std::string_view text) override;
-    std::string EnterName(int rank) override;
+    void ShowMessage(const QString& text) override;
+    QString EnterName(int rank) override;
 
 Q_SIGNALS:
     // The game's phase as it was just told, for what follows it beside the window.

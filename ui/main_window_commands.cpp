@@ -1,13 +1,11 @@
 // The main window's menu of further commands and the keys that reach every command from the
 // keyboard.
-#include "common/qt_text.h"
 #include "preferences/live_preferences.h"
 #include "ui/full_screen_dialogs.h"
 #include "ui/full_screen_view.h"
 #include "ui/further_commands.h"
 #include "ui/main_window.h"
 
-#include "common/qt_text.h"
 #include "playfield/where_am_i.h"
 #include "ui/accessibility.h"
 #include "ui/crash_flash.h"
@@ -45,8 +43,7 @@ void MainWindow::BuildFurtherCommands() {
     // Said in any phase, and the game left as it is: a paused game stays paused. Kept at the
     // end, after the commands the level editor adds.
     further->AddLast(tr("Where Am I?"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] {
-        news->Announce(game->LevelInPlay() ? ToQString(WhereAmI(game->Field()))
-                                           : tr("No level is in play."));
+        news->Announce(game->LevelInPlay() ? WhereAmI(game->Field()) : tr("No level is in play."));
     });
     further->AddLast(tr("Keyboard Shortcuts"), {QKeySequence(Qt::CTRL | Qt::Key_Question)},
                      [this] { OnShortcuts(); });
@@ -134,9 +131,9 @@ void MainWindow::ChooseZoom(int wanted) {
         actZoomNote->setText(tr("Zoom %1 % applies at the next start").arg(shown * 100));
         actZoomNote->setVisible(true);
         if (!ending)
-            ShowMessage(Utf8(tr("Zoom %1 % applies at the next start, or at once when chosen "
-                                "again with the game's other windows closed.")
-                                 .arg(shown * 100)));
+            ShowMessage(tr("Zoom %1 % applies at the next start, or at once when chosen "
+                           "again with the game's other windows closed.")
+                            .arg(shown * 100));
         return;
     }
     // The game goes on in the window built again: a moving worm is paused first, and a crash or

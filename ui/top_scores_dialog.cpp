@@ -1,6 +1,5 @@
 #include "ui/top_scores_dialog.h"
 
-#include "common/qt_text.h"
 #include "ui/accessibility.h"
 #include "ui/dialog_placement.h"
 #include "ui/dialog_style.h"
@@ -121,7 +120,7 @@ QLineEdit* TopScoresDialog::NameField(int rank) const {
     return txtScoreBoard.at(static_cast<std::size_t>(rank));
 }
 
-std::string TopScoresDialog::EnterName(int rank) {
+QString TopScoresDialog::EnterName(int rank) {
     lblCongrats->show();
     QLineEdit* field = NameField(rank);
     field->setReadOnly(false);
@@ -131,7 +130,7 @@ std::string TopScoresDialog::EnterName(int rank) {
         const HeldKeyGuard heldFromPlay;
         exec();
     }
-    std::string name = field->text().toStdString();
+    QString name = field->text();
     field->setReadOnly(true);
     lblCongrats->hide();
     NameTopScoresDialog(*this);
@@ -160,8 +159,8 @@ void TopScoresDialog::closeEvent(QCloseEvent* event) {
 void TopScoresDialog::ShowTable() {
     for (int row = 1; row <= TopScoreRows; ++row) {
         const auto index = static_cast<std::size_t>(row);
-        txtScoreBoard[index]->setText(ToQString(game.TopScores()[index].Name));
-        txtScores[index]->setText(ToQString(game.TopScores()[index].ScoreText()));
+        txtScoreBoard[index]->setText(game.TopScores()[index].Name);
+        txtScores[index]->setText(game.TopScores()[index].ScoreText());
     }
     NameTopScoresDialog(*this);
 }

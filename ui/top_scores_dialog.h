@@ -21,7 +21,7 @@ public:
     TopScoresDialog(Game& game, QWidget* owner);
     // The name entry of a finished game that reached `rank`: the row's name field opens for
     // typing until OK; returns the name typed.
-    std::string EnterName(int rank);
+    QString EnterName(int rank);
 
     // There is no cancel: Escape does nothing.
     void reject() override;

@@ -278,7 +278,7 @@ TEST_F(LevelEditorWindowTest, ThePlayTestsLineNeverCoversTheField) {
     const QString word = QStringLiteral("Spielfeldbegrenzungswand ");
     for (const int words : {0, 8, 16}) {
         SCOPED_TRACE(words);
-        if (words > 0) window.PlayTestView()->ShowMessage(word.repeated(words).toStdString());
+        if (words > 0) window.PlayTestView()->ShowMessage(word.repeated(words));
         QApplication::processEvents();
         const QRect lineArea(line->mapTo(&window, QPoint()), line->size());
         const QRect fieldArea(field->mapTo(&window, QPoint()), field->size());

@@ -40,7 +40,7 @@ QString Q(const fs::path& path) {
     return ShownName(path);
 }
 
-std::vector<StoreValue> Table(const std::string& name) {
+std::vector<StoreValue> Table(const QString& name) {
     return {{"Names", " 1", name}, {"Scores", " 1", "]]]]"}};
 }
 
@@ -65,8 +65,7 @@ const std::vector<Save>& Saves() {
     static const std::vector<Save> saves = {
         {"the table",
          [](const fs::path& path, int round) {
-             return QString::fromStdString(
-                 SettingsStore(Q(path)).WriteAll(Table("Ada " + std::to_string(round))));
+             return SettingsStore(Q(path)).WriteAll(Table(QStringLiteral("Ada %1").arg(round)));
          }},
         {"the preferences",
          [](const fs::path& path, int round) {
@@ -178,7 +177,7 @@ const std::vector<Reader>& Readers() {
         {"the table",
          [](const fs::path& path) {
              const StoreContents read = SettingsStore(Q(path)).ReadAll({{"Names", " 1"}});
-             return read.Fault.empty();
+             return read.Fault.isEmpty();
          }},
         {"a lock", [](const fs::path& path) { return LockFileFault(path).isEmpty(); }},
     };

@@ -21,8 +21,8 @@ using testing::LevelText;
 using testing::Play;
 
 bool Played(const GameRig& rig, int slot) {
-    const std::vector<int> slots = rig.Sound.Played();
-    return std::find(slots.begin(), slots.end(), slot) != slots.end();
+    const std::vector<int> played = rig.Sound.Played();
+    return std::find(played.begin(), played.end(), slot) != played.end();
 }
 
 TEST(UpdateLives, ShowsOneIconPerLifeAndDiedAtNone) {

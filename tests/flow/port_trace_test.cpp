@@ -52,16 +52,16 @@ public:
         if (image == 23) Zimble = {x, y};
     }
     void ClearField() override { trace.Add("clear"); }
-    void ShowScore(std::string_view text) override { trace.Add("score " + std::string(text)); }
-    void ShowLevel(std::string_view text) override { trace.Add("level " + std::string(text)); }
-    void ShowLivesText(std::string_view text) override {
-        trace.Add("lives text " + std::string(text));
+    void ShowScore(const QString& text) override { trace.Add("score " + text.toStdString()); }
+    void ShowLevel(const QString& text) override { trace.Add("level " + text.toStdString()); }
+    void ShowLivesText(const QString& text) override {
+        trace.Add("lives text " + text.toStdString());
     }
     void ShowLifeIcon(int index, bool visible) override {
         trace.Add("life icon " + std::to_string(index) + " " + std::to_string(visible));
     }
-    void ShowLevelCaption(std::string_view caption) override {
-        trace.Add("caption " + std::string(caption));
+    void ShowLevelCaption(const QString& caption) override {
+        trace.Add("caption " + caption.toStdString());
     }
     void ShowLevelPanel(bool visible) override { trace.Add("panel " + std::to_string(visible)); }
     void SetPauseEnabled(bool enabled) override {
@@ -80,10 +80,10 @@ public:
                   std::to_string(HoldsCrashes));
         return HoldsCrashes;
     }
-    void ShowMessage(std::string_view text) override { trace.Add("message " + std::string(text)); }
-    std::string EnterName(int rank) override {
-        std::string name = "Player " + std::to_string(++names);
-        trace.Add("name entry " + std::to_string(rank) + " typed " + name);
+    void ShowMessage(const QString& text) override { trace.Add("message " + text.toStdString()); }
+    QString EnterName(int rank) override {
+        QString name = QStringLiteral("Player %1").arg(++names);
+        trace.Add("name entry " + std::to_string(rank) + " typed " + name.toStdString());
         return name;
     }
 
@@ -168,20 +168,21 @@ public:
         std::string line = "store read";
         StoreContents contents;
         for (const StoreKey& key : keys) {
-            line += " [" + key.Section + "/" + key.Key + "]";
+            line += " [" + (key.Section + '/' + key.Key).toStdString() + "]";
             const auto found = Values.find({key.Section, key.Key});
-            contents.Values.push_back(found == Values.end() ? std::string() : found->second);
+            contents.Values.push_back(found == Values.end() ? QString() : found->second);
         }
         contents.Fault = Fault;
-        trace.Add(line + (Fault.empty() ? "" : " fault " + Fault));
+        trace.Add(line + (Fault.isEmpty() ? "" : " fault " + Fault.toStdString()));
         return contents;
     }
-    std::string WriteAll(const std::vector<StoreValue>& values) override {
+    QString WriteAll(const std::vector<StoreValue>& values) override {
         std::string line = "store write";
         for (const StoreValue& value : values)
-            line += " [" + value.Section + "/" + value.Key + "=" + value.Value + "]";
-        trace.Add(line + (WriteFailure.empty() ? "" : " fails"));
-        if (!WriteFailure.empty()) return WriteFailure;
+            line +=
+                " [" + (value.Section + '/' + value.Key + '=' + value.Value).toStdString() + "]";
+        trace.Add(line + (WriteFailure.isEmpty() ? "" : " fails"));
+        if (!WriteFailure.isEmpty()) return WriteFailure;
         for (const StoreValue& value : values)
             Values[{value.Section, value.Key}] = value.Value;
         Fault.clear();
@@ -189,11 +190,11 @@ public:
     }
     StoreCopy KeepCopy() override {
         trace.Add("store copy");
-        return {true, "the copy"};
+        return {true, QStringLiteral("the copy")};
     }
-    std::map<std::pair<std::string, std::string>, std::string> Values;
-    std::string Fault;
-    std::string WriteFailure;
+    std::map<std::pair<QString, QString>, QString> Values;
+    QString Fault;
+    QString WriteFailure;
 
 private:
     Trace& trace;

@@ -70,7 +70,7 @@ public:
                    std::string_view text) override {
         Recorder.LevelRead(level, file, text);
     }
-    void NameEntered(const std::string& name) override { Recorder.NameEntered(name); }
+    void NameEntered(const QString& name) override { Recorder.NameEntered(name); }
     void Ended(const GameResult& result) override {
         Recorder.Ended(result);
         Games.emplace_back(Recorder.Replay(), Trace);
@@ -83,7 +83,7 @@ public:
 class QuietScreen final : public Screen {
 public:
     bool Holds = false;
-    std::string Name = "Ann";
+    QString Name = QStringLiteral("Ann");
     Game* Covers = nullptr;
     bool Covered = false;
     void Cover() {
@@ -96,18 +96,18 @@ public:
     }
     void PaintTile(int, int, int) override {}
     void ClearField() override {}
-    void ShowScore(std::string_view) override {}
-    void ShowLevel(std::string_view) override {}
-    void ShowLivesText(std::string_view) override {}
+    void ShowScore(const QString&) override {}
+    void ShowLevel(const QString&) override {}
+    void ShowLivesText(const QString&) override {}
     void ShowLifeIcon(int, bool) override {}
-    void ShowLevelCaption(std::string_view) override {}
+    void ShowLevelCaption(const QString&) override {}
     void ShowLevelPanel(bool) override {}
     void SetPauseEnabled(bool) override {}
     void SetPausePressed(bool) override {}
     bool HoldCrash(int, int) override { return Holds; }
     bool HoldLevelEnd(int) override { return Holds; }
-    void ShowMessage(std::string_view) override { Cover(); }
-    std::string EnterName(int) override {
+    void ShowMessage(const QString&) override { Cover(); }
+    QString EnterName(int) override {
         Cover();
         return Name;
     }

@@ -21,7 +21,7 @@ using testing::TempFolder;
 
 // A screen that can look at the game while the name is being typed.
 struct WatchingScreen : RecordingScreen {
-    std::string EnterName(int rank) override {
+    QString EnterName(int rank) override {
         if (WhileTyping) WhileTyping();
         return RecordingScreen::EnterName(rank);
     }
@@ -47,7 +47,7 @@ struct GameOverTest : ::testing::Test {
         std::vector<std::pair<std::string, std::string>> rows;
         for (int row = 1; row <= TopScoreRows; ++row) {
             const ScoreRow& entry = game.TopScores().at(static_cast<std::size_t>(row));
-            rows.emplace_back(entry.Name, entry.ScoreText());
+            rows.emplace_back(entry.Name.toStdString(), entry.ScoreText().toStdString());
         }
         return rows;
     }
@@ -231,7 +231,7 @@ TEST_F(GameOverTest, ASignalEntersARankingGameUnderTheLastTypedNameWithoutAsking
 
         EXPECT_EQ(runScreen.NameEntryRanks.size(), entriesBefore);
         EXPECT_EQ(run.Phase(), GamePhase::Over);
-        EXPECT_EQ(run.LastTypedName(), c.expectedName);
+        EXPECT_EQ(run.LastTypedName().toStdString(), c.expectedName);
         EXPECT_EQ(runStore.Values.at({"Names", " 1"}), c.expectedName);
         EXPECT_EQ(runStore.Values.at({"Scores", " 1"}), StoredScoreText(250));
         EXPECT_EQ(runSounds.Calls.back(), "close");

@@ -112,8 +112,8 @@ TEST(SaveScores, ThenLoadScoresGivesBackNamesAndWholeScores) {
         SCOPED_TRACE(row);
         const std::string expected =
             row == 1 ? std::to_string(MaxStoredScore) : rows[row - 1].loaded;
-        EXPECT_EQ(Row(rig.TheGame, row).Name, rows[row - 1].name);
-        EXPECT_EQ(Row(rig.TheGame, row).ScoreText(), expected);
+        EXPECT_EQ(Row(rig.TheGame, row).Name.toStdString(), rows[row - 1].name);
+        EXPECT_EQ(Row(rig.TheGame, row).ScoreText().toStdString(), expected);
     }
 }
 
@@ -133,7 +133,7 @@ TEST(LoadScores, RowsOutOfOrderArePutInOrderKeepingEveryEntryAsStored) {
     put(6, "Lead", ScrambleScore("00427"));
     testing::Procedures(rig.TheGame).LoadScores();
 
-    const std::vector<std::pair<std::string, std::string>> expected = {
+    const std::vector<std::pair<QString, QString>> expected = {
         {"Ann", "900"}, {"Bob", "300"}, {"Cat", "300"}, {"Lead", "42"}, {"Kim", ""},
         {"Zed", ""},    {"", ""},       {"", ""},       {"", ""},       {"", ""},
     };
@@ -357,16 +357,17 @@ struct TableAlone {
         store.Values[{"Scores", Key(row)}] = stored;
     }
     bool Save() {
-        return table.SaveScores([this](const std::string& text) {
+        return table.SaveScores([this](const QString& text) {
             store.Calls.emplace_back("tell");
-            told.push_back(text);
+            told.push_back(text.toStdString());
         });
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
         for (int row = 1; row <= TopScoreRows; ++row)
-            shown.push_back(table.Rows()[static_cast<std::size_t>(row)].Name + " " +
-                            table.Rows()[static_cast<std::size_t>(row)].ScoreText());
+            shown.push_back((table.Rows()[static_cast<std::size_t>(row)].Name + ' ' +
+                             table.Rows()[static_cast<std::size_t>(row)].ScoreText())
+                                .toStdString());
         return shown;
     }
     testing::MemoryScoreStore store;

@@ -35,7 +35,7 @@ std::vector<StoreKey> RowKeys() {
     std::vector<StoreKey> keys;
     for (const char* section : {"Names", "Scores"})
         for (int row = 1; row <= TopScoreRows; ++row)
-            keys.push_back({section, " " + std::to_string(row)});
+            keys.push_back({QString::fromLatin1(section), QStringLiteral(" %1").arg(row)});
     return keys;
 }
 
@@ -88,7 +88,7 @@ TEST_F(SettingsStoreTest, KeepsTextsUnderSpacedKeysAcrossRuns) {
     EXPECT_EQ(read.Fault, "");
     ASSERT_EQ(read.Values.size(), keys.size());
     for (std::size_t i = 0; i < values.size(); ++i)
-        EXPECT_EQ(read.Values[i], values[i].Value) << '"' << values[i].Key << '"';
+        EXPECT_EQ(read.Values[i], values[i].Value) << '"' << values[i].Key.toStdString() << '"';
     EXPECT_EQ(read.Values[values.size()], "");
     EXPECT_EQ(read.Values[values.size() + 1], "");
     EXPECT_EQ(read.Values[values.size() + 2], "");
@@ -117,7 +117,7 @@ TEST_F(SettingsStoreTest, FilesWrittenBeforeLoadTheSameAndAreRewrittenInTheSameF
     folder.Write("Grelk!.conf", today);
     Run run(folder.Path());
     run.game.Init();
-    const std::vector<std::pair<std::string, std::string>> expected = {
+    const std::vector<std::pair<QString, QString>> expected = {
         {"Ada Lovelace", "123456"},
         {"Grüße, \"Zoë\"; semi", "4000"},
         {"  spaced  ", "300"},
@@ -154,13 +154,13 @@ TEST_F(SettingsStoreTest, AWriteThatCannotBeMadeSaysWhyAndTheNextIsJudgedOnItsOw
     UseFolder(folder.Path() / "blocker" / "config");
     SettingsStore store;
     const std::vector<StoreValue> values = {{"Names", " 1", "Ada"}};
-    const std::string failure = store.WriteAll(values);
+    const std::string failure = store.WriteAll(values).toStdString();
     EXPECT_NE(failure.find("Grelk!.conf could not be written ("), std::string::npos) << failure;
     EXPECT_EQ(failure.find("QSettings"), std::string::npos) << failure;
 
     std::filesystem::remove(folder.Path() / "blocker");
     EXPECT_EQ(store.WriteAll(values), "");
-    EXPECT_EQ(store.ReadAll({{"Names", " 1"}}).Values, std::vector<std::string>{"Ada"});
+    EXPECT_EQ(store.ReadAll({{"Names", " 1"}}).Values, std::vector<QString>{"Ada"});
 }
 
 TEST_F(SettingsStoreTest, AGameWhoseSaveFailsIsToldWhyAndKeepsItsTable) {
@@ -222,7 +222,8 @@ TEST_F(SettingsStoreTest, TellsWhatInAFileCannotBeRead) {
         if (std::string(c.fault).empty())
             EXPECT_EQ(read.Fault, "");
         else
-            EXPECT_NE(read.Fault.find(c.fault), std::string::npos) << read.Fault;
+            EXPECT_TRUE(read.Fault.contains(QString::fromUtf8(c.fault)))
+                << read.Fault.toStdString();
     }
 }
 
@@ -232,16 +233,16 @@ TEST_F(SettingsStoreTest, KeepsACopyOfTheBytesBesideTheFile) {
     SettingsStore store;
     const StoreCopy first = store.KeepCopy();
     const StoreCopy second = store.KeepCopy();
-    ASSERT_TRUE(first.Kept) << first.Text;
-    ASSERT_TRUE(second.Kept) << second.Text;
+    ASSERT_TRUE(first.Kept) << first.Text.toStdString();
+    ASSERT_TRUE(second.Kept) << second.Text.toStdString();
     const std::regex name(
         std::regex_replace(StoreFile().string(), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
         R"(\.corrupt-\d{8}-\d{6}(-\d+)?)");
-    EXPECT_TRUE(std::regex_match(first.Text, name)) << first.Text;
-    EXPECT_TRUE(std::regex_match(second.Text, name)) << second.Text;
+    EXPECT_TRUE(std::regex_match(first.Text.toStdString(), name)) << first.Text.toStdString();
+    EXPECT_TRUE(std::regex_match(second.Text.toStdString(), name)) << second.Text.toStdString();
     EXPECT_NE(first.Text, second.Text);
-    EXPECT_EQ(FileText(first.Text), damaged);
-    EXPECT_EQ(FileText(second.Text), damaged);
+    EXPECT_EQ(FileText(first.Text.toStdString()), damaged);
+    EXPECT_EQ(FileText(second.Text.toStdString()), damaged);
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileIsCopiedAsideBeforeTheFirstSaveAndThePlayerToldWhere) {
@@ -313,7 +314,7 @@ TEST_F(SettingsStoreTest, ALinkToAFileIsFollowedAndKept) {
             EXPECT_EQ(TypeOf(folder.Path() / name), std::filesystem::file_type::symlink) << name;
         EXPECT_EQ(TypeOf(folder.Path() / c.target), std::filesystem::file_type::regular);
         EXPECT_NE(FileText(folder.Path() / c.target).find("%201=Ada"), std::string::npos);
-        EXPECT_EQ(store.ReadAll({{"Names", " 1"}}).Values, std::vector<std::string>{"Ada"});
+        EXPECT_EQ(store.ReadAll({{"Names", " 1"}}).Values, std::vector<QString>{"Ada"});
     }
 }
 
@@ -363,7 +364,7 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsNeitherReadNorReplacedAndTheGameIsToldWh
         Run run(folder.Path());
         run.game.Init();
         const StoreContents read = run.store.ReadAll(RowKeys());
-        EXPECT_NE(read.Fault.find(c.words), std::string::npos) << read.Fault;
+        EXPECT_TRUE(read.Fault.contains(QString::fromUtf8(c.words))) << read.Fault.toStdString();
 
         // The save is refused in words, and what was there stays as it was.
         testing::SetUp(run.game).TopScore(1, "Ada", 500);
@@ -371,7 +372,7 @@ TEST_F(SettingsStoreTest, WhatIsNoFileIsNeitherReadNorReplacedAndTheGameIsToldWh
         ASSERT_FALSE(run.screen.Messages.empty());
         EXPECT_NE(run.screen.Messages.back().find(c.words), std::string::npos)
             << run.screen.Messages.back();
-        const std::string failure = run.store.WriteAll({{"Names", " 1", "Ada"}});
+        const std::string failure = run.store.WriteAll({{"Names", " 1", "Ada"}}).toStdString();
         EXPECT_NE(failure.find(c.words), std::string::npos) << failure;
         EXPECT_EQ(TypeOf(node), c.type);
         if (c.throughLink) {
@@ -402,7 +403,7 @@ TEST_F(SettingsStoreTest, ADamagedFileKeptAsideHealsAtTheNextSave) {
             Run run(folder.Path());
             run.game.Init();
             EXPECT_EQ(run.game.TopScores().at(1).Name, "Ada");
-            score = run.game.TopScores().at(1).ScoreText();
+            score = run.game.TopScores().at(1).ScoreText().toStdString();
             EXPECT_NE(score, "");
             ASSERT_TRUE(testing::Procedures(run.game).SaveScores());
             EXPECT_EQ(run.screen.Messages.size(), 1u);
@@ -416,7 +417,7 @@ TEST_F(SettingsStoreTest, ADamagedFileKeptAsideHealsAtTheNextSave) {
         Run next(folder.Path());
         next.game.Init();
         EXPECT_EQ(next.game.TopScores().at(1).Name, "Ada");
-        EXPECT_EQ(next.game.TopScores().at(1).ScoreText(), score);
+        EXPECT_EQ(next.game.TopScores().at(1).ScoreText().toStdString(), score);
         ASSERT_TRUE(testing::Procedures(next.game).SaveScores());
         EXPECT_TRUE(next.screen.Messages.empty());
         int copies = 0;
@@ -441,7 +442,7 @@ TEST_F(SettingsStoreTest, WhatTheGameSavesItLoadsWhole) {
         EXPECT_EQ(SettingsStore().ReadAll(RowKeys()).Fault, "");
         Run next(folder.Path());
         next.game.Init();
-        EXPECT_EQ(next.game.TopScores().at(1).Name, name);
+        EXPECT_EQ(next.game.TopScores().at(1).Name.toStdString(), name);
         EXPECT_EQ(next.game.TopScores().at(1).ScoreText(), "42");
     }
 }
@@ -527,7 +528,8 @@ TEST_F(SettingsStoreTest, AReadThatFailsIsToldApartFromADamagedFile) {
         if (std::string(c.words).empty())
             EXPECT_EQ(read.Fault, "");
         else
-            EXPECT_NE(read.Fault.find(c.words), std::string::npos) << read.Fault;
+            EXPECT_TRUE(read.Fault.contains(QString::fromUtf8(c.words)))
+                << read.Fault.toStdString();
     }
 }
 
@@ -537,9 +539,9 @@ TEST_F(SettingsStoreTest, AReadThatFailsAtACrashKeepsTheOldRows) {
     {
         SettingsStore store;
         ASSERT_EQ(store.WriteAll({{"Names", " 1", "Ada"},
-                                  {"Scores", " 1", StoredScoreText(500)},
+                                  {"Scores", " 1", QString::fromStdString(StoredScoreText(500))},
                                   {"Names", " 2", "Bob"},
-                                  {"Scores", " 2", StoredScoreText(300)}}),
+                                  {"Scores", " 2", QString::fromStdString(StoredScoreText(300))}}),
                   "");
     }
     const std::filesystem::path kept = folder.Path() / "kept.conf";
@@ -587,8 +589,8 @@ TEST_F(SettingsStoreTest, TwoCopiesSharingTheFileKeepEachOthersEntries) {
     EXPECT_EQ(read.Fault, "");
     EXPECT_EQ(read.Values[0], "Ben");
     EXPECT_EQ(read.Values[1], "Ann");
-    EXPECT_EQ(read.Values[TopScoreRows], StoredScoreText(300));
-    EXPECT_EQ(read.Values[TopScoreRows + 1], StoredScoreText(200));
+    EXPECT_EQ(read.Values[TopScoreRows].toStdString(), StoredScoreText(300));
+    EXPECT_EQ(read.Values[TopScoreRows + 1].toStdString(), StoredScoreText(200));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Grelk!.conf.lock"));
     EXPECT_TRUE(first.screen.Messages.empty());
     EXPECT_TRUE(second.screen.Messages.empty());

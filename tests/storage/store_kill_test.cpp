@@ -20,15 +20,16 @@ namespace {
 std::vector<StoreValue> Table(const std::string& tag, int base) {
     std::vector<StoreValue> values;
     for (int row = 1; row <= TopScoreRows; ++row) {
-        const std::string key = " " + std::to_string(row);
-        values.push_back({"Names", key, tag + " player " + std::to_string(row)});
-        values.push_back({"Scores", key, std::to_string(base - row)});
+        const QString key = QStringLiteral(" %1").arg(row);
+        values.push_back({QStringLiteral("Names"), key,
+                          QString::fromStdString(tag) + QStringLiteral(" player %1").arg(row)});
+        values.push_back({QStringLiteral("Scores"), key, QString::number(base - row)});
     }
     return values;
 }
 
-std::vector<std::string> Texts(const std::vector<StoreValue>& values) {
-    std::vector<std::string> texts;
+std::vector<QString> Texts(const std::vector<StoreValue>& values) {
+    std::vector<QString> texts;
     texts.reserve(values.size());
     for (const StoreValue& value : values)
         texts.push_back(value.Value);

@@ -24,11 +24,11 @@ void RecordingScreen::ClearField() {
     Calls.emplace_back("clear");
 }
 
-std::string RecordingScreen::EnterName(int rank) {
+QString RecordingScreen::EnterName(int rank) {
     NameEntryRanks.push_back(rank);
     GameOverShownAtNameEntry.push_back(GameOverShown);
     if (NamesToType.empty()) return {};
-    std::string name = NamesToType.front();
+    QString name = QString::fromStdString(NamesToType.front());
     NamesToType.pop_front();
     return name;
 }
@@ -73,10 +73,10 @@ void RecordingSounds::MixPlayTick(int distance, int side) {
 }
 
 std::vector<int> RecordingSounds::Played() const {
-    std::vector<int> slots;
+    std::vector<int> played;
     for (const std::string& call : Calls)
-        if (call.rfind("play ", 0) == 0) slots.push_back(call[5] - '0');
-    return slots;
+        if (call.rfind("play ", 0) == 0) played.push_back(call[5] - '0');
+    return played;
 }
 
 float ScriptedRandom::Next() {
@@ -122,33 +122,34 @@ StoreContents MemoryScoreStore::ReadAll(const std::vector<StoreKey>& keys) {
     StoreContents contents;
     if (!ReadFailure.empty()) {
         contents.Values.resize(keys.size());
-        contents.Fault = ReadFailure;
+        contents.Fault = QString::fromStdString(ReadFailure);
         contents.Unreadable = true;
         return contents;
     }
     for (const StoreKey& key : keys) {
-        const auto found = Values.find({key.Section, key.Key});
-        contents.Values.push_back(found == Values.end() ? std::string() : found->second);
+        const auto found = Values.find({key.Section.toStdString(), key.Key.toStdString()});
+        contents.Values.push_back(found == Values.end() ? QString()
+                                                        : QString::fromStdString(found->second));
     }
-    contents.Fault = Fault;
+    contents.Fault = QString::fromStdString(Fault);
     return contents;
 }
 
-std::string MemoryScoreStore::WriteAll(const std::vector<StoreValue>& values) {
+QString MemoryScoreStore::WriteAll(const std::vector<StoreValue>& values) {
     Calls.emplace_back("write");
     if (Held) ++HeldCalls;
-    if (!WriteFailure.empty()) return WriteFailure;
+    if (!WriteFailure.empty()) return QString::fromStdString(WriteFailure);
     for (const StoreValue& value : values)
-        Values[{value.Section, value.Key}] = value.Value;
+        Values[{value.Section.toStdString(), value.Key.toStdString()}] = value.Value.toStdString();
     ++Writes;
     return {};
 }
 
 StoreCopy MemoryScoreStore::KeepCopy() {
     Calls.emplace_back("copy");
-    if (!CopyFailure.empty()) return {false, CopyFailure};
+    if (!CopyFailure.empty()) return {false, QString::fromStdString(CopyFailure)};
     Copies.push_back(Values);
-    return {true, "memory copy " + std::to_string(Copies.size())};
+    return {true, QStringLiteral("memory copy %1").arg(Copies.size())};
 }
 
 TempFolder::TempFolder() {

@@ -12,6 +12,11 @@
 #include <utility>
 #include <vector>
 
+// So a failed comparison or a trace shows a text as it reads.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace grelk {
 // So a failed comparison or a trace names a heading by its number.
 inline std::ostream& operator<<(std::ostream& out, Heading heading) {
@@ -26,11 +31,11 @@ class RecordingScreen : public Screen {
 public:
     void PaintTile(int image, int x, int y) override;
     void ClearField() override;
-    void ShowScore(std::string_view text) override { Score = text; }
-    void ShowLevel(std::string_view text) override { Level = text; }
-    void ShowLivesText(std::string_view text) override { LivesText = text; }
+    void ShowScore(const QString& text) override { Score = text.toStdString(); }
+    void ShowLevel(const QString& text) override { Level = text.toStdString(); }
+    void ShowLivesText(const QString& text) override { LivesText = text.toStdString(); }
     void ShowLifeIcon(int index, bool visible) override { LifeIcons.at(index) = visible; }
-    void ShowLevelCaption(std::string_view caption) override { Caption = caption; }
+    void ShowLevelCaption(const QString& caption) override { Caption = caption.toStdString(); }
     void ShowLevelPanel(bool visible) override { PanelVisible = visible; }
     void SetPauseEnabled(bool enabled) override { PauseEnabled = enabled; }
     void SetPausePressed(bool pressed) override { PausePressed = pressed; }
@@ -46,8 +51,8 @@ public:
         return HoldsLevelEnds;
     }
     void ShowGameOver(bool over) override { GameOverShown = over; }
-    void ShowMessage(std::string_view text) override { Messages.emplace_back(text); }
-    std::string EnterName(int rank) override;
+    void ShowMessage(const QString& text) override { Messages.push_back(text.toStdString()); }
+    QString EnterName(int rank) override;
 
     // Picture painted at a cell since the last clear; 0 when none (the title picture shows).
     int Painted(int x, int y) const;
@@ -58,6 +63,7 @@ public:
     std::vector<std::string> Calls;
     int Paints = 0;
     int Clears = 0;
+    // What was shown, in UTF-8, as the tests write and match it.
     std::string Score, Level, LivesText, Caption;
     std::array<bool, 5> LifeIcons{};
     bool PanelVisible = false;
@@ -123,8 +129,9 @@ public:
     // Counts the holds taken; a read or write made while one is held is noted "held".
     std::unique_ptr<StoreHold> Hold() override;
     StoreContents ReadAll(const std::vector<StoreKey>& keys) override;
-    std::string WriteAll(const std::vector<StoreValue>& values) override;
+    QString WriteAll(const std::vector<StoreValue>& values) override;
     StoreCopy KeepCopy() override;
+    // Kept in UTF-8, as the tests write and match them.
     std::map<std::pair<std::string, std::string>, std::string> Values;
     // Whole writes made.
     int Writes = 0;

@@ -79,12 +79,14 @@ public:
         position.NewRank = rank;
         return *this;
     }
-    SetUp& TopScore(int rank, std::string name, std::optional<std::int64_t> score) {
-        position.TopScores.at(static_cast<std::size_t>(rank)) = {std::move(name), score};
+    // Names as the tests write them, in UTF-8.
+    SetUp& TopScore(int rank, const std::string& name, std::optional<std::int64_t> score) {
+        position.TopScores.at(static_cast<std::size_t>(rank)) = {QString::fromStdString(name),
+                                                                 score};
         return *this;
     }
     // A row as the table shows it: an empty score text is a row without a score.
-    SetUp& TopScore(int rank, std::string name, std::string_view shown) {
+    SetUp& TopScore(int rank, const std::string& name, std::string_view shown) {
         std::optional<std::int64_t> score;
         if (!shown.empty()) {
             std::int64_t value = 0;
@@ -93,10 +95,10 @@ public:
             EXPECT_TRUE(error == std::errc() && end == shown.data() + shown.size()) << shown;
             score = value;
         }
-        return TopScore(rank, std::move(name), score);
+        return TopScore(rank, name, score);
     }
-    SetUp& TopScoreName(int rank, std::string name) {
-        position.TopScores.at(static_cast<std::size_t>(rank)).Name = std::move(name);
+    SetUp& TopScoreName(int rank, const std::string& name) {
+        position.TopScores.at(static_cast<std::size_t>(rank)).Name = QString::fromStdString(name);
         return *this;
     }
 

@@ -177,8 +177,8 @@ TEST_P(InLanguage, EveryWindowAndDialogShowsItsTextsWhole) {
     testing::GameWindows windows;
     MainWindow& main = windows.Main();
     // The widest texts the main window shows: a two-figure level and the last life lost.
-    main.ShowLevelCaption(Utf8(QCoreApplication::translate("Game", "Level %1").arg(99)));
-    main.ShowLivesText(Utf8(QCoreApplication::translate("Game", "Died!")));
+    main.ShowLevelCaption(QCoreApplication::translate("Game", "Level %1").arg(99));
+    main.ShowLivesText(QCoreApplication::translate("Game", "Died!"));
     for (QWidget* window : windows.All()) {
         EXPECT_TRUE(NothingCut(*window));
         EXPECT_TRUE(NothingRunsIntoANeighbour(*window));
@@ -248,7 +248,7 @@ TEST(ShortForms, AreUsedOnlyWhereTheFullWordDoesNotFit) {
         ASSERT_NE(box, nullptr);
         bool fits = false;
         if (box->objectName() == QStringLiteral("lblBigLevel")) {
-            main.ShowLevelCaption(Utf8(full.arg(99)));
+            main.ShowLevelCaption(full.arg(99));
             fits = Cut(*box).isEmpty();
         } else if (auto* tool = qobject_cast<QToolButton*>(box)) {
             const int room =

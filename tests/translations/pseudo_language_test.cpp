@@ -123,7 +123,7 @@ TEST_F(PseudoLanguage, TheGamesMessagesAndTheEditorsFaultsAreTranslated) {
                          QString::fromStdString(problem.Where + ": " + problem.What)});
     for (const LevelProblem& problem : SetUpProblems(ParseLevel("0 0 0")))
         texts.push_back({QStringLiteral("level set-up"), QString::fromStdString(problem.What)});
-    texts.push_back({QStringLiteral("store"), QString::fromStdString(StoreTextFault("[broken"))});
+    texts.push_back({QStringLiteral("store"), StoreTextFault("[broken")});
     EXPECT_GT(texts.size(), 3u);
     EXPECT_TRUE(AllTranslated(texts));
 }

@@ -204,7 +204,8 @@ TEST_F(Accessible, TheNewsIsAnnouncedAsItHappensAndWhereAmIChangesNothing) {
         {[&] { Click("Pause"); }, [] { return "Paused"; }, true, GamePhase::Paused},
         // Asked while paused, it leaves the game paused, and says what the core says.
         {[&] { QTest::keyClick(Field(), Qt::Key_L, Qt::ControlModifier); },
-         [&] { return WhereAmI(window.TheGame().Field()); }, false, GamePhase::Paused},
+         [&] { return WhereAmI(window.TheGame().Field()).toStdString(); }, false,
+         GamePhase::Paused},
         {[&] { Click("Pause"); }, [] { return "Resumed"; }, false, GamePhase::Running},
         // The lives shown again in play with none taken: a heart was eaten.
         {[&] { window.ShowLivesText(""); }, [] { return "Heart! Lives: 5."; }, false,
@@ -264,9 +265,7 @@ TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
     TopScoresDialog& table = window.TopScoresWindow();
     table.show();
     const ScoreRow& first = window.TheGame().TopScores()[1];
-    const QString firstRow =
-        QStringLiteral("1, %1, %2")
-            .arg(QString::fromStdString(first.Name), QString::fromStdString(first.ScoreText()));
+    const QString firstRow = QStringLiteral("1, %1, %2").arg(first.Name, first.ScoreText());
     for (const char* field : {"txtScoreBoard(1)", "txtScores(1)"})
         EXPECT_EQ(table.findChild<QLineEdit*>(QLatin1String(field))->accessibleName(), firstRow)
             << field;

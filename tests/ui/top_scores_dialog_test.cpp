@@ -76,7 +76,7 @@ struct TopScores : ::testing::Test {
         testing::SetUp(game).NewRank(static_cast<std::int16_t>(rank));
         testing::SetUp(game).TopScore(rank, "", 777);
         std::string name;
-        WhileOpen(dialog, whileOpen, [&] { name = dialog.EnterName(rank); });
+        WhileOpen(dialog, whileOpen, [&] { name = dialog.EnterName(rank).toStdString(); });
         return name;
     }
     // Opened as the toolbar opens it.

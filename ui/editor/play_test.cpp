@@ -1,6 +1,5 @@
 #include "ui/editor/play_test.h"
 
-#include "common/qt_text.h"
 #include "files/safe_file.h"
 #include "playfield/level_file.h"
 #include "ui/play_field.h"
@@ -92,11 +91,11 @@ void PlayTest::ClearField() {
     field->Clear();
 }
 
-void PlayTest::ShowScore(std::string_view) {
+void PlayTest::ShowScore(const QString&) {
     ShowStatus();
 }
 
-void PlayTest::ShowLevel(std::string_view) {
+void PlayTest::ShowLevel(const QString&) {
     // A new level set-up: what was said of the last one is done with.
     message.clear();
     ShowStatus();
@@ -120,8 +119,8 @@ void PlayTest::ShowGameOver(bool isOver) {
     ShowStatus();
 }
 
-void PlayTest::ShowMessage(std::string_view text) {
-    message = ToQString(text);
+void PlayTest::ShowMessage(const QString& text) {
+    message = text;
     ShowStatus();
 }
 
@@ -130,7 +129,7 @@ QString PlayTest::StatusText() const {
     const Game& game = played->TheGame();
     QString text = tr("Play-test: level %1, score %2, lives %3.")
                        .arg(game.CurrentLevel())
-                       .arg(ToQString(game.ScoreText()))
+                       .arg(game.ScoreText())
                        .arg(game.Lives());
     if (over)
         text += QLatin1Char(' ') + tr("Game over.");

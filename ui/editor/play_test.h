@@ -46,14 +46,14 @@ public:
     // Screen: what the play-test shows.
     void PaintTile(int image, int x, int y) override;
     void ClearField() override;
-    void ShowScore(std::string_view text) override;
-    void ShowLevel(std::string_view text) override;
+    void ShowScore(const QString& text) override;
+    void ShowLevel(const QString& text) override;
     void ShowLifeIcon(int index, bool visible) override;
     void ShowLevelPanel(bool visible) override;
     void ShowPhase(const PhaseChange& change) override;
     void ShowGameOver(bool over) override;
     // Shown under the field, never in a box: nothing may stop the author's play for long.
-    void ShowMessage(std::string_view text) override;
+    void ShowMessage(const QString& text) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
