@@ -153,9 +153,9 @@ void TopTenReplayStore::Offer(const Replay& replay) {
     if (offered.size() > MostOffered) offered.resize(MostOffered);
 }
 
-std::string TopTenReplayStore::WriteAll(const std::vector<StoreValue>& values) {
-    std::string failure = table.WriteAll(values);
-    if (!failure.empty()) return failure;
+QString TopTenReplayStore::WriteAll(const std::vector<StoreValue>& values) {
+    QString failure = table.WriteAll(values);
+    if (!failure.isEmpty()) return failure;
     // The table is saved; whatever happens to the replays now, the save stands.
     if (const std::optional<TopScoreTable> rows = RowsOfTableWrite(values)) KeepReplays(*rows);
     offered.clear();

@@ -37,7 +37,7 @@ public:
     StoreContents ReadAll(const std::vector<StoreKey>& keys) override {
         return table.ReadAll(keys);
     }
-    std::string WriteAll(const std::vector<StoreValue>& values) override;
+    QString WriteAll(const std::vector<StoreValue>& values) override;
     StoreCopy KeepCopy() override { return table.KeepCopy(); }
 
     // The rows of the table as stored now, each with its replay's file when it has one that

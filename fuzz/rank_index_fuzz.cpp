@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (!grelk::IsReplayIdentity(entry.Identity) || !grelk::IsIndexableName(entry.Name))
             std::abort();
-        rows[static_cast<std::size_t>(entry.Rank)] = {entry.Name, entry.Score};
+        rows[static_cast<std::size_t>(entry.Rank)] = {QString::fromStdString(entry.Name), entry.Score};
     }
     if (grelk::ParseRankIndex(grelk::RankIndexText(entries)) != entries) std::abort();
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool fits = false;
         for (const grelk::RankIndexEntry& entry : entries)
             fits = fits || (entry.Identity == identity &&
-                            entry.Name == rows[static_cast<std::size_t>(rank)].Name &&
+                            entry.Name == rows[static_cast<std::size_t>(rank)].Name.toStdString() &&
                             entry.Score == rows[static_cast<std::size_t>(rank)].Score);
         if (!fits) std::abort();
     }

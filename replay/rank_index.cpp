@@ -112,11 +112,12 @@ std::array<std::string, TopScoreRows + 1> LinkRows(const TopScoreTable& rows,
     for (int rank = 1; rank <= TopScoreRows; ++rank) {
         const ScoreRow& row = rows[static_cast<std::size_t>(rank)];
         // An empty row holds no game.
-        if (!row.Score || !IsIndexableName(row.Name)) continue;
+        const std::string name = row.Name.toStdString();
+        if (!row.Score || !IsIndexableName(name)) continue;
         const std::int64_t score = StoredRowScore(*row.Score);
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             const RankIndexEntry& candidate = candidates[i];
-            if (taken[i] || candidate.Name != row.Name || candidate.Score != score ||
+            if (taken[i] || candidate.Name != name || candidate.Score != score ||
                 !IsReplayIdentity(candidate.Identity))
                 continue;
             taken[i] = true;
@@ -133,7 +134,8 @@ std::vector<RankIndexEntry> IndexOfLinks(const TopScoreTable& rows,
     for (int rank = 1; rank <= TopScoreRows; ++rank) {
         const auto at = static_cast<std::size_t>(rank);
         if (links[at].empty() || !rows[at].Score) continue;
-        entries.push_back({rank, StoredRowScore(*rows[at].Score), links[at], rows[at].Name});
+        entries.push_back({rank, StoredRowScore(*rows[at].Score), links[at],
+                           rows[at].Name.toStdString()});
     }
     return entries;
 }

@@ -71,7 +71,7 @@ std::optional<TopScoreTable> RowsOfTableWrite(const std::vector<StoreValue>& val
                 rows[at].Name = value.Value;
                 named[at] = true;
             } else {
-                rows[at].Score = ScoreFromStoredText(value.Value);
+                rows[at].Score = ScoreFromStoredText(value.Value.toStdString());
                 scored[at] = true;
             }
         }

@@ -40,8 +40,8 @@ WatchTopScoreDialog::WatchTopScoreDialog(const RankedReplays& rows, QWidget* own
     QTreeWidgetItem* first = nullptr;
     for (int rank = 1; rank <= TopScoreRows; ++rank) {
         const RankedReplay& row = rows[static_cast<std::size_t>(rank)];
-        const QString name = ToQString(row.Row.Name);
-        const QString score = ToQString(row.Row.ScoreText());
+        const QString& name = row.Row.Name;
+        const QString score = row.Row.ScoreText();
         auto* item = new QTreeWidgetItem(lstRows, {QString::number(rank), name, score});
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);

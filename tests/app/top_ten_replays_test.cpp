@@ -53,8 +53,8 @@ struct Session {
         replay.Result = {score, 1, 0, GameEnding::GameOver};
         Store.Offer(replay);
         Table.Enter(rank, score);
-        Table.SetName(rank, name);
-        EXPECT_TRUE(Table.SaveScores([this](const std::string& text) { Told.push_back(text); }));
+        Table.SetName(rank, QString::fromStdString(name));
+        EXPECT_TRUE(Table.SaveScores([this](const QString& text) { Told.push_back(text.toStdString()); }));
     }
     SettingsStore Settings;
     TopTenReplayStore Store;
@@ -88,7 +88,7 @@ struct TopTenReplays : ::testing::Test {
             ASSERT_TRUE(read.Bytes);
             const ReplayRead parsed = ParseReplay(*read.Bytes);
             ASSERT_TRUE(parsed.Replay) << parsed.Error;
-            EXPECT_EQ(parsed.Replay->Name, row.Row.Name) << "rank " << rank;
+            EXPECT_EQ(parsed.Replay->Name, row.Row.Name.toStdString()) << "rank " << rank;
             EXPECT_EQ(parsed.Replay->Result.Score, row.Row.Score) << "rank " << rank;
             EXPECT_EQ(store.ReplayOfRank(rank), QString::fromStdString(row.File));
         }
@@ -201,7 +201,7 @@ TEST_F(TopTenReplays, AHostileFolderNeverCostsTheTableOrAFileOutside) {
         earlier.LoadScores();
         earlier.Enter(1, 500);
         earlier.SetName(1, "Ann");
-        ASSERT_TRUE(earlier.SaveScores([](const std::string&) {}));
+        ASSERT_TRUE(earlier.SaveScores([](const QString&) {}));
         EXPECT_EQ(session->Store.ReplayOfRank(1), std::nullopt);
 
         session->EndGame("Ann", 500);

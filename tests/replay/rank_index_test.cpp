@@ -15,7 +15,7 @@ const std::string C(64, 'c');
 TopScoreTable Table(const std::vector<std::pair<std::string, std::int64_t>>& rows) {
     TopScoreTable table;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        table.at(i + 1) = {rows[i].first, rows[i].second};
+        table.at(i + 1) = {QString::fromStdString(rows[i].first), rows[i].second};
     return table;
 }
 
