@@ -17,8 +17,11 @@ void Game::GameOver() {
     if (!Ranked()) qCDebug(lcGame) << "practice game: not ranked";
     if (newRank != 0) EnterRow();
     // Said when the game ends in play; one ended by closing or by a signal asks nothing.
-    if (!Ranked() && !enterWithoutDialog && !closing)
-        screen.ShowMessage(Utf8(QCoreApplication::translate("Game", PracticeGameOverText)));
+    // A watched game is the viewer's to see end, not to be told about.
+    if (!Ranked() && !enterWithoutDialog && !closing && practice != Practice::Watched)
+        screen.ShowMessage(Utf8(QCoreApplication::translate("Game", practice == Practice::TakenOver
+                                                                        ? TakenOverGameOverText
+                                                                        : PracticeGameOverText)));
     // Said on the field once the name entry is done: it stays until New Game.
     if (phase == GamePhase::Over) screen.ShowGameOver(true);
     RecordEnd(closing              ? GameEnding::Exit
