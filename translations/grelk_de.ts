@@ -122,6 +122,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Übungsspiel: Nur die Level des Spiels kommen in die Bestenliste.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Übungsspiel: Ein aus einer Aufzeichnung übernommenes Spiel kommt nicht in die Bestenliste.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1356,6 +1360,49 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <translation>Die Aufzeichnung wurde nicht exportiert.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Letztes Spiel ansehen</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Aufzeichnung öffnen…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Noch gibt es kein Spiel zum Ansehen: Die Aufzeichnung eines Spiels wird gespeichert, sobald es zu Ende ist.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Die Level dieser Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>%1 kann nicht angesehen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>%1 kann nicht angesehen werden: Sein erstes Level lässt sich nicht aufbauen.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - Aufzeichnung, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - Aufzeichnung, ×%2, zu Ende</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - Aufzeichnung, ×%2, angehalten</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Gra treningowa: do tabeli najlepszych wyników trafiają tylko poziomy gry.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Gra treningowa: gra przejęta z zapisu nie trafia do tabeli najlepszych wyników.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1362,6 +1366,49 @@ Jego kopię w dotychczasowym stanie zachowano w
         <translation>Zapis gry nie został wyeksportowany.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Otwórz zapis gry</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Obejrzyj ostatnią grę</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Otwórz zapis gry…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Nie ma jeszcze gry do obejrzenia: zapis gry jest zachowywany po jej zakończeniu.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Poziomy tego zapisu gry</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>Nie można obejrzeć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>Nie można obejrzeć %1: nie da się przygotować jego pierwszego poziomu.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - zapis gry, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - zapis gry, ×%2, koniec</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - zapis gry, ×%2, pauza</translation>
     </message>
 </context>
 <context>

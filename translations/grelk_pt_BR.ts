@@ -122,6 +122,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Partida de treino: só os níveis do próprio jogo entram na tabela de recordes.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Partida de treino: uma partida assumida de uma gravação não entra na tabela de recordes.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1356,6 +1360,49 @@ Uma cópia dele como estava foi guardada em
         <translation>A gravação não foi exportada.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Abrir gravação</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Assistir à última partida</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Abrir gravação…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Ainda não há partida para assistir: a gravação de uma partida é guardada quando a partida termina.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Os níveis desta gravação</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>%1 não pode ser assistido: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>%1 não pode ser assistido: seu primeiro nível não pode ser montado.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - gravação, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - gravação, ×%2, terminada</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - gravação, ×%2, em pausa</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Тренировочная игра: в таблицу рекордов попадают только уровни самой игры.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Тренировочная игра: игра, продолженная из записи, не попадает в таблицу рекордов.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1362,6 +1366,49 @@ A copy of it as it was is kept at
         <translation>Запись игры не экспортирована.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Открыть запись игры</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Посмотреть последнюю игру</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Открыть запись игры…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Пока нечего смотреть: запись игры сохраняется, когда игра окончена.</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Уровни этой записи игры</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>Невозможно посмотреть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>Невозможно посмотреть %1: не удаётся подготовить её первый уровень.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - запись игры, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - запись игры, ×%2, конец</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - запись игры, ×%2, пауза</translation>
     </message>
 </context>
 <context>
