@@ -1510,6 +1510,30 @@ Eine Kopie in ihrem alten Zustand liegt unter
         <source>Start a waiting level</source>
         <translation>Wartendes Level starten</translation>
     </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Aufzeichnung ansehen</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Anhalten oder weiter</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Ein Schritt, wenn angehalten</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Tempo ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Ansehen beenden</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Als Übungsspiel übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>

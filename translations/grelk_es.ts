@@ -1510,6 +1510,30 @@ Se guarda una copia tal como estaba en
         <source>Start a waiting level</source>
         <translation>Empezar el nivel en espera</translation>
     </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Ver una grabación</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pausa o seguir</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Un paso, en pausa</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Velocidad ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Dejar de ver</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Tomar el control como partida de práctica</translation>
+    </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>

@@ -1510,6 +1510,30 @@ Une copie de son état d’origine est conservée ici&#xa0;:
         <source>Start a waiting level</source>
         <translation>Lancer le niveau en attente</translation>
     </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Revoir un enregistrement</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pause ou reprise</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Un pas, en pause</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Vitesse ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Arrêter de revoir</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Reprendre en partie d’entraînement</translation>
+    </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>

@@ -1510,6 +1510,30 @@ Una copia del file com&apos;era è conservata in
         <source>Start a waiting level</source>
         <translation>Avvia il livello in attesa</translation>
     </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Guardare una registrazione</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pausa o riprendi</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Un passo, in pausa</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Velocità ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Smetti di guardare</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Riprendi come partita di prova</translation>
+    </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>

@@ -1516,6 +1516,30 @@ Jego kopię w dotychczasowym stanie zachowano w
         <source>Start a waiting level</source>
         <translation>Rozpocznij czekający poziom</translation>
     </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Oglądanie zapisu gry</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pauza lub dalej</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Jeden krok podczas pauzy</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Tempo ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Zakończ oglądanie</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Przejmij jako grę treningową</translation>
+    </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>

@@ -1510,6 +1510,30 @@ Uma cópia dele como estava foi guardada em
         <source>Start a waiting level</source>
         <translation>Começar o nível em espera</translation>
     </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Assistir a uma gravação</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pausar ou continuar</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Um passo, em pausa</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Velocidade ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Parar de assistir</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Assumir como partida de treino</translation>
+    </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>

@@ -1516,6 +1516,30 @@ A copy of it as it was is kept at
         <source>Start a waiting level</source>
         <translation>Начать ожидающий уровень</translation>
     </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Просмотр записи игры</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Пауза или продолжить</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Один шаг во время паузы</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Скорость ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Прекратить просмотр</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Продолжить как тренировочную игру</translation>
+    </message>
 </context>
 <context>
     <name>grelk::SystemInfoWindow</name>
