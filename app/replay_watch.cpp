@@ -126,6 +126,7 @@ void ReplayWatch::WatchReplay(const Replay& recorded, const QString& name) {
     paused = false;
     speed = 1;
     quickTurn.reset();
+    holdShown = false;
 
     game.SetUpFrom({replay.Seed, replay.Draws, replay.Interval, replay.SpeedPosition,
                     replay.KeepQuickTurn, *folder, replay.CarriedLives, replay.CarriedGrowth,
@@ -285,16 +286,20 @@ bool ReplayWatch::ApplyDue() {
            replay.Events[next].Step == steps) {
         const ReplayEvent& event = replay.Events[next];
         const GamePhase phase = game.Phase();
-        const bool held = phase == GamePhase::Crashed || phase == GamePhase::LevelEnded;
+        // A crash or a level end the window holds on screen and has not shown long enough yet:
+        // what the recording gave after it waits for the window's own pace.
+        const bool waiting =
+            (phase == GamePhase::Crashed || phase == GamePhase::LevelEnded) && !holdShown;
         switch (event.Command) {
         case GameCommand::Held:
             // The window holds every crash and level end; this one too.
+            holdShown = false;
             ++next;
             continue;
         case GameCommand::CrashShown:
         case GameCommand::LevelEndShown:
-            // The window ends its own hold, at its own pace; the recorded end of it is that.
-            if (held) return false;
+            // The window ends its own hold: the recorded end of it is that.
+            if (waiting) return false;
             ++next;
             continue;
         case GameCommand::NewGame:
@@ -306,8 +311,7 @@ bool ReplayWatch::ApplyDue() {
         default:
             break;
         }
-        // What came after a hold waits for the window to end it.
-        if (held) return false;
+        if (waiting) return false;
         ++next;
         Feed([this, &event] { ApplyReplayCommand(game, assembly.Timer(), event); });
     }
@@ -334,6 +338,11 @@ void ReplayWatch::Command(GameCommand command, std::int32_t value) {
     // asked of the game, and the game kept from it, is the viewer's.
     if (!watching || feeding) return;
     switch (command) {
+    case GameCommand::CrashShown:
+    case GameCommand::LevelEndShown:
+        // The window has shown its hold as long as it shows one.
+        holdShown = true;
+        return;
     case GameCommand::Pause:
         SetPaused(true);
         return;

@@ -102,6 +102,8 @@ private:
     bool watching = false;
     bool started = false;
     bool feeding = false;
+    // The window has shown the crash or level end it holds as long as it shows one.
+    bool holdShown = false;
     bool paused = false;
     bool finished = false;
     int speed = 1;

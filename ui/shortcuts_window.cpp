@@ -78,17 +78,20 @@ ShortcutsWindow::ShortcutsWindow(const QList<QAction*>& commands, const Preferen
 
     // While a replay is watched the keys are the viewer's; they belong to no command of the menu.
     QTreeWidgetItem* viewer = AddSection(*lstShortcuts, tr("Watching a replay"));
-    const auto keyList = [](std::initializer_list<int> keys) {
+    const auto keyList = [](std::initializer_list<QKeyCombination> keys) {
         QStringList labels;
-        for (const int key : keys)
+        for (const QKeyCombination key : keys)
             labels << QKeySequence(key).toString(QKeySequence::NativeText);
         return labels.join(QStringLiteral(", "));
     };
     const std::pair<const char*, QString> viewerKeys[] = {
-        {QT_TR_NOOP("Pause or go on"), keyList({Qt::Key_Space, Qt::Key_P})},
-        {QT_TR_NOOP("One step, while paused"), keyList({Qt::Key_Right})},
-        {QT_TR_NOOP("Speed ×1, ×2, ×4"), keyList({Qt::Key_1, Qt::Key_2, Qt::Key_4})},
-        {QT_TR_NOOP("Stop watching"), keyList({Qt::Key_Escape})},
+        {QT_TR_NOOP("Pause or go on"),
+         keyList({QKeyCombination(Qt::Key_Space), QKeyCombination(Qt::Key_P)})},
+        {QT_TR_NOOP("One step, while paused"), keyList({QKeyCombination(Qt::Key_Right)})},
+        {QT_TR_NOOP("Speed ×1, ×2, ×4"),
+         keyList(
+             {QKeyCombination(Qt::Key_1), QKeyCombination(Qt::Key_2), QKeyCombination(Qt::Key_4)})},
+        {QT_TR_NOOP("Stop watching"), keyList({QKeyCombination(Qt::Key_Escape)})},
         {QT_TR_NOOP("Take over as a practice game"), keyList({Qt::CTRL | Qt::Key_T})},
     };
     for (const auto& [what, keys] : viewerKeys)
