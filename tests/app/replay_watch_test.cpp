@@ -173,6 +173,42 @@ TEST_F(Watching, TheLastGameIsWatchedToItsRecordedEndAndChangesNothing) {
     EXPECT_TRUE(told.size() == 1) << told.join('\n').toStdString();
 }
 
+// A crash held while a dialog covered the window ended only as the dialog closed: watched, the
+// window's own hold stands for the recorded one, and the dialog's closing still ends it.
+TEST_F(Watching, ACrashHeldUnderADialogIsWatchedThrough) {
+    TheGame().NewGame();
+    TheGame().KeyDown(KeyCommand::Space);
+    TheGame().SetCoveredByDialog(true);
+    for (int tick = 0; tick < 100 && TheGame().Phase() != GamePhase::Crashed; ++tick)
+        TheGame().Tick();
+    ASSERT_EQ(TheGame().Phase(), GamePhase::Crashed);
+    TheGame().CrashShown();
+    EXPECT_EQ(TheGame().Phase(), GamePhase::Crashed);
+    TheGame().SetCoveredByDialog(false);
+    ASSERT_EQ(TheGame().Phase(), GamePhase::WaitingForSpace);
+    TheGame().KeyDown(KeyCommand::Space);
+    for (int tick = 0; tick < 5; ++tick)
+        TheGame().Tick();
+    TheGame().NewGame();
+    ASSERT_TRUE(kept.has_value());
+    const Replay recorded = *kept;
+    const QString file = Text(data.Path() / "covered.grelk-replay");
+    ASSERT_TRUE(WriteReplayFile(file, ReplayText(recorded)).isEmpty());
+
+    {
+        // The game New Game began is given up for the watching.
+        ModalAnswer yes(QMessageBox::Yes);
+        Watch().Watch(file);
+    }
+    ASSERT_TRUE(Watch().Watching()) << told.join('\n').toStdString();
+    Key(Qt::Key_Space);
+    PlayOn(500);
+    EXPECT_TRUE(Watch().AtEnd());
+    EXPECT_EQ(Watch().Steps(), recorded.Steps);
+    EXPECT_EQ(TheGame().Score(), recorded.Result.Score);
+    EXPECT_EQ(TheGame().Lives(), recorded.Result.Lives);
+}
+
 // Watching during a game in play asks first, as New Game does; New Game during watching ends
 // the watching and starts a game as ever.
 TEST_F(Watching, AGameInPlayIsEndedOnlyIfThePlayerAgrees) {
