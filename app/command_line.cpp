@@ -87,7 +87,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
                    "FILE cannot be read as a replay. With --levels, a practice game's levels "
                    "come from FOLDER."),
         Translated("FILE"));
-    parser.addOptions({help, version, levels, edit, verify});
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        Translated("Watch the replay FILE in the game's window. With the game already running, "
+                   "its window watches FILE."),
+        Translated("FILE"));
+    parser.addOptions({help, version, levels, edit, verify, replay});
     for (const char* name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -141,6 +146,13 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
         if (parser.value(edit).isEmpty()) return refuse(Translated("--edit needs a file name."));
         result.EditFile = QDir::cleanPath(base.absoluteFilePath(parser.value(edit)));
     }
+    if (parser.isSet(replay)) {
+        if (parser.isSet(edit) || parser.isSet(verify))
+            return refuse(Translated("--replay cannot be given together with --edit or --verify."));
+        if (parser.value(replay).isEmpty())
+            return refuse(Translated("--replay needs a file name."));
+        result.ReplayFile = QDir::cleanPath(base.absoluteFilePath(parser.value(replay)));
+    }
     if (parser.isSet(verify)) {
         if (parser.isSet(edit))
             return refuse(Translated("--verify and --edit cannot be given together."));
@@ -151,7 +163,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
         return result;
     }
     for (const QString& name : parser.optionNames())
-        if (name != edit.names().constFirst()) result.OtherOptions = true;
+        if (name != edit.names().constFirst() && name != replay.names().constFirst())
+            result.OtherOptions = true;
     return result;
 }
 

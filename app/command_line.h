@@ -11,7 +11,7 @@ namespace grelk {
 // through to the application, which takes them.
 struct CommandLine {
     enum class Action {
-        Play,    // start the game (or hand --edit to the running copy)
+        Play,    // start the game (or hand --edit or --replay to the running copy)
         Help,    // print Text on standard output and end
         Version, // print Text on standard output and end
         Refused, // print Text (why, then the usage) on standard error and end with status 2
@@ -25,7 +25,9 @@ struct CommandLine {
     QString EditFile;
     // --verify: the replay to check, absolute.
     QString VerifyFile;
-    // An option besides --edit was given: a running copy cannot take it.
+    // --replay: the replay to watch, absolute; empty if none.
+    QString ReplayFile;
+    // An option besides --edit and --replay was given: a running copy cannot take it.
     bool OtherOptions = false;
 };
 

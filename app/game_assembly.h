@@ -28,7 +28,7 @@ public:
     AssembledGame& operator=(const AssembledGame&) = delete;
 
     Game& TheGame() override { return game; }
-    GameTimer& Timer() { return timer; }
+    QtGameTimer& Timer() { return timer; }
     void KeyPressed(int key, quint32 scanCode) override;
 
 private:
@@ -59,7 +59,7 @@ public:
 
     MainWindow& Window() { return window; }
     Game& TheGame() { return played.TheGame(); }
-    GameTimer& Timer() { return played.Timer(); }
+    QtGameTimer& Timer() { return played.Timer(); }
     // The game and its field as they stand, once the window has closed for a zoom.
     CarriedPlay Carry();
     // Goes on with a carried game, after Load; false, with the title picture left, when the

@@ -14,7 +14,21 @@ QtGameTimer::~QtGameTimer() {
     delete tmrMain.data();
 }
 
+void QtGameTimer::Hold(bool held) {
+    if (held == holding) return;
+    if (held) wanted = tmrMain->isActive();
+    holding = held;
+    if (held)
+        tmrMain->stop();
+    else
+        SetEnabled(wanted);
+}
+
 void QtGameTimer::SetEnabled(bool enabled) {
+    if (holding) {
+        wanted = enabled;
+        return;
+    }
     // Switching on a running timer must not restart its interval.
     if (enabled && !tmrMain->isActive())
         tmrMain->start();
@@ -23,7 +37,7 @@ void QtGameTimer::SetEnabled(bool enabled) {
 }
 
 bool QtGameTimer::Enabled() const {
-    return tmrMain->isActive();
+    return holding ? wanted : tmrMain->isActive();
 }
 
 void QtGameTimer::SetInterval(int milliseconds) {

@@ -20,6 +20,10 @@ public:
     QtGameTimer(const QtGameTimer&) = delete;
     QtGameTimer& operator=(const QtGameTimer&) = delete;
 
+    // While held the timer never runs, whatever the game asks; Enabled says what it asked. A
+    // watched game's steps are given by the viewer's pace instead.
+    void Hold(bool held);
+
     void SetEnabled(bool enabled) override;
     bool Enabled() const override;
     void SetInterval(int milliseconds) override;
@@ -27,6 +31,8 @@ public:
 
 private:
     QPointer<QTimer> tmrMain;
+    bool holding = false;
+    bool wanted = false;
 };
 
 } // namespace grelk

@@ -7,6 +7,7 @@
 #include "app/program_folder.h"
 #include "app/replay_commands.h"
 #include "app/replay_files.h"
+#include "app/replay_watch.h"
 #include "app/single_copy.h"
 #include "app/sound_device_hold.h"
 #include "app/system_report.h"
@@ -39,6 +40,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -160,7 +162,7 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     window.SetZoomInForce(zoom);
     window.Load();
     game.TheGame().SetRecorder(&recorder);
-    new ReplayCommands(window, game.TheGame());
+    auto* replays = new ReplayCommands(game, &recorder);
     new WorldCommands(window, game.TheGame());
     if (carried.SpeedPosition != 0) {
         game.TheGame().SetSpeedPosition(carried.SpeedPosition);
@@ -201,8 +203,13 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
         pad.SetActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
     });
     copy.EditOnRequest([&game](const QString& path) { game.Levels().EditFile(path); });
+    copy.WatchOnRequest([replays](const QString& path) { replays->Watcher().Watch(path); });
     copy.BringForwardOnRequest(&window);
     if (!command.EditFile.isEmpty() && !carried.Rebuilt) game.Levels().EditFile(command.EditFile);
+    // Watched once the window is up and the event loop runs, so its questions have a window.
+    if (!command.ReplayFile.isEmpty() && !carried.Rebuilt)
+        QTimer::singleShot(
+            0, replays, [replays, path = command.ReplayFile] { replays->Watcher().Watch(path); });
     // Logout, kill and Ctrl+C end the game in order: a running game is ranked and saved.
     endingSignals.Listen();
     // The editor's unsaved edits first: the window's ending leaves at once.
@@ -271,8 +278,8 @@ int RunGame(int argc, char** argv) {
     }
 
     // One running copy: a second one asks the first to bring its window forward (or to open
-    // the level given with --edit) and leaves, without opening a window or even reaching for
-    // the display.
+    // the level given with --edit, or to watch the replay given with --replay) and leaves,
+    // without opening a window or even reaching for the display.
     // A lock that cannot be taken, or a running copy that does not answer, never keeps the
     // player from the game: it starts without the one-copy guarantee, and says so.
     SingleCopy copy{QString()};
@@ -285,9 +292,11 @@ int RunGame(int argc, char** argv) {
             std::fputs("Grelk!: the game is already running; the options given apply only to "
                        "a game that starts\n",
                        stderr);
-        if (!command.EditFile.isEmpty() ? copy.AskRunningCopyToEdit(command.EditFile)
-                                        : copy.AskRunningCopyToComeForward())
-            return 0;
+        const bool handed =
+            !command.EditFile.isEmpty()     ? copy.AskRunningCopyToEdit(command.EditFile)
+            : !command.ReplayFile.isEmpty() ? copy.AskRunningCopyToWatch(command.ReplayFile)
+                                            : copy.AskRunningCopyToComeForward();
+        if (handed) return 0;
         std::fputs("Grelk!: another copy holds the lock but does not answer; starting anyway, "
                    "without the one-copy guarantee\n",
                    stderr);

@@ -177,6 +177,11 @@ bool SingleCopy::AskRunningCopyToEdit(const QString& absolutePath) const {
     return !request.isEmpty() && Ask(request);
 }
 
+bool SingleCopy::AskRunningCopyToWatch(const QString& absolutePath) const {
+    const QByteArray request = WatchLine(absolutePath);
+    return !request.isEmpty() && Ask(request);
+}
+
 bool SingleCopy::Ask(const QByteArray& request) const {
     sockaddr_un address;
     if (socketPath.isEmpty() || !AddressOf(socketPath, address)) return false;
@@ -205,6 +210,10 @@ void SingleCopy::EditOnRequest(std::function<void(const QString&)> edit) {
     editRequested = std::move(edit);
 }
 
+void SingleCopy::WatchOnRequest(std::function<void(const QString&)> watch) {
+    watchRequested = std::move(watch);
+}
+
 void SingleCopy::Handle(const QByteArray& line) {
     const CopyRequest request = ReadCopyRequest(line);
     switch (request.What) {
@@ -214,15 +223,21 @@ void SingleCopy::Handle(const QByteArray& line) {
         BringWindowForward(mainWindow);
         return;
     case CopyRequest::Kind::Edit:
-        qCDebug(lcGame) << "a second copy asked to edit" << request.Path;
-        if (!editRequested) return;
+    case CopyRequest::Kind::Watch:
+        qCDebug(lcGame) << "a second copy asked to"
+                        << (request.What == CopyRequest::Kind::Edit ? "edit" : "watch")
+                        << request.Path;
+        if (!(request.What == CopyRequest::Kind::Edit ? editRequested : watchRequested)) return;
         // Queued, and taken one at a time from the event loop: a request that waits on a dialog
         // (a warning, a question about unsaved work) holds the next ones back, rather than
         // stacking a dialog for each. A crowd of them is cut short.
-        if (std::find(edits.begin(), edits.end(), request.Path) == edits.end() &&
-            edits.size() < MaxQueuedEdits)
-            edits.push_back(request.Path);
-        QTimer::singleShot(0, this, &SingleCopy::TakeEdits);
+        if (std::none_of(requests.begin(), requests.end(),
+                         [&request](const CopyRequest& queued) {
+                             return queued.What == request.What && queued.Path == request.Path;
+                         }) &&
+            requests.size() < MaxQueuedEdits)
+            requests.push_back(request);
+        QTimer::singleShot(0, this, &SingleCopy::TakeRequests);
         return;
     case CopyRequest::Kind::None:
         qCDebug(lcGame) << "a second copy's request was not understood";
@@ -230,15 +245,16 @@ void SingleCopy::Handle(const QByteArray& line) {
     }
 }
 
-void SingleCopy::TakeEdits() {
-    if (takingEdits) return;
-    takingEdits = true;
-    while (!edits.empty() && editRequested) {
-        const QString path = edits.front();
-        edits.pop_front();
-        editRequested(path);
+void SingleCopy::TakeRequests() {
+    if (takingRequests) return;
+    takingRequests = true;
+    while (!requests.empty()) {
+        const CopyRequest request = requests.front();
+        requests.pop_front();
+        const auto& take = request.What == CopyRequest::Kind::Edit ? editRequested : watchRequested;
+        if (take) take(request.Path);
     }
-    takingEdits = false;
+    takingRequests = false;
 }
 
 void SingleCopy::BringForwardOnRequest(QWidget* window) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/copy_request.h"
+
 #include "files/file_descriptor.h"
 
 #include <QLockFile>
@@ -47,11 +49,17 @@ public:
     // A later copy: hands the running copy a level file to open in its editor, by its absolute
     // path. True when the running copy took the request.
     bool AskRunningCopyToEdit(const QString& absolutePath) const;
+    // A later copy: hands the running copy a replay to watch, by its absolute path. True when
+    // the running copy took the request.
+    bool AskRunningCopyToWatch(const QString& absolutePath) const;
     // The running copy: from now on a later copy brings `window` forward.
     void BringForwardOnRequest(QWidget* window);
     // The running copy: a later copy's edit request calls `edit` with an absolute path, which
     // came from outside and is to be opened through the editor's own reader only.
     void EditOnRequest(std::function<void(const QString&)> edit);
+    // The running copy: a later copy's watch request calls `watch` with an absolute path, which
+    // came from outside and is to be read through the replay reader only.
+    void WatchOnRequest(std::function<void(const QString&)> watch);
     // Stops hearing later copies, keeping the lock and the socket: the application is taken
     // down to be built again, and BringForwardOnRequest hears them again from the next one.
     void StopServing();
@@ -63,7 +71,7 @@ private:
     void Serve();
     bool Ask(const QByteArray& request) const;
     void Handle(const QByteArray& request);
-    void TakeEdits();
+    void TakeRequests();
 
     QString failure;
     QString socketPath;
@@ -74,9 +82,11 @@ private:
     QSocketNotifier* incoming = nullptr;
     QPointer<QWidget> mainWindow;
     std::function<void(const QString&)> editRequested;
-    // Levels asked for, not yet opened, oldest first; whether one is being opened.
-    std::deque<QString> edits;
-    bool takingEdits = false;
+    std::function<void(const QString&)> watchRequested;
+    // Levels to edit and replays to watch asked for, not yet opened, oldest first; whether one
+    // is being opened.
+    std::deque<CopyRequest> requests;
+    bool takingRequests = false;
     // The later copies being heard, oldest first.
     std::deque<QPointer<QObject>> peers;
 };

@@ -49,7 +49,8 @@ WorldCommands::WorldCommands(MainWindow& mainWindow, Game& theGame)
             QTimer::singleShot(0, this, [this, result] { ShowResult(result); });
         }
     });
-    window.Commands().Add(tr("Send to the World Top Ten…"), {}, [this] { Send(); });
+    window.Commands().AddLast(EndCommand::SendToWorldTopTen, tr("Send to the World Top Ten…"), {},
+                              [this] { Send(); });
 }
 
 QString WorldCommands::Address() const {

@@ -33,6 +33,14 @@ enum class Outcome {
 inline constexpr const char* PracticeGameOverText =
     QT_TRANSLATE_NOOP("Game", "Practice game: only the game's own levels enter the top-ten table.");
 
+// Told when a game taken over from a replay ends (translated where it is shown).
+inline constexpr const char* TakenOverGameOverText = QT_TRANSLATE_NOOP(
+    "Game", "Practice game: a game taken over from a replay does not enter the top-ten table.");
+
+// Why a game stays out of the top-ten table whatever its levels: it is a replay being watched,
+// or one the player took over from there.
+enum class Practice : std::uint8_t { None, Watched, TakenOver };
+
 // A key press as the game sees it; the window makes it from its key events.
 enum class KeyCommand { Up, Down, Left, Right, Space, Other };
 
@@ -70,6 +78,7 @@ struct CarriedGame {
     std::optional<std::filesystem::path> ChosenFolder;
     std::optional<std::filesystem::path> PracticeFolder;
     bool LevelPanelShown = false;
+    grelk::Practice Practice = grelk::Practice::None;
     std::set<std::string> LevelFilesTold;
 };
 
@@ -184,10 +193,33 @@ public:
         return practiceFolder ? *practiceFolder : programFolder;
     }
     // Whether the game in play (or the last one) is entered in the top-ten table.
-    bool Ranked() const { return !practiceFolder.has_value(); }
+    bool Ranked() const { return !practiceFolder.has_value() && practice == Practice::None; }
+    // The next New Game, and it alone, is of kind `kind`.
+    void PlayNextAs(Practice kind) { nextPractice = kind; }
+    // The game in play becomes of kind `kind`: a watched game the player takes over.
+    void SetPractice(Practice kind) { practice = kind; }
+    Practice PracticeKind() const { return practice; }
+
+    // While watched, the commands the window gives (keys, pauses, dialogs, speeds, New Game)
+    // do not reach the game: the recorder hears of them instead, and only Fed commands, the
+    // recording's, play. Holds on screen still end as the screen says.
+    void SetWatched(bool on) { watched = on; }
+    bool Watched() const { return watched; }
+    // Runs `command` on a watched game as the recording gives it.
+    template <typename Command> void Fed(Command&& command) {
+        const bool before = fed;
+        fed = true;
+        command();
+        fed = before;
+    }
+    // Ends the game in play as New Game would, without starting another: its recording ends.
+    void EndGameInPlay();
+    // Back to the title picture with empty boxes and no game, as after start-up.
+    void ShowTitle();
 
     // Told of every game from the next New Game on; nothing stops the telling. Not owned.
     void SetRecorder(GameRecorder* told) { recorder = told; }
+    GameRecorder* Recorder() const { return recorder; }
     // Puts the game where a recorded game stood before its New Game: the generator as far into
     // its sequence, the speed, the preferences and what the game before had left.
     void SetUpFrom(const GameStart& start);
@@ -222,6 +254,8 @@ private:
     // Tells the screen when the phase changes; `tellAlways` tells it even when it does not.
     void SetPhase(GamePhase next, bool tellAlways = false);
     void SetScore(std::int64_t value);
+    // A command from outside a watched game: told to the recorder, and kept from the game.
+    bool KeptFromWatched(GameCommand command, std::int32_t value = 0);
     // Tells the recorder, if any, of a command taken while a game is recorded.
     void Record(GameCommand command, std::int32_t value = 0);
     // Ends the game being recorded, if one is, for the reason `why`.
@@ -286,6 +320,10 @@ private:
     // The window is closing: a practice game ending now is not told it was not ranked.
     bool closing = false;
     GameRecorder* recorder = nullptr;
+    Practice practice = Practice::None;
+    Practice nextPractice = Practice::None;
+    bool watched = false;
+    bool fed = false;
     // A game started since the recorder was set has not ended yet.
     bool recording = false;
     // The game is closing or ending on a signal: the commands it gives itself are not recorded.

@@ -19,8 +19,11 @@ void Game::GameOver() {
                                                 : GameEnding::GameOver;
     if (newRank != 0) EnterRow(why);
     // Said when the game ends in play; one ended by closing or by a signal asks nothing.
-    if (!Ranked() && !enterWithoutDialog && !closing)
-        screen.ShowMessage(QCoreApplication::translate("Game", PracticeGameOverText));
+    // A watched game is the viewer's to see end, not to be told about.
+    if (!Ranked() && !enterWithoutDialog && !closing && practice != Practice::Watched)
+        screen.ShowMessage(QCoreApplication::translate("Game", practice == Practice::TakenOver
+                                                                        ? TakenOverGameOverText
+                                                                        : PracticeGameOverText));
     // Said on the field once the name entry is done: it stays until New Game.
     if (phase == GamePhase::Over) screen.ShowGameOver(true);
     RecordEnd(why);

@@ -46,6 +46,7 @@ GameCommand Recorded(KeyCommand key) {
 void Game::KeyDown(KeyCommand key) {
     // A crash or a level end held on screen takes no keys: a Space must not start a level not yet
     // seen.
+    if (KeptFromWatched(Recorded(key))) return;
     if (phase == GamePhase::Crashed || phase == GamePhase::LevelEnded) return;
     Record(Recorded(key));
     PressKey(key);
@@ -78,6 +79,7 @@ void Game::PressKey(KeyCommand key) {
 }
 
 void Game::SetKeepQuickTurn(bool keep) {
+    if (KeptFromWatched(GameCommand::KeepQuickTurn, keep ? 1 : 0)) return;
     Record(GameCommand::KeepQuickTurn, keep ? 1 : 0);
     keepQuickTurn = keep;
     if (!keep) keptTurn.reset();

@@ -70,6 +70,7 @@ void Game::LevelEndShown() {
 }
 
 void Game::SetCoveredByDialog(bool covered) {
+    if (KeptFromWatched(GameCommand::CoveredByDialog, covered ? 1 : 0)) return;
     Record(GameCommand::CoveredByDialog, covered ? 1 : 0);
     coveredByDialog = covered;
     if (covered || !holdSeen) return;

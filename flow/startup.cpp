@@ -3,6 +3,7 @@
 #include "flow/random_generator.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace grelk {
 
@@ -36,12 +37,14 @@ void Game::Init() {
 }
 
 void Game::NewGame() {
+    if (KeptFromWatched(GameCommand::NewGame)) return;
     Record(GameCommand::NewGame);
     // A crash still held on screen is let through first, so a finished game is ranked.
     LetHoldThrough();
     RecordEnd(GameEnding::NewGame);
     screen.ShowGameOver(false);
     practiceFolder = chosenFolder;
+    practice = std::exchange(nextPractice, Practice::None);
     currentLevel = 1;
     if (recorder) {
         recorder->Started({random.SeedValue(), random.Draws(), timer.Interval(), speedPosition,
@@ -85,6 +88,7 @@ bool Game::LevelInPlay() const {
 }
 
 void Game::Pause() {
+    if (KeptFromWatched(GameCommand::Pause)) return;
     Record(GameCommand::Pause);
     // A dialog opened during a crash's or a level end's hold comes after what follows it.
     LetHoldThrough();
@@ -98,6 +102,7 @@ void Game::Pause() {
 }
 
 void Game::UnPause() {
+    if (KeptFromWatched(GameCommand::UnPause)) return;
     Record(GameCommand::UnPause);
     if (!playing) return;
     if (phase == GamePhase::Paused)
@@ -107,6 +112,7 @@ void Game::UnPause() {
 }
 
 void Game::PauseClicked() {
+    if (KeptFromWatched(GameCommand::PauseClicked)) return;
     Record(GameCommand::PauseClicked);
     if (levelPanelShown && WaitingForStart()) return;
     PauseToggle();
@@ -182,6 +188,42 @@ void Game::SetUpFrom(const GameStart& start) {
     coveredByDialog = start.CoveredByDialog;
 }
 
+bool Game::KeptFromWatched(GameCommand command, std::int32_t value) {
+    if (!watched || fed) return false;
+    if (recorder) recorder->Command(command, value);
+    return true;
+}
+
+void Game::EndGameInPlay() {
+    Record(GameCommand::NewGame);
+    LetHoldThrough();
+    RecordEnd(GameEnding::NewGame);
+}
+
+void Game::ShowTitle() {
+    recording = false;
+    playing = false;
+    pausedWhileWaiting = false;
+    levelPanelShown = false;
+    keyLatch = false;
+    keptTurn.reset();
+    holdSeen = false;
+    lives = 0;
+    growCount = 0;
+    score = 0;
+    currentLevel = 1;
+    screen.ClearField();
+    screen.ShowLevelPanel(false);
+    screen.ShowScore("");
+    screen.ShowLevel("");
+    screen.ShowLivesText("");
+    for (int index = 0; index < MaxLives; ++index)
+        screen.ShowLifeIcon(index, false);
+    SetPhase(GamePhase::Idle, true);
+    screen.SetPauseEnabled(false);
+    screen.SetPausePressed(false);
+}
+
 void Game::Record(GameCommand command, std::int32_t value) {
     if (recording && recorder && !ending) recorder->Command(command, value);
 }
@@ -245,7 +287,7 @@ CarriedGame Game::Carry() const {
     return {CurrentPosition(), field.Board(), field.ZimblePos(), field.HeartPos(),
             field.WarpPos(),   speedPosition, timer.Interval(),  random.SeedValue(),
             random.Draws(),    chosenFolder,  practiceFolder,    levelPanelShown,
-            levelFilesTold};
+            practice,          levelFilesTold};
 }
 
 bool Game::TakeOver(const CarriedGame& carried) {
@@ -264,6 +306,7 @@ bool Game::TakeOver(const CarriedGame& carried) {
     if (carried.Interval > 0) timer.SetInterval(carried.Interval);
     chosenFolder = carried.ChosenFolder;
     practiceFolder = carried.PracticeFolder;
+    practice = carried.Practice;
     levelFilesTold = carried.LevelFilesTold;
     levelPanelShown = carried.LevelPanelShown && WaitingForStart();
     if (levelPanelShown) screen.ShowLevelPanel(true);

@@ -67,6 +67,9 @@ struct Replay {
     // Empty for the game's own levels.
     std::string LevelFolder;
     std::vector<ReplayLevel> Levels;
+    // Watched up to step TakenOverAt, then played on by the viewer: practice, never ranked.
+    bool TakenOver = false;
+    std::uint32_t TakenOverAt = 0;
     std::vector<ReplayEvent> Events;
     std::vector<ReplayCheckpoint> Checkpoints;
     // Movement steps the game ran, to its end.

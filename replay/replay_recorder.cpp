@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace grelk {
 
 namespace {
@@ -65,6 +67,37 @@ void ReplayRecorder::Started(const GameStart& start) {
         replay.Draws = 0;
         replay.CutShort = true;
     }
+}
+
+void ReplayRecorder::GoOnFrom(const grelk::Replay& recorded, std::size_t events,
+                              std::uint32_t steps, const Game& game) {
+    replay = recorded;
+    replay.RecordedBy = std::string(GameVersion);
+    replay.Events.resize(std::min(events, replay.Events.size()));
+    std::erase_if(replay.Checkpoints,
+                  [steps](const ReplayCheckpoint& c) { return c.Step >= steps; });
+    std::erase_if(replay.Levels,
+                  [&game](const ReplayLevel& level) { return level.Level > game.CurrentLevel(); });
+    replay.Steps = steps;
+    replay.CutShort = false;
+    replay.CutShortAt = 0;
+    replay.TakenOver = true;
+    replay.TakenOverAt = steps;
+    replay.Result = {};
+    replay.Name.clear();
+    filesHashed.clear();
+    for (const ReplayLevel& level : replay.Levels)
+        filesHashed.insert(level.File);
+    used = FixedBytes + replay.Events.size() * EventBytes +
+           replay.Checkpoints.size() * CheckpointBytes + replay.Levels.size() * LevelBytes;
+    // The next step is compared with the last checkpoint kept, as the recording would have.
+    checked = !replay.Checkpoints.empty();
+    if (checked) {
+        lastScore = replay.Checkpoints.back().Score;
+        lastLevel = replay.Checkpoints.back().Level;
+        lastLives = replay.Checkpoints.back().Lives;
+    }
+    inProgress = true;
 }
 
 bool ReplayRecorder::Take(std::size_t bytes) {

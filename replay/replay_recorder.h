@@ -24,6 +24,12 @@ public:
     const grelk::Replay& Replay() const { return replay; }
     bool InProgress() const { return inProgress; }
 
+    // Goes on recording a watched game the viewer takes over at step `steps`: the replay
+    // holds `recorded`'s first `events` commands and what the game passed through before that
+    // step, marked taken over, and records what the player does from there.
+    void GoOnFrom(const grelk::Replay& recorded, std::size_t events, std::uint32_t steps,
+                  const Game& game);
+
     void Started(const GameStart& start) override;
     void Stepping(const Game& game) override;
     void Command(GameCommand command, std::int32_t value) override;

@@ -3,6 +3,7 @@
 #include "flow/game.h"
 #include "flow/random_generator.h"
 #include "playfield/level_file.h"
+#include "replay/replay_feed.h"
 #include "replay/replay_recorder.h"
 #include "replay/replay_text.h"
 
@@ -79,6 +80,18 @@ std::string Describe(const GameResult& r) {
 }
 
 } // namespace
+
+std::string LevelFilesDifference(const Replay& replay, const std::filesystem::path& folder) {
+    for (const ReplayLevel& level : replay.Levels) {
+        const TextRead read = ReadLevelText(folder / level.File);
+        if (!read.Text)
+            return "the level file " + level.File + " cannot be read from " + folder.string() + ".";
+        if (LevelHash(*read.Text) != level.Hash)
+            return "the level file " + level.File + " in " + folder.string() +
+                   " differs from the one recorded.";
+    }
+    return {};
+}
 
 std::string ResultLine(const GameResult& result, const std::string& name) {
     std::string ending(EndingWord(result.Ending));
@@ -194,47 +207,10 @@ struct ReplayRunner::Parts final : GameRecorder {
     }
 
     void Apply(const ReplayEvent& event) {
-        switch (event.Command) {
-        case GameCommand::KeyUp:
-            return game.KeyDown(KeyCommand::Up);
-        case GameCommand::KeyDown:
-            return game.KeyDown(KeyCommand::Down);
-        case GameCommand::KeyLeft:
-            return game.KeyDown(KeyCommand::Left);
-        case GameCommand::KeyRight:
-            return game.KeyDown(KeyCommand::Right);
-        case GameCommand::KeySpace:
-            return game.KeyDown(KeyCommand::Space);
-        case GameCommand::KeyOther:
-            return game.KeyDown(KeyCommand::Other);
-        case GameCommand::Pause:
-            return game.Pause();
-        case GameCommand::UnPause:
-            return game.UnPause();
-        case GameCommand::PauseClicked:
-            return game.PauseClicked();
-        case GameCommand::CrashShown:
-            return game.CrashShown();
-        case GameCommand::LevelEndShown:
-            return game.LevelEndShown();
-        case GameCommand::CoveredByDialog:
-            return game.SetCoveredByDialog(event.Value != 0);
-        case GameCommand::KeepQuickTurn:
-            return game.SetKeepQuickTurn(event.Value != 0);
-        case GameCommand::SpeedPosition:
-            return game.SetSpeedPosition(event.Value);
-        case GameCommand::Interval:
-            return timer.SetInterval(event.Value);
-        case GameCommand::Held:
+        if (event.Command == GameCommand::Held)
             return Fail(steps, "the recording holds a crash or a level end here; the game has "
                                "none.");
-        case GameCommand::Exit:
-            return game.Unload();
-        case GameCommand::Signal:
-            return game.EndBySignal();
-        case GameCommand::NewGame:
-            return game.NewGame();
-        }
+        ApplyReplayCommand(game, timer, event);
     }
 
     // A dialog the ending itself opened (the name entry, a message) covered the window while
@@ -256,17 +232,9 @@ struct ReplayRunner::Parts final : GameRecorder {
 
     // The level files the recording names, as they are in the folder now.
     void CheckLevelFiles() {
-        const std::filesystem::path& folder = levelFolder ? *levelFolder : programFolder;
-        for (const ReplayLevel& level : replay.Levels) {
-            const TextRead read = ReadLevelText(folder / level.File);
-            if (!read.Text)
-                Fail(0, "the level file " + level.File + " cannot be read from " + folder.string() +
-                            ".");
-            else if (LevelHash(*read.Text) != level.Hash)
-                Fail(0, "the level file " + level.File + " in " + folder.string() +
-                            " differs from the one recorded.");
-            if (Failed()) return;
-        }
+        const std::string why =
+            LevelFilesDifference(replay, levelFolder ? *levelFolder : programFolder);
+        if (!why.empty()) Fail(0, why);
     }
 
     ReplayCheck Run() {
@@ -284,6 +252,8 @@ struct ReplayRunner::Parts final : GameRecorder {
                             replay.CarriedGrowth, replay.CarriedPlaying, replay.CarriedPanel,
                             replay.CarriedDialog});
             game.SetRecorder(this);
+            // A game the viewer took over from a replay is practice from its start.
+            if (replay.TakenOver) game.PlayNextAs(Practice::TakenOver);
             game.NewGame();
             if (!started || game.Phase() == GamePhase::Idle)
                 Fail(0, "the first level cannot be set up.");

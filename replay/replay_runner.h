@@ -46,6 +46,10 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
+// Whether the level files `replay` names are in `folder` as they were recorded: empty when they
+// are, else the first that is missing or differs, named in words.
+std::string LevelFilesDifference(const Replay& replay, const std::filesystem::path& folder);
+
 // A result as --verify prints it: "score 1230, level 7, game over, Ann".
 std::string ResultLine(const GameResult& result, const std::string& name);
 

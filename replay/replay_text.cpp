@@ -145,9 +145,15 @@ private:
         if (!LevelsLine(r)) return false;
 
         // Levels, commands and checkpoints, each kind in order, up to the step count.
+        bool first = true;
         while (true) {
             if (!Next()) return Fail("the file ends before its \"steps\" line.");
-            if (words[0] == "level") {
+            if (words[0] == "taken-over" && first) {
+                if (!Expect("taken-over", 1) || !Value(words[1], 0, MaxReplaySteps, value))
+                    return false;
+                r.TakenOver = true;
+                r.TakenOverAt = static_cast<std::uint32_t>(value);
+            } else if (words[0] == "level") {
                 if (!LevelLine(r)) return false;
             } else if (words[0] == "event") {
                 if (!EventLine(r)) return false;
@@ -156,12 +162,14 @@ private:
             } else {
                 break;
             }
+            first = false;
         }
         if (!Expect("steps", 1) || !Value(words[1], 0, MaxReplaySteps, value)) return false;
         r.Steps = static_cast<std::uint32_t>(value);
         if ((!r.Events.empty() && r.Events.back().Step > r.Steps) ||
-            (!r.Checkpoints.empty() && r.Checkpoints.back().Step > r.Steps))
-            return Fail("a command or checkpoint comes after the last step.");
+            (!r.Checkpoints.empty() && r.Checkpoints.back().Step > r.Steps) ||
+            r.TakenOverAt > r.Steps)
+            return Fail("a command, checkpoint or take-over comes after the last step.");
 
         if (!Next()) return Fail("the file ends before its \"result\" line.");
         if (words[0] == "cut-short") {
@@ -399,6 +407,7 @@ std::string ReplayText(const Replay& r) {
         add("levels", "own");
     else
         add("levels", "folder", r.LevelFolder);
+    if (r.TakenOver) add("taken-over", number(r.TakenOverAt));
     for (const ReplayLevel& level : r.Levels)
         add("level", number(level.Level), level.File, level.Hash);
     for (const ReplayEvent& event : r.Events) {

@@ -74,6 +74,9 @@ SubmitResult ScoreService::Submit(std::string_view body, const std::string& addr
         if (!replay.LevelFolder.empty())
             return Refused(422, "A practice game (played on other levels than the game's own) "
                                 "does not enter the world list.");
+        if (replay.TakenOver)
+            return Refused(422, "A practice game (taken over from a replay) does not enter the "
+                                "world list.");
         if (const std::string fault = NameFault(replay.Name); !fault.empty())
             return Refused(422, fault);
         if (replay.Steps > limits.MaxCheckedSteps)

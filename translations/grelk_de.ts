@@ -122,6 +122,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Übungsspiel: Nur die Level des Spiels kommen in die Bestenliste.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Übungsspiel: Ein aus einer Aufzeichnung übernommenes Spiel kommt nicht in die Bestenliste.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1523,6 +1527,53 @@ Eine Kopie in ihrem alten Zustand liegt unter
 
 %1</translation>
     </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Letztes Spiel ansehen</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Aufzeichnung öffnen…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Noch gibt es kein Spiel zum Ansehen: Die Aufzeichnung eines Spiels wird gespeichert, sobald es zu Ende ist.</translation>
+    </message>
+    <message>
+        <source>Watch a Top Score…</source>
+        <translation>Spiel aus der Bestenliste ansehen…</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Die Level dieser Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>%1 kann nicht angesehen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>%1 kann nicht angesehen werden: Sein erstes Level lässt sich nicht aufbauen.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - Aufzeichnung, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - Aufzeichnung, ×%2, zu Ende</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - Aufzeichnung, ×%2, angehalten</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
@@ -1628,6 +1679,30 @@ Eine Kopie in ihrem alten Zustand liegt unter
     <message>
         <source>Start a waiting level</source>
         <translation>Wartendes Level starten</translation>
+    </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Aufzeichnung ansehen</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Anhalten oder weiter</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Ein Schritt, wenn angehalten</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Tempo ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Ansehen beenden</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Als Übungsspiel übernehmen</translation>
     </message>
 </context>
 <context>

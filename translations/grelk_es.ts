@@ -122,6 +122,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Partida de práctica: solo los niveles del juego entran en la tabla de récords.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Partida de práctica: una partida tomada de una grabación no entra en la tabla de récords.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1523,6 +1527,53 @@ Se guarda una copia tal como estaba en
 
 %1</translation>
     </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Abrir grabación</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Ver la última partida</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Abrir grabación…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Todavía no hay ninguna partida que ver: la grabación de una partida se guarda cuando la partida termina.</translation>
+    </message>
+    <message>
+        <source>Watch a Top Score…</source>
+        <translation>Ver un récord…</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Los niveles de esta grabación</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>%1 no se puede ver: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>%1 no se puede ver: su primer nivel no se puede preparar.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - grabación, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - grabación, ×%2, terminada</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - grabación, ×%2, en pausa</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
@@ -1628,6 +1679,30 @@ Se guarda una copia tal como estaba en
     <message>
         <source>Start a waiting level</source>
         <translation>Empezar el nivel en espera</translation>
+    </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Ver una grabación</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pausa o seguir</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Un paso, en pausa</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Velocidad ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Dejar de ver</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Tomar el control como partida de práctica</translation>
     </message>
 </context>
 <context>

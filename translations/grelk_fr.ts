@@ -122,6 +122,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Partie d’entraînement : seuls les niveaux du jeu entrent au tableau des dix meilleurs.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Partie d’entraînement : une partie reprise d’un enregistrement n’entre pas au tableau des dix meilleurs.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1523,6 +1527,53 @@ Une copie de son état d’origine est conservée ici&#xa0;:
 
 %1</translation>
     </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Revoir la dernière partie</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Ouvrir un enregistrement…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Il n’y a pas encore de partie à revoir : l’enregistrement d’une partie est gardé une fois la partie finie.</translation>
+    </message>
+    <message>
+        <source>Watch a Top Score…</source>
+        <translation>Regarder un meilleur score…</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Les niveaux de cet enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>%1 ne peut pas être revu : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>%1 ne peut pas être revu : son premier niveau ne peut pas être mis en place.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - enregistrement, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - enregistrement, ×%2, terminé</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - enregistrement, ×%2, en pause</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
@@ -1628,6 +1679,30 @@ Une copie de son état d’origine est conservée ici&#xa0;:
     <message>
         <source>Start a waiting level</source>
         <translation>Lancer le niveau en attente</translation>
+    </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Revoir un enregistrement</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pause ou reprise</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Un pas, en pause</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Vitesse ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Arrêter de revoir</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Reprendre en partie d’entraînement</translation>
     </message>
 </context>
 <context>

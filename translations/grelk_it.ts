@@ -122,6 +122,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Partita di prova: solo i livelli del gioco entrano nella tabella dei punteggi.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Partita di prova: una partita ripresa da una registrazione non entra nella tabella dei punteggi.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1523,6 +1527,53 @@ Una copia del file com&apos;era è conservata in
 
 %1</translation>
     </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Apri registrazione</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Guarda l’ultima partita</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Apri registrazione…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Non c’è ancora una partita da guardare: la registrazione di una partita viene conservata quando la partita è finita.</translation>
+    </message>
+    <message>
+        <source>Watch a Top Score…</source>
+        <translation>Guarda un punteggio…</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>I livelli di questa registrazione</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>%1 non si può guardare: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>%1 non si può guardare: il suo primo livello non può essere preparato.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - registrazione, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - registrazione, ×%2, finita</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - registrazione, ×%2, in pausa</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
@@ -1628,6 +1679,30 @@ Una copia del file com&apos;era è conservata in
     <message>
         <source>Start a waiting level</source>
         <translation>Avvia il livello in attesa</translation>
+    </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Guardare una registrazione</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pausa o riprendi</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Un passo, in pausa</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Velocità ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Smetti di guardare</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Riprendi come partita di prova</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Gra treningowa: do tabeli najlepszych wyników trafiają tylko poziomy gry.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Gra treningowa: gra przejęta z zapisu nie trafia do tabeli najlepszych wyników.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1529,6 +1533,53 @@ Jego kopię w dotychczasowym stanie zachowano w
 
 %1</translation>
     </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Otwórz zapis gry</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Obejrzyj ostatnią grę</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Otwórz zapis gry…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Nie ma jeszcze gry do obejrzenia: zapis gry jest zachowywany po jej zakończeniu.</translation>
+    </message>
+    <message>
+        <source>Watch a Top Score…</source>
+        <translation>Obejrzyj najlepszy wynik…</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Poziomy tego zapisu gry</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>Nie można obejrzeć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>Nie można obejrzeć %1: nie da się przygotować jego pierwszego poziomu.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - zapis gry, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - zapis gry, ×%2, koniec</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - zapis gry, ×%2, pauza</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
@@ -1634,6 +1685,30 @@ Jego kopię w dotychczasowym stanie zachowano w
     <message>
         <source>Start a waiting level</source>
         <translation>Rozpocznij czekający poziom</translation>
+    </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Oglądanie zapisu gry</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pauza lub dalej</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Jeden krok podczas pauzy</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Tempo ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Zakończ oglądanie</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Przejmij jako grę treningową</translation>
     </message>
 </context>
 <context>

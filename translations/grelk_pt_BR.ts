@@ -122,6 +122,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Partida de treino: só os níveis do próprio jogo entram na tabela de recordes.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Partida de treino: uma partida assumida de uma gravação não entra na tabela de recordes.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1523,6 +1527,53 @@ Uma cópia dele como estava foi guardada em
 
 %1</translation>
     </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Abrir gravação</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Assistir à última partida</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Abrir gravação…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Ainda não há partida para assistir: a gravação de uma partida é guardada quando a partida termina.</translation>
+    </message>
+    <message>
+        <source>Watch a Top Score…</source>
+        <translation>Assistir a um recorde…</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Os níveis desta gravação</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>%1 não pode ser assistido: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>%1 não pode ser assistido: seu primeiro nível não pode ser montado.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - gravação, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - gravação, ×%2, terminada</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - gravação, ×%2, em pausa</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
@@ -1628,6 +1679,30 @@ Uma cópia dele como estava foi guardada em
     <message>
         <source>Start a waiting level</source>
         <translation>Começar o nível em espera</translation>
+    </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Assistir a uma gravação</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Pausar ou continuar</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Um passo, em pausa</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Velocidade ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Parar de assistir</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Assumir como partida de treino</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,10 @@
         <source>Practice game: only the game&apos;s own levels enter the top-ten table.</source>
         <translation>Тренировочная игра: в таблицу рекордов попадают только уровни самой игры.</translation>
     </message>
+    <message>
+        <source>Practice game: a game taken over from a replay does not enter the top-ten table.</source>
+        <translation>Тренировочная игра: игра, продолженная из записи, не попадает в таблицу рекордов.</translation>
+    </message>
 </context>
 <context>
     <name>InstructionsDialog</name>
@@ -1529,6 +1533,53 @@ A copy of it as it was is kept at
 
 %1</translation>
     </message>
+    <message>
+        <source>Open Replay</source>
+        <translation>Открыть запись игры</translation>
+    </message>
+    <message>
+        <source>Watch the Last Game</source>
+        <translation>Посмотреть последнюю игру</translation>
+    </message>
+    <message>
+        <source>Open Replay…</source>
+        <translation>Открыть запись игры…</translation>
+    </message>
+    <message>
+        <source>There is no game to watch yet: a game&apos;s replay is kept once the game has ended.</source>
+        <translation>Пока нечего смотреть: запись игры сохраняется, когда игра окончена.</translation>
+    </message>
+    <message>
+        <source>Watch a Top Score…</source>
+        <translation>Посмотреть рекорд…</translation>
+    </message>
+</context>
+<context>
+    <name>grelk::ReplayWatch</name>
+    <message>
+        <source>The Levels of This Replay</source>
+        <translation>Уровни этой записи игры</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: %2</source>
+        <translation>Невозможно посмотреть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be watched: its first level cannot be set up.</source>
+        <translation>Невозможно посмотреть %1: не удаётся подготовить её первый уровень.</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2</source>
+        <translation>%1 - запись игры, ×%2</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, ended</source>
+        <translation>%1 - запись игры, ×%2, конец</translation>
+    </message>
+    <message>
+        <source>%1 - watching a replay, ×%2, paused</source>
+        <translation>%1 - запись игры, ×%2, пауза</translation>
+    </message>
 </context>
 <context>
     <name>grelk::ScreenReaderNews</name>
@@ -1634,6 +1685,30 @@ A copy of it as it was is kept at
     <message>
         <source>Start a waiting level</source>
         <translation>Начать ожидающий уровень</translation>
+    </message>
+    <message>
+        <source>Watching a replay</source>
+        <translation>Просмотр записи игры</translation>
+    </message>
+    <message>
+        <source>Pause or go on</source>
+        <translation>Пауза или продолжить</translation>
+    </message>
+    <message>
+        <source>One step, while paused</source>
+        <translation>Один шаг во время паузы</translation>
+    </message>
+    <message>
+        <source>Speed ×1, ×2, ×4</source>
+        <translation>Скорость ×1, ×2, ×4</translation>
+    </message>
+    <message>
+        <source>Stop watching</source>
+        <translation>Прекратить просмотр</translation>
+    </message>
+    <message>
+        <source>Take over as a practice game</source>
+        <translation>Продолжить как тренировочную игру</translation>
     </message>
 </context>
 <context>

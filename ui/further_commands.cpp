@@ -81,12 +81,18 @@ void FurtherCommands::AddSeparator() {
     menu->insertSeparator(lastPart);
 }
 
-QAction* FurtherCommands::AddLast(const QString& text, const QList<QKeySequence>& keys,
-                                  std::function<void()> command) {
+QAction* FurtherCommands::AddLast(EndCommand place, const QString& text,
+                                  const QList<QKeySequence>& keys, std::function<void()> command) {
     if (lastPart == nullptr) lastPart = menu->addSeparator();
     QAction* action = Add(text, keys, std::move(command));
     menu->removeAction(action);
-    menu->addAction(action);
+    // Before the first command whose place comes after this one's; else at the very end.
+    const auto after = endCommands.upper_bound(place);
+    if (after == endCommands.end())
+        menu->addAction(action);
+    else
+        menu->insertAction(after->second, action);
+    endCommands[place] = action;
     return action;
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <map>
 
 class QAction;
 class QMainWindow;
@@ -12,6 +13,18 @@ class QMenu;
 class QPoint;
 
 namespace grelk {
+
+// The commands kept at the menu's end, below whatever is added later, in this order whichever
+// part of the game adds them and when.
+enum class EndCommand {
+    WhereAmI,
+    WatchLastGame,
+    WatchTopScore,
+    OpenReplay,
+    ExportReplay,
+    SendToWorldTopTen,
+    KeyboardShortcuts,
+};
 
 // The menu of further commands: the one place for commands beyond the toolbar. It opens on the
 // right mouse button anywhere over the main window, on the Menu key and on Shift+F10, and lists
@@ -31,8 +44,8 @@ public:
     QAction* AddCheck(const QString& text, const QList<QKeySequence>& keys,
                       std::function<void(bool)> command);
     void AddSeparator();
-    // A command that stays at the menu's end, below whatever is added later.
-    QAction* AddLast(const QString& text, const QList<QKeySequence>& keys,
+    // A command that stays at the menu's end, below whatever is added later, at its place.
+    QAction* AddLast(EndCommand place, const QString& text, const QList<QKeySequence>& keys,
                      std::function<void()> command);
 
     // Every command that has keys, in the menu's order, then the window's others (the keys that
@@ -55,6 +68,8 @@ private:
     QMenu* menu = nullptr;
     // The separator above the commands kept at the end; none until one is added.
     QAction* lastPart = nullptr;
+    // The commands at the end, by their places.
+    std::map<EndCommand, QAction*> endCommands;
 };
 
 } // namespace grelk

@@ -291,26 +291,28 @@ void MainWindow::OnNewGame() {
 }
 
 void MainWindow::OnNewGameKey() {
+    if (MayEndGameInPlay()) OnNewGame();
+}
+
+bool MainWindow::MayEndGameInPlay() {
     // A key is pressed by mistake more easily than a button is clicked: a game in play is not
     // thrown away without a word. The game waits, paused, behind the question.
-    if (GameInProgress() && !ending) {
-        game->Pause();
-        // A crash held on the last life ends the game when paused: nothing is left to lose.
-        if (GameInProgress()) {
-            QMessageBox box(QMessageBox::Question, Title(),
-                            tr("End this game and start a new one?"),
-                            QMessageBox::Yes | QMessageBox::No, this);
-            box.setObjectName(QStringLiteral("msgEndGame"));
-            box.setDefaultButton(QMessageBox::No);
-            box.setEscapeButton(QMessageBox::No);
-            if (box.exec() != QMessageBox::Yes) {
-                news->Announce(tr("The game goes on, paused."));
-                return;
-            }
-            news->Announce(tr("New game."));
-        }
+    // A watched game is no one's to lose.
+    if (!GameInProgress() || ending || game->Watched()) return true;
+    game->Pause();
+    // A crash held on the last life ends the game when paused: nothing is left to lose.
+    if (!GameInProgress()) return true;
+    QMessageBox box(QMessageBox::Question, Title(), tr("End this game and start a new one?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("msgEndGame"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) {
+        news->Announce(tr("The game goes on, paused."));
+        return false;
     }
-    OnNewGame();
+    news->Announce(tr("New game."));
+    return true;
 }
 
 void MainWindow::OnPause() {
@@ -441,6 +443,7 @@ void MainWindow::ShowHint() {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (ViewerKeys && ViewerKeys(*event)) return;
     // A held key is one press: its repeats must not take the turn a tapped key would.
     if (event->isAutoRepeat()) return;
     played->KeyPressed(event->key(), event->nativeScanCode());

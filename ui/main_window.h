@@ -95,6 +95,12 @@ public:
     std::function<QString()> PadName;
     // Told at every crash, as it shows: a gamepad rumbles.
     std::function<void()> Crashed;
+    // While a replay is watched the keys are the viewer's: each key press goes here first, and
+    // goes no further when it returns true.
+    std::function<bool(const QKeyEvent&)> ViewerKeys;
+    // Before something ends the game in play: true when no game is in play or the player agrees
+    // to end it. The game waits, paused, behind the question.
+    bool MayEndGameInPlay();
 
     // Screen
     void PaintTile(int image, int x, int y) override;

@@ -42,11 +42,13 @@ void MainWindow::BuildFurtherCommands() {
     });
     // Said in any phase, and the game left as it is: a paused game stays paused. Kept at the
     // end, after the commands the level editor adds.
-    further->AddLast(tr("Where Am I?"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, [this] {
-        news->Announce(game->LevelInPlay() ? WhereAmI(game->Field()) : tr("No level is in play."));
-    });
-    further->AddLast(tr("Keyboard Shortcuts"), {QKeySequence(Qt::CTRL | Qt::Key_Question)},
-                     [this] { OnShortcuts(); });
+    further->AddLast(EndCommand::WhereAmI, tr("Where Am I?"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
+                     [this] {
+                         news->Announce(game->LevelInPlay() ? WhereAmI(game->Field())
+                                                            : tr("No level is in play."));
+                     });
+    further->AddLast(EndCommand::KeyboardShortcuts, tr("Keyboard Shortcuts"),
+                     {QKeySequence(Qt::CTRL | Qt::Key_Question)}, [this] { OnShortcuts(); });
     further->Add(tr("Preferences…"), {QKeySequence(Qt::CTRL | Qt::Key_Comma)},
                  [this] { OnPreferences(); });
     actMute =

@@ -76,6 +76,27 @@ ShortcutsWindow::ShortcutsWindow(const QList<QAction*>& commands, const Preferen
     }
     new QTreeWidgetItem(steering, {tr("Start a waiting level"), KeyLabel(Qt::Key_Space)});
 
+    // While a replay is watched the keys are the viewer's; they belong to no command of the menu.
+    QTreeWidgetItem* viewer = AddSection(*lstShortcuts, tr("Watching a replay"));
+    const auto keyList = [](std::initializer_list<QKeyCombination> keys) {
+        QStringList labels;
+        for (const QKeyCombination key : keys)
+            labels << QKeySequence(key).toString(QKeySequence::NativeText);
+        return labels.join(QStringLiteral(", "));
+    };
+    const std::pair<const char*, QString> viewerKeys[] = {
+        {QT_TR_NOOP("Pause or go on"),
+         keyList({QKeyCombination(Qt::Key_Space), QKeyCombination(Qt::Key_P)})},
+        {QT_TR_NOOP("One step, while paused"), keyList({QKeyCombination(Qt::Key_Right)})},
+        {QT_TR_NOOP("Speed ×1, ×2, ×4"),
+         keyList(
+             {QKeyCombination(Qt::Key_1), QKeyCombination(Qt::Key_2), QKeyCombination(Qt::Key_4)})},
+        {QT_TR_NOOP("Stop watching"), keyList({QKeyCombination(Qt::Key_Escape)})},
+        {QT_TR_NOOP("Take over as a practice game"), keyList({Qt::CTRL | Qt::Key_T})},
+    };
+    for (const auto& [what, keys] : viewerKeys)
+        new QTreeWidgetItem(viewer, {tr(what), keys});
+
     lstShortcuts->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lstShortcuts->header()->setStretchLastSection(true);
 
@@ -87,8 +108,8 @@ ShortcutsWindow::ShortcutsWindow(const QList<QAction*>& commands, const Preferen
     layout->addWidget(buttons);
 
     // Tall enough to show every row without scrolling where the screen allows it.
-    const int rows =
-        lstShortcuts->topLevelItemCount() + game->childCount() + steering->childCount();
+    const int rows = lstShortcuts->topLevelItemCount() + game->childCount() +
+                     steering->childCount() + viewer->childCount();
     const int rowHeight = lstShortcuts->sizeHintForRow(0) > 0 ? lstShortcuts->sizeHintForRow(0)
                                                               : fontMetrics().height() + 4;
     resize(std::max(420, lstShortcuts->header()->length() + 60),

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace grelk {
@@ -65,6 +66,13 @@ TEST(CommandLine, EachOptionIsReadAndQtOptionsPassThrough) {
         {{"extra"}, Action::Refused, {}, {}, false},
         {{"--levels", "nowhere"}, Action::Refused, {}, {}, false},
         {{"--levels", "empty"}, Action::Refused, {}, {}, false},
+        // --replay is handed to a running copy, like --edit; it goes with neither --edit nor
+        // --verify.
+        {{"--replay", "r.grelk-replay"}, Action::Play, {}, {}, false},
+        {{"--replay", "r.grelk-replay", "--levels", "mine"}, Action::Play, mine, {}, true},
+        {{"--replay"}, Action::Refused, {}, {}, false},
+        {{"--replay", "a", "--edit", "b"}, Action::Refused, {}, {}, false},
+        {{"--replay", "a", "--verify", "b"}, Action::Refused, {}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -78,6 +86,9 @@ TEST(CommandLine, EachOptionIsReadAndQtOptionsPassThrough) {
         }
         EXPECT_EQ(line.LevelsFolder, c.levels);
         EXPECT_EQ(line.EditFile, c.edit);
+        EXPECT_EQ(line.ReplayFile, c.arguments.contains(QStringLiteral("--replay"))
+                                       ? work + "/r.grelk-replay"
+                                       : QString());
         if (c.what == Action::Play) {
             EXPECT_EQ(line.OtherOptions, c.otherOptions);
         }
@@ -86,7 +97,8 @@ TEST(CommandLine, EachOptionIsReadAndQtOptionsPassThrough) {
 
 TEST(CommandLine, TheHelpListsTheGameOptionsOnly) {
     const CommandLine line = ParseCommandLine({"grelk", "--help"}, QDir::currentPath());
-    for (const char* shown : {"--help", "--version", "--levels <FOLDER>", "--edit <FILE>"})
+    for (const char* shown :
+         {"--help", "--version", "--levels <FOLDER>", "--edit <FILE>", "--replay <FILE>"})
         EXPECT_TRUE(line.Text.contains(QLatin1String(shown))) << shown;
     for (const char* hidden : {"platform", "session", "style"})
         EXPECT_FALSE(line.Text.contains(QLatin1String(hidden))) << hidden;
@@ -270,6 +282,17 @@ TEST(CommandLine, ASecondCopyHandsItsEditToTheRunningOneAndAnswersHelpItself) {
     const QString made = QDir(game.Folder()).filePath(QStringLiteral("made here.lev"));
     EXPECT_TRUE(QFile::exists(made));
     EXPECT_TRUE(firstSays("editing \"" + made.toUtf8() + "\""));
+
+    // --replay, relative to the asker's folder: the first watches it.
+    const std::filesystem::path fixtures = std::getenv("GRELK_FIXTURES");
+    QProcess watcher;
+    watcher.setWorkingDirectory(Text(fixtures / "replays"));
+    game.Run(watcher,
+             {QStringLiteral("--replay"), QStringLiteral("run_game_1_game-over.grelk-replay")});
+    EXPECT_EQ(watcher.exitCode(), 0);
+    EXPECT_TRUE(firstSays(
+        "watching " +
+        QFile::encodeName(Text(fixtures / "replays" / "run_game_1_game-over.grelk-replay"))));
 
     // Any other option cannot reach a running game: the asker says so.
     QProcess third;

@@ -37,7 +37,7 @@ struct ReplayCommandsTest : ::testing::Test {
     testing::ScriptedRandom random;
     testing::MemoryScoreStore store;
     GameAssembly assembly{sounds, random, store, folder.Path()};
-    ReplayCommands commands{assembly.Window(), assembly.TheGame()};
+    ReplayCommands commands{assembly, nullptr};
     QString picked;
     QStringList told;
 };

@@ -195,8 +195,9 @@ TEST(SingleCopy, OnlyTheOneRequestIsHeard) {
         ::close(fd);
 }
 
-// A later copy's --edit hands the running copy an absolute path, whatever bytes it holds; the
-// running copy takes nothing else for one: a relative path, a NUL, a line that never ends.
+// A later copy's --edit (or --replay) hands the running copy an absolute path, whatever bytes it
+// holds; the running copy takes nothing else for one: a relative path, a NUL, a line that never
+// ends.
 TEST(SingleCopy, AnEditRequestHandsOverAnAbsolutePathAndNothingElse) {
     RunningCopy copy;
     std::vector<QString> asked;
@@ -223,6 +224,20 @@ TEST(SingleCopy, AnEditRequestHandsOverAnAbsolutePathAndNothingElse) {
     EXPECT_EQ(asked, std::vector<QString>{path});
     // A later copy never sends a relative path.
     EXPECT_FALSE(SingleCopy(copy.folder).AskRunningCopyToEdit(QStringLiteral("new.lev")));
+
+    // A replay to watch is handed over the same way, and reaches the watching alone.
+    std::vector<QString> watched;
+    copy.first.WatchOnRequest([&](const QString& replay) { watched.push_back(replay); });
+    const QString replay = QStringLiteral("/tmp/my replays/100% last\n é.grelk-replay");
+    std::future<bool> handed = std::async(
+        std::launch::async, [&] { return SingleCopy(copy.folder).AskRunningCopyToWatch(replay); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watched.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ready(handed); }, 10000));
+    EXPECT_TRUE(handed.get());
+    EXPECT_EQ(watched, std::vector<QString>{replay});
+    EXPECT_EQ(asked, std::vector<QString>{path});
+    EXPECT_FALSE(
+        SingleCopy(copy.folder).AskRunningCopyToWatch(QStringLiteral("last.grelk-replay")));
     for (int fd : {relative, nul, endless, notText})
         ::close(fd);
 }

@@ -34,7 +34,13 @@ TEST(ReplayFormat, WhatIsWrittenReadsBackTheSame) {
     cut.CutShortAt = 9;
     cut.LevelFolder.clear();
     cut.Name.clear();
-    for (const Replay& replay : {Sample(), cut}) {
+    // A game the viewer took over from a replay says where.
+    Replay takenOver = cut;
+    takenOver.CutShort = false;
+    takenOver.CutShortAt = 0;
+    takenOver.TakenOver = true;
+    takenOver.TakenOverAt = 7;
+    for (const Replay& replay : {Sample(), cut, takenOver}) {
         const ReplayRead read = ParseReplay(ReplayText(replay));
         ASSERT_TRUE(read.Replay) << read.Error;
         EXPECT_EQ(*read.Replay, replay);
@@ -77,6 +83,12 @@ TEST(ReplayFormat, FaultsAreRefusedNamingTheLine) {
         {with("end\n", ""), "the file ends before its \"end\" line."},
         {good + "more\n", "there is more after the \"end\" line."},
         {with("steps 12", "stops 12"), "\"steps\" was expected here."},
+        // A take-over comes right after the level set, once, within the steps.
+        {with("level 2 ", "taken-over 3\nlevel 2 "), "line 11: \"steps\" was expected"},
+        {with("levels folder /home/ann/my levels", "levels own\ntaken-over 13"),
+         "take-over comes after the last step"},
+        {with("levels folder /home/ann/my levels", "levels own\ntaken-over 1\ntaken-over 1"),
+         "line 11:"},
         {std::string(MaxReplayBytes + 1, 'x'), "larger than a replay can be"},
     };
     for (const auto& c : cases) {

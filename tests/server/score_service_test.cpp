@@ -99,6 +99,10 @@ TEST(ScoreService, RefusesWhatIsNoCheckedRankedGameInWords) {
     Replay cutShort = GoodReplay();
     cutShort.CutShort = true;
     cutShort.CutShortAt = 1000;
+    // Watched, then played on by the viewer: practice, whatever its levels.
+    Replay takenOver = GoodReplay();
+    takenOver.TakenOver = true;
+    takenOver.TakenOverAt = 10;
     const struct {
         std::string text;
         int status;
@@ -109,6 +113,7 @@ TEST(ScoreService, RefusesWhatIsNoCheckedRankedGameInWords) {
         {Replaced(GoodReplayText(), "grelk-replay 1", "grelk-replay 9"), 400, "not a replay"},
         {ReplayText(practice), 422, "practice"},
         {ReplayText(cutShort), 422, "cut short"},
+        {ReplayText(takenOver), 422, "taken over"},
         {WithName(""), 422, "no name"},
         {WithName("   "), 422, "no name"},
         {WithName("ABCDEFGHIJKLMNOPQRSTU"), 422, "longer than 20"},

@@ -266,7 +266,8 @@ TEST_F(Commands, TheShortcutsWindowListsEveryKeyInUse) {
     }
     for (const char* row : {"Options=Ctrl+O", "Preferences=Ctrl+,", "Level Editor=Ctrl+E",
                             "Further Commands=Menu, Shift+F10", "Steer up=Up, W",
-                            "Steer left=Left, A", "Start a waiting level=Space"})
+                            "Steer left=Left, A", "Start a waiting level=Space",
+                            "Pause or go on=Space, P", "Take over as a practice game=Ctrl+T"})
         EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row;
 }
 
