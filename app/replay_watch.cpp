@@ -375,7 +375,7 @@ void ReplayWatch::Command(GameCommand command, std::int32_t value) {
 
 void ReplayWatch::LevelRead(std::int32_t, const std::filesystem::path&, std::string_view) {}
 
-void ReplayWatch::NameEntered(const std::string&) {}
+void ReplayWatch::NameEntered(const QString&) {}
 
 void ReplayWatch::Ended(const GameResult&) {
     // What may follow in the recording is the name entry's dialog, which a watched game has not.

@@ -74,7 +74,7 @@ private:
     void Command(GameCommand command, std::int32_t value) override;
     void LevelRead(std::int32_t level, const std::filesystem::path& file,
                    std::string_view text) override;
-    void NameEntered(const std::string& name) override;
+    void NameEntered(const QString& name) override;
     void Ended(const GameResult& result) override;
 
     // One beat of the pace: the commands due, a tick, the commands due after it.
