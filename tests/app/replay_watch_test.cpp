@@ -2,6 +2,7 @@
 #include "app/replay_commands.h"
 #include "app/replay_files.h"
 #include "app/replay_watch.h"
+#include "app/world_commands.h"
 #include "flow/random_generator.h"
 #include "replay/replay_recorder.h"
 #include "replay/replay_runner.h"
@@ -369,13 +370,33 @@ TEST_F(Watching, AFileThatIsNoReplayIsRefusedInWords) {
     }
 }
 
+// "Watch a Top Score…" watches the row the player chooses from the list; Cancel watches nothing.
+TEST_F(Watching, ATopScoreChosenFromTheListIsWatched) {
+    QString chosen;
+    commands.PickTopScore = [&](QWidget*) { return chosen; };
+    commands.WatchTopScore();
+    EXPECT_FALSE(Watch().Watching());
+    chosen = Text(Fixtures() / "run_game_1_game-over.grelk-replay");
+    commands.WatchTopScore();
+    EXPECT_TRUE(Watch().Watching());
+    EXPECT_TRUE(told.isEmpty()) << told.join(", ").toStdString();
+}
+
 // The replay commands keep their places at the menu's end, whoever adds commands later.
 TEST_F(Watching, TheMenuKeepsItsOrder) {
+    // Added after the replay commands, as the run adds it.
+    new WorldCommands(assembly.Window(), TheGame());
     QStringList texts;
     for (const QAction* action : assembly.Window().Commands().Menu()->actions())
         if (!action->isSeparator() && !action->text().isEmpty()) texts << action->text();
-    const QStringList expected = {"Play the Game's Levels", "Where Am I?",    "Watch the Last Game",
-                                  "Open Replay…",           "Export Replay…", "Keyboard Shortcuts"};
+    const QStringList expected = {"Play the Game's Levels",
+                                  "Where Am I?",
+                                  "Watch the Last Game",
+                                  "Watch a Top Score…",
+                                  "Open Replay…",
+                                  "Export Replay…",
+                                  "Send to the World Top Ten…",
+                                  "Keyboard Shortcuts"};
     const qsizetype first = texts.indexOf(expected[0]);
     ASSERT_GE(first, 0) << texts.join(", ").toStdString();
     EXPECT_EQ(texts.mid(first), expected) << texts.join(", ").toStdString();

@@ -77,6 +77,9 @@ void LetThePadBeRead(const Gamepad& pad) {
 struct Pad : ::testing::Test, testing::GameWindow {
     Pad() {
         Activate();
+        // The test takes each step itself: on a loaded machine the waits for the pad to be read
+        // can outlast a step of the game's own timer, which would move the worm once more.
+        dynamic_cast<QtGameTimer&>(assembly.Timer()).Hold(true);
         QObject::connect(&pad, &Gamepad::Pressed, keys, &PadKeys::Press);
         QObject::connect(&pad, &Gamepad::Lost, keys, &PadKeys::PadLost);
         QObject::connect(&pad, &Gamepad::Pressed, &window,
