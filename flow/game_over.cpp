@@ -22,8 +22,8 @@ void Game::GameOver() {
     // A watched game is the viewer's to see end, not to be told about.
     if (!Ranked() && !enterWithoutDialog && !closing && practice != Practice::Watched)
         screen.ShowMessage(QCoreApplication::translate("Game", practice == Practice::TakenOver
-                                                                        ? TakenOverGameOverText
-                                                                        : PracticeGameOverText));
+                                                                   ? TakenOverGameOverText
+                                                                   : PracticeGameOverText));
     // Said on the field once the name entry is done: it stays until New Game.
     if (phase == GamePhase::Over) screen.ShowGameOver(true);
     RecordEnd(why);

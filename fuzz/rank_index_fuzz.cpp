@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (!grelk::IsReplayIdentity(entry.Identity) || !grelk::IsIndexableName(entry.Name))
             std::abort();
-        rows[static_cast<std::size_t>(entry.Rank)] = {QString::fromStdString(entry.Name), entry.Score};
+        rows[static_cast<std::size_t>(entry.Rank)] = {QString::fromStdString(entry.Name),
+                                                      entry.Score};
     }
     if (grelk::ParseRankIndex(grelk::RankIndexText(entries)) != entries) std::abort();
 

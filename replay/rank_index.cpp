@@ -134,8 +134,8 @@ std::vector<RankIndexEntry> IndexOfLinks(const TopScoreTable& rows,
     for (int rank = 1; rank <= TopScoreRows; ++rank) {
         const auto at = static_cast<std::size_t>(rank);
         if (links[at].empty() || !rows[at].Score) continue;
-        entries.push_back({rank, StoredRowScore(*rows[at].Score), links[at],
-                           rows[at].Name.toStdString()});
+        entries.push_back(
+            {rank, StoredRowScore(*rows[at].Score), links[at], rows[at].Name.toStdString()});
     }
     return entries;
 }

@@ -389,14 +389,10 @@ TEST_F(Watching, TheMenuKeepsItsOrder) {
     QStringList texts;
     for (const QAction* action : assembly.Window().Commands().Menu()->actions())
         if (!action->isSeparator() && !action->text().isEmpty()) texts << action->text();
-    const QStringList expected = {"Play the Game's Levels",
-                                  "Where Am I?",
-                                  "Watch the Last Game",
-                                  "Watch a Top Score…",
-                                  "Open Replay…",
-                                  "Export Replay…",
-                                  "Send to the World Top Ten…",
-                                  "Keyboard Shortcuts"};
+    const QStringList expected = {
+        "Play the Game's Levels",     "Where Am I?",       "Watch the Last Game",
+        "Watch a Top Score…",         "Open Replay…",      "Export Replay…",
+        "Send to the World Top Ten…", "Keyboard Shortcuts"};
     const qsizetype first = texts.indexOf(expected[0]);
     ASSERT_GE(first, 0) << texts.join(", ").toStdString();
     EXPECT_EQ(texts.mid(first), expected) << texts.join(", ").toStdString();

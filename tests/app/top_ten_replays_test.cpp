@@ -54,7 +54,8 @@ struct Session {
         Store.Offer(replay);
         Table.Enter(rank, score);
         Table.SetName(rank, QString::fromStdString(name));
-        EXPECT_TRUE(Table.SaveScores([this](const QString& text) { Told.push_back(text.toStdString()); }));
+        EXPECT_TRUE(
+            Table.SaveScores([this](const QString& text) { Told.push_back(text.toStdString()); }));
     }
     SettingsStore Settings;
     TopTenReplayStore Store;
