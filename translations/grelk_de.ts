@@ -625,6 +625,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>Die Welt-Top-Ten hat das Ergebnis nicht angenommen: %1</translation>
     </message>
+    <message>
+        <source>The server at %1 gave an answer far too long for a reply.</source>
+        <translation>Der Server unter %1 gab eine viel zu lange Antwort.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

@@ -625,6 +625,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>El top 10 mundial no aceptó la puntuación: %1</translation>
     </message>
+    <message>
+        <source>The server at %1 gave an answer far too long for a reply.</source>
+        <translation>El servidor en %1 dio una respuesta demasiado larga.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

@@ -625,6 +625,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>Le top 10 mondial n’a pas pris le score&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The server at %1 gave an answer far too long for a reply.</source>
+        <translation>Le serveur à %1 a donné une réponse bien trop longue.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

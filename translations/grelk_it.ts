@@ -625,6 +625,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>La top 10 mondiale non ha accettato il punteggio: %1</translation>
     </message>
+    <message>
+        <source>The server at %1 gave an answer far too long for a reply.</source>
+        <translation>Il server a %1 ha dato una risposta troppo lunga.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

@@ -631,6 +631,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>Światowa top 10 nie przyjęła wyniku: %1</translation>
     </message>
+    <message>
+        <source>The server at %1 gave an answer far too long for a reply.</source>
+        <translation>Serwer pod adresem %1 udzielił o wiele za długiej odpowiedzi.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

@@ -625,6 +625,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>O top 10 mundial não aceitou a pontuação: %1</translation>
     </message>
+    <message>
+        <source>The server at %1 gave an answer far too long for a reply.</source>
+        <translation>O servidor em %1 deu uma resposta longa demais.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

@@ -631,6 +631,10 @@
         <source>The world top ten did not take the score: %1</source>
         <translation>Мировой топ-10 не принял результат: %1</translation>
     </message>
+    <message>
+        <source>The server at %1 gave an answer far too long for a reply.</source>
+        <translation>Сервер по адресу %1 прислал слишком длинный ответ.</translation>
+    </message>
 </context>
 <context>
     <name>ScoreTable</name>

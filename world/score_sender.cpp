@@ -9,6 +9,8 @@
 
 #include <httplib.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <netdb.h>
@@ -108,8 +110,31 @@ SentScore SendScore(const QString& address, const std::string& replayText,
                                  ? std::string("/")
                                  : url.path(QUrl::FullyEncoded).toStdString();
     const auto started = std::chrono::steady_clock::now();
-    const httplib::Result answer =
-        client.Post(path, headers, replayText, "application/x-grelk-replay");
+    httplib::Request request;
+    request.method = "POST";
+    request.path = path;
+    request.headers = headers;
+    request.headers.emplace("Content-Type", "application/x-grelk-replay");
+    request.body = replayText;
+    // Whatever a server sends back, the game keeps no more of it than an answer needs.
+    std::string body;
+    bool tooLong = false;
+    request.content_receiver = [&](const char* data, std::size_t length, std::uint64_t,
+                                   std::uint64_t) {
+        if (body.size() + length > limits.AnswerBytes) {
+            tooLong = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    };
+    const httplib::Result answer = client.send(request);
+    if (tooLong)
+        return {SendOutcome::Failed,
+                QCoreApplication::translate(
+                    "ScoreSender", "The server at %1 gave an answer far too long for a reply.")
+                    .arg(origin),
+                {}};
     if (!answer) {
         const auto waited = std::chrono::steady_clock::now() - started;
         switch (answer.error()) {
@@ -157,7 +182,7 @@ SentScore SendScore(const QString& address, const std::string& replayText,
                     {}};
         }
     }
-    const QString words = ServerWords(answer->body);
+    const QString words = ServerWords(body);
     if (answer->status == 200 || answer->status == 201) {
         QUrl page(url);
         page.setPath(QStringLiteral("/top10"));

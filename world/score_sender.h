@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 namespace grelk {
@@ -38,6 +39,8 @@ struct SentScore {
 struct SendLimits {
     std::chrono::milliseconds Connect{10'000};
     std::chrono::milliseconds Read{10'000};
+    // The server's answer is a line of JSON; a longer one is not read to its end.
+    std::size_t AnswerBytes = std::size_t{64} << 10;
 };
 
 // Sends a replay's text to the world list's API at `address` (http or https) and waits for

@@ -142,6 +142,24 @@ TEST(SendScore, SaysWhyWhenNoServerCanBeReached) {
     EXPECT_EQ(late.Outcome, SendOutcome::TimedOut) << late.Words.toStdString();
 }
 
+// A server that answers with more than any answer needs is not read to its end.
+TEST(SendScore, AnAnswerFarTooLongIsNotKept) {
+    httplib::Server server;
+    server.Post("/api/scores", [](const httplib::Request&, httplib::Response& response) {
+        response.status = 201;
+        response.set_content(std::string(std::size_t{4} << 20, 'x'), "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&server] { server.listen_after_bind(); });
+    for (int i = 0; i < 500 && !server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const SentScore flood = SendScore(ScoresAt(port), GoodReplayText());
+    server.stop();
+    thread.join();
+    EXPECT_EQ(flood.Outcome, SendOutcome::Failed);
+    EXPECT_TRUE(flood.Words.contains(QStringLiteral("too long"))) << flood.Words.toStdString();
+}
+
 TEST(ScoreSending, TheWindowsEventsGoOnWhileTheServerHoldsItsAnswer) {
     HeldServer held;
     ScoreSending sending;
