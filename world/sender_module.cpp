@@ -9,9 +9,9 @@
 
 // Set only in a program that links the client itself.
 extern "C" __attribute__((weak)) void grelk_send_score(const QString* address,
-                                                      const std::string* replayText,
-                                                      const grelk::SendLimits* limits,
-                                                      grelk::SentScore* result);
+                                                       const std::string* replayText,
+                                                       const grelk::SendLimits* limits,
+                                                       grelk::SentScore* result);
 
 namespace grelk {
 
