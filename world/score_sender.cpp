@@ -212,4 +212,10 @@ SentScore SendScore(const QString& address, const std::string& replayText,
         {}};
 }
 
+extern "C" __attribute__((visibility("default"))) void
+grelk_send_score(const QString* address, const std::string* replayText, const SendLimits* limits,
+                 SentScore* result) {
+    *result = SendScore(*address, *replayText, *limits);
+}
+
 } // namespace grelk

@@ -49,6 +49,11 @@ struct SendLimits {
 SentScore SendScore(const QString& address, const std::string& replayText,
                     const SendLimits& limits = {});
 
+// The client module's one entry, SendScore with C linkage for loading by name.
+using SendScoreEntry = void(const QString* address, const std::string* replayText,
+                            const SendLimits* limits, SentScore* result);
+inline constexpr const char* SendScoreEntryName = "grelk_send_score";
+
 } // namespace grelk
 
 Q_DECLARE_METATYPE(grelk::SentScore)

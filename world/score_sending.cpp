@@ -1,5 +1,7 @@
 #include "world/score_sending.h"
 
+#include "world/sender_module.h"
+
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -27,8 +29,9 @@ bool ScoreSending::Send(const QString& address, std::string replayText, SendLimi
     if (busy) return false;
     busy = true;
     // Detached: a server that never answers must not hold up the window's closing.
-    std::thread([box = mailbox, address, text = std::move(replayText), limits] {
-        SentScore result = SendScore(address, text, limits);
+    std::thread([box = mailbox, modules = SenderModuleFiles(), address,
+                 text = std::move(replayText), limits] {
+        SentScore result = SendScoreThroughModule(modules, address, text, limits);
         const std::lock_guard lock(box->Guard);
         if (box->Receiver == nullptr) return;
         ScoreSending* receiver = box->Receiver;

@@ -3,6 +3,7 @@
 // through a symlink, finds its levels.
 
 #include "tests/support/fakes.h"
+#include "world/sender_module.h"
 
 #include <QFile>
 #include <QImage>
@@ -107,6 +108,19 @@ TEST_F(Installed, HoldsTheGameItsLevelsSoundsDesktopEntryMetadataAndManualPage) 
         EXPECT_TRUE(fs::is_regular_file(Root() / file)) << file << " is missing";
     const auto perms = fs::status(Root() / "games/grelk").permissions();
     EXPECT_NE(perms & fs::perms::others_exec, fs::perms::none);
+}
+
+// The game loads the module that sends scores from where the install put it, seen from its
+// own folder; the module's answer to an address it cannot send to shows it ran, where a module
+// that did not load would only say the score could not be sent.
+TEST_F(Installed, TheScoreSendingModuleLoadsFromWhereTheGameLooks) {
+    const fs::path module = Root() / "games" / GRELK_MODULES_FROM_BINDIR / "grelk-world-sender.so";
+    ASSERT_TRUE(fs::is_regular_file(module)) << module << " is missing";
+    const SentScore answer =
+        SendScoreThroughModule({Q(module)}, QStringLiteral("ftp://example.org/"), "", {});
+    EXPECT_EQ(answer.Outcome, SendOutcome::Failed);
+    EXPECT_TRUE(answer.Words.contains(QStringLiteral("is not a web address")))
+        << answer.Words.toStdString();
 }
 
 TEST_F(Installed, HasAnIconAtEverySizeTheHicolorThemeLooksFor) {
