@@ -48,7 +48,7 @@ void LevelDocument::New() {
 bool LevelDocument::Open(const QString& file, QString* error) {
     const TextRead read = ReadLevelText(PathOf(file));
     if (!read.Text) {
-        if (error) *error = QString::fromStdString(UnreadableProblem(read).What);
+        if (error) *error = UnreadableProblem(read).What;
         return false;
     }
     State state = StateOf(*read.Text);

@@ -1,4 +1,5 @@
 #include "common/log.h"
+#include "files/safe_file.h"
 #include "flow/game.h"
 #include "playfield/level_faults.h"
 #include "playfield/level_file.h"
@@ -68,7 +69,7 @@ Outcome Game::LoadLevel() {
 void Game::TellLevelFaults(const std::filesystem::path& file,
                            const std::vector<LevelProblem>& problems) {
     if (problems.empty() || !levelFilesTold.insert(file.string()).second) return;
-    const QString line = QString::fromStdString(ProblemLine(file.string(), problems.front()));
+    const QString line = ProblemLine(ShownName(file), problems.front());
     qCWarning(lcGame).noquote() << line;
     QString text =
         QCoreApplication::translate("Game", "This level's file has a fault; the level is played as "
@@ -88,7 +89,7 @@ Outcome Game::RefuseLevel(const std::filesystem::path& file, const LevelProblem&
     SetPhase(GamePhase::Idle);
     screen.SetPausePressed(false);
     screen.SetPauseEnabled(false);
-    const QString line = QString::fromStdString(ProblemLine(file.string(), problem));
+    const QString line = ProblemLine(ShownName(file), problem);
     qCWarning(lcGame).noquote() << "level" << currentLevel << "cannot be set up:" << line;
     screen.ShowMessage(
         QCoreApplication::translate("Game", "Level %1 cannot be set up.").arg(currentLevel) +

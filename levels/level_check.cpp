@@ -19,7 +19,7 @@ int IndexOf(int x, int y) {
     return y * LevelColumns + x;
 }
 
-LevelProblem At(int x, int y, std::string what) {
+LevelProblem At(int x, int y, QString what) {
     return ProblemAt(x, y, std::move(what));
 }
 
@@ -40,8 +40,8 @@ bool OnEdge(int x, int y) {
 
 // The rules' words, translated where the editor shows them; levelcheck installs no translation
 // and prints them in English.
-std::string Rule(const char* text) {
-    return Utf8(QCoreApplication::translate("LevelCheck", text));
+QString Rule(const char* text) {
+    return QCoreApplication::translate("LevelCheck", text);
 }
 
 // A rule about `count` cells, with the plural forms of the language.
@@ -106,7 +106,7 @@ void BorderFaults(const Field& field, Faults& out) {
         if (start && x == start->X && y == start->Y) return false; // a fault of the start
         return !IsHazard(field.Value(x, y));
     };
-    const std::string rule = Rule(QT_TRANSLATE_NOOP(
+    const QString rule = Rule(QT_TRANSLATE_NOOP(
         "LevelCheck",
         "the border has a gap; every cell on the edge of the field must be a hazard"));
     const auto scan = [&](bool alongRow, int fixed, int from, int to) {
@@ -120,15 +120,14 @@ void BorderFaults(const Field& field, Faults& out) {
             LevelProblem problem = At(x, y, rule);
             if (last > i)
                 problem.Where =
-                    alongRow
-                        ? Utf8(QCoreApplication::translate("LevelCheck", "row %1, columns %2 to %3")
+                    alongRow ? QCoreApplication::translate("LevelCheck", "row %1, columns %2 to %3")
                                    .arg(fixed + 1)
                                    .arg(i + 1)
-                                   .arg(last + 1))
-                        : Utf8(QCoreApplication::translate("LevelCheck", "rows %1 to %2, column %3")
+                                   .arg(last + 1)
+                             : QCoreApplication::translate("LevelCheck", "rows %1 to %2, column %3")
                                    .arg(i + 1)
                                    .arg(last + 1)
-                                   .arg(fixed + 1));
+                                   .arg(fixed + 1);
             std::vector<int> cells;
             for (int k = i; k <= last; ++k)
                 cells.push_back(alongRow ? IndexOf(k, fixed) : IndexOf(fixed, k));
@@ -149,27 +148,26 @@ void WormStartFaults(const Field& field, Cell start, Faults& out) {
         std::vector<int> worm;
         for (int y = start.Y; y < LevelRows; ++y)
             worm.push_back(IndexOf(start.X, y));
-        out.push_back({At(start.X, start.Y,
-                          Utf8(QCoreApplication::translate(
-                                   "LevelCheck",
-                                   "the start is too low: the worm lies from here down to row %1, "
-                                   "and all five cells must be inside the border; start in row %2 "
-                                   "or higher")
-                                   .arg(start.Y + WormCells)
-                                   .arg(lowestRow + 1))),
-                       std::move(worm)});
+        out.push_back(
+            {At(start.X, start.Y,
+                QCoreApplication::translate(
+                    "LevelCheck", "the start is too low: the worm lies from here down to row %1, "
+                                  "and all five cells must be inside the border; start in row %2 "
+                                  "or higher")
+                    .arg(start.Y + WormCells)
+                    .arg(lowestRow + 1)),
+             std::move(worm)});
     }
     for (int k = 1; k < WormCells; ++k) {
         const int y = start.Y + k;
         if (y >= LevelRows - 1 || IsEmptyValue(field.Value(start.X, y))) continue;
-        out.push_back(
-            {At(start.X, y,
-                Utf8(QCoreApplication::translate(
-                         "LevelCheck",
-                         "the worm's body is laid over %1, which is gone once the tail has "
-                         "passed; leave the four cells below the start empty")
-                         .arg(field.Value(start.X, y)))),
-             {IndexOf(start.X, y)}});
+        out.push_back({At(start.X, y,
+                          QCoreApplication::translate(
+                              "LevelCheck",
+                              "the worm's body is laid over %1, which is gone once the tail has "
+                              "passed; leave the four cells below the start empty")
+                              .arg(field.Value(start.X, y))),
+                       {IndexOf(start.X, y)}});
     }
     const int run = field.RunAbove();
     // The start and the way straight up from it, to the first cell in the way.
@@ -181,15 +179,15 @@ void WormStartFaults(const Field& field, Cell start, Faults& out) {
     else if (run < MinimumRunAbove)
         out.push_back(
             {At(start.X, start.Y,
-                Utf8(Counted("only %n free cell straight above the start; the worm "
-                             "sets off upwards and needs at least %1 before it must "
-                             "turn",
-                             QT_TRANSLATE_N_NOOP(
-                                 "LevelCheck", "only %n free cells straight above the start; the "
-                                               "worm sets off upwards and needs at least %1 before "
-                                               "it must turn"),
-                             run)
-                         .arg(MinimumRunAbove))),
+                Counted("only %n free cell straight above the start; the worm "
+                        "sets off upwards and needs at least %1 before it must "
+                        "turn",
+                        QT_TRANSLATE_N_NOOP("LevelCheck",
+                                            "only %n free cells straight above the start; the "
+                                            "worm sets off upwards and needs at least %1 before "
+                                            "it must turn"),
+                        run)
+                    .arg(MinimumRunAbove)),
              lane});
 }
 
@@ -241,14 +239,14 @@ void RoomFaults(const Field& field, Cell start, Faults& out) {
         const int n = static_cast<int>(group.size());
         out.push_back(
             {At(group.front() % LevelColumns, group.front() / LevelColumns,
-                Utf8(Counted("%n free cell here cannot be reached from the start, and "
-                             "food placed there could never be eaten; open a way in "
-                             "or fill it with hazards",
-                             QT_TRANSLATE_N_NOOP(
-                                 "LevelCheck", "%n free cells from here cannot be reached from the "
-                                               "start, and food placed there could never be eaten; "
-                                               "open a way in or fill them with hazards"),
-                             n))),
+                Counted("%n free cell here cannot be reached from the start, and "
+                        "food placed there could never be eaten; open a way in "
+                        "or fill it with hazards",
+                        QT_TRANSLATE_N_NOOP("LevelCheck",
+                                            "%n free cells from here cannot be reached from the "
+                                            "start, and food placed there could never be eaten; "
+                                            "open a way in or fill them with hazards"),
+                        n)),
              group});
     }
 
@@ -280,17 +278,17 @@ void RoomFaults(const Field& field, Cell start, Faults& out) {
             reached[static_cast<std::size_t>(i)] && !core[static_cast<std::size_t>(i)];
     for (const auto& group : Groups(deadEnd)) {
         const int n = static_cast<int>(group.size());
-        out.push_back({At(group.front() % LevelColumns, group.front() / LevelColumns,
-                          Utf8(Counted("a dead end of %n cell, one cell wide: the worm can go "
-                                       "in but not turn round and come out; widen it to two "
-                                       "cells, join it up or fill it",
-                                       QT_TRANSLATE_N_NOOP(
-                                           "LevelCheck",
-                                           "a dead end of %n cells, one cell wide: the worm can "
-                                           "go in but not turn round and come out; widen it to "
-                                           "two cells, join it up or fill it"),
-                                       n))),
-                       group});
+        out.push_back(
+            {At(group.front() % LevelColumns, group.front() / LevelColumns,
+                Counted("a dead end of %n cell, one cell wide: the worm can go "
+                        "in but not turn round and come out; widen it to two "
+                        "cells, join it up or fill it",
+                        QT_TRANSLATE_N_NOOP("LevelCheck",
+                                            "a dead end of %n cells, one cell wide: the worm can "
+                                            "go in but not turn round and come out; widen it to "
+                                            "two cells, join it up or fill it"),
+                        n)),
+             group});
     }
 
     const int room = static_cast<int>(std::count(reached.begin(), reached.end(), true));
@@ -298,19 +296,19 @@ void RoomFaults(const Field& field, Cell start, Faults& out) {
         std::vector<int> cells;
         for (int i = 0; i < LevelCells; ++i)
             if (reached[static_cast<std::size_t>(i)]) cells.push_back(i);
-        out.push_back({At(start.X, start.Y,
-                          Utf8(Counted("only %n free cell can be reached from the start; the "
-                                       "worm grows to %1 cells and needs at least %2 to move and "
-                                       "turn in",
-                                       QT_TRANSLATE_N_NOOP(
-                                           "LevelCheck",
-                                           "only %n free cells can be reached from the start; the "
-                                           "worm grows to %1 cells and needs at least %2 to move "
-                                           "and turn in"),
-                                       room)
-                                   .arg(WormTargetLength)
-                                   .arg(MinimumRoom))),
-                       std::move(cells)});
+        out.push_back(
+            {At(start.X, start.Y,
+                Counted("only %n free cell can be reached from the start; the "
+                        "worm grows to %1 cells and needs at least %2 to move and "
+                        "turn in",
+                        QT_TRANSLATE_N_NOOP("LevelCheck",
+                                            "only %n free cells can be reached from the start; the "
+                                            "worm grows to %1 cells and needs at least %2 to move "
+                                            "and turn in"),
+                        room)
+                    .arg(WormTargetLength)
+                    .arg(MinimumRoom)),
+             std::move(cells)});
     }
 }
 

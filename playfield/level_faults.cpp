@@ -3,7 +3,6 @@
 #include "common/qt_text.h"
 #include "playfield/tiles.h"
 
-#include <cctype>
 #include <system_error>
 #include <utility>
 
@@ -11,24 +10,22 @@ namespace grelk {
 
 namespace {
 
-std::string CannotBeRead(const std::string& why) {
-    return Utf8(
-        QCoreApplication::translate("LevelFaults", "cannot be read: %1").arg(ToQString(why)));
+QString CannotBeRead(const QString& why) {
+    return QCoreApplication::translate("LevelFaults", "cannot be read: %1").arg(why);
 }
 
 // The level checker prints these in English; the game and the editor show them translated.
-std::string Words(const char* text) {
-    return Utf8(QCoreApplication::translate("LevelFaults", text));
+QString Words(const char* text) {
+    return QCoreApplication::translate("LevelFaults", text);
 }
 
 } // namespace
 
-std::string CellPlace(int x, int y) {
-    return Utf8(
-        QCoreApplication::translate("LevelFaults", "row %1, column %2").arg(y + 1).arg(x + 1));
+QString CellPlace(int x, int y) {
+    return QCoreApplication::translate("LevelFaults", "row %1, column %2").arg(y + 1).arg(x + 1);
 }
 
-LevelProblem ProblemAt(int x, int y, std::string what) {
+LevelProblem ProblemAt(int x, int y, QString what) {
     return {y + 1, x + 1, CellPlace(x, y), std::move(what)};
 }
 
@@ -37,24 +34,24 @@ LevelProblem NumberProblem(const LevelFault& fault) {
     const int y = fault.Index / LevelColumns;
     if (fault.What == LevelFault::Kind::NotWholeNumber)
         return ProblemAt(x, y,
-                         Utf8(QCoreApplication::translate(
-                                  "LevelFaults", "\"%1\" is not a whole number; use -1 (start), 0 "
-                                                 "(empty) or a tile code 1 to 34")
-                                  .arg(ToQString(fault.Token))));
+                         QCoreApplication::translate(
+                             "LevelFaults", "\"%1\" is not a whole number; use -1 (start), 0 "
+                                            "(empty) or a tile code 1 to 34")
+                             .arg(ToQString(fault.Token)));
     return ProblemAt(
         x, y,
-        Utf8(QCoreApplication::translate(
-                 "LevelFaults", "%1 is not a tile code; use -1 (start), 0 (empty) or 1 to 34")
-                 .arg(ToQString(fault.Token))));
+        QCoreApplication::translate("LevelFaults",
+                                    "%1 is not a tile code; use -1 (start), 0 (empty) or 1 to 34")
+            .arg(ToQString(fault.Token)));
 }
 
 LevelProblem ShortLevelProblem(int numbersRead) {
-    return ProblemAt(
-        numbersRead % LevelColumns, numbersRead / LevelColumns,
-        Utf8(QCoreApplication::translate(
-                 "LevelFaults", "the file ends after %1 of 400 numbers; a level is 20 rows of 20 "
-                                "numbers")
-                 .arg(numbersRead)));
+    return ProblemAt(numbersRead % LevelColumns, numbersRead / LevelColumns,
+                     QCoreApplication::translate(
+                         "LevelFaults",
+                         "the file ends after %1 of 400 numbers; a level is 20 rows of 20 "
+                         "numbers")
+                         .arg(numbersRead));
 }
 
 LevelProblem NoStartMarkerProblem() {
@@ -67,13 +64,12 @@ LevelProblem NoStartMarkerProblem() {
 }
 
 LevelProblem OtherStartMarkerProblem(int marker, int start) {
-    return ProblemAt(
-        marker % LevelColumns, marker / LevelColumns,
-        Utf8(QCoreApplication::translate("LevelFaults",
-                                         "another start marker; the worm starts at the last "
-                                         "one (%1) and this one stays as a hazard; a level "
-                                         "has exactly one -1")
-                 .arg(ToQString(CellPlace(start % LevelColumns, start / LevelColumns)))));
+    return ProblemAt(marker % LevelColumns, marker / LevelColumns,
+                     QCoreApplication::translate(
+                         "LevelFaults", "another start marker; the worm starts at the last "
+                                        "one (%1) and this one stays as a hazard; a level "
+                                        "has exactly one -1")
+                         .arg(CellPlace(start % LevelColumns, start / LevelColumns)));
 }
 
 LevelProblem BlockedStartProblem(int x, int y) {
@@ -106,21 +102,27 @@ LevelProblem UnreadableProblem(const TextRead& read) {
         return {0,
                 0,
                 {},
-                CannotBeRead(Utf8(
+                CannotBeRead(
                     QCoreApplication::translate(
                         "LevelFaults", "it is larger than %1 bytes, far more than 400 numbers need")
-                        .arg(MaxLevelFileBytes)))};
+                        .arg(MaxLevelFileBytes))};
     case ReadFailure::Unreadable:
     case ReadFailure::None:
         break;
     }
-    std::string why = std::generic_category().message(read.Error);
-    if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+    // The system's message, in its bytes, begun in lower case to sit after the colon.
+    QString why = ToQString(std::generic_category().message(read.Error));
+    if (!why.isEmpty() && why[0].unicode() < 0x80) why[0] = why[0].toLower();
     return {0, 0, {}, CannotBeRead(why)};
 }
 
-std::string ProblemLine(const std::string& file, const LevelProblem& problem) {
-    return file + ": " + (problem.Where.empty() ? "" : problem.Where + ": ") + problem.What;
+QString ProblemText(const LevelProblem& problem) {
+    return problem.Where.isEmpty() ? problem.What
+                                   : problem.Where + QStringLiteral(": ") + problem.What;
+}
+
+QString ProblemLine(const QString& file, const LevelProblem& problem) {
+    return file + QStringLiteral(": ") + ProblemText(problem);
 }
 
 std::vector<int> StartMarkers(const ParsedLevel& level) {

@@ -2,8 +2,9 @@
 
 #include "playfield/level_file.h"
 
+#include <QString>
+
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace grelk {
@@ -14,13 +15,13 @@ struct LevelProblem {
     // The cell the fault is about, 1-based; 0 when it has no one place (say, no start marker).
     int Row = 0;
     int Column = 0;
-    std::string Where; // "row 3, column 7", "row 1, columns 3 to 7", or empty
-    std::string What;
+    QString Where; // "row 3, column 7", "row 1, columns 3 to 7", or empty
+    QString What;
 };
 
 // "row 3, column 7" for the cell in column x, row y (both from 0).
-std::string CellPlace(int x, int y);
-LevelProblem ProblemAt(int x, int y, std::string what);
+QString CellPlace(int x, int y);
+LevelProblem ProblemAt(int x, int y, QString what);
 
 LevelProblem NumberProblem(const LevelFault& fault);
 LevelProblem ShortLevelProblem(int numbersRead);
@@ -32,8 +33,10 @@ LevelProblem BlockedStartProblem(int x, int y);
 // A file whose text could not be had; `read` is the failed read.
 LevelProblem UnreadableProblem(const TextRead& read);
 
+// "where: what", or "what" alone for a fault with no one place.
+QString ProblemText(const LevelProblem& problem);
 // "file: where: what".
-std::string ProblemLine(const std::string& file, const LevelProblem& problem);
+QString ProblemLine(const QString& file, const LevelProblem& problem);
 
 // The reading-order indices of the start markers.
 std::vector<int> StartMarkers(const ParsedLevel& level);

@@ -32,16 +32,16 @@ std::string Bytes(const QString& path) {
     return text.str();
 }
 
-std::vector<std::string> Lines(const std::vector<grelk::LevelProblem>& problems) {
-    std::vector<std::string> lines;
+std::vector<QString> Lines(const std::vector<grelk::LevelProblem>& problems) {
+    std::vector<QString> lines;
     lines.reserve(problems.size());
     for (const auto& problem : problems)
         lines.push_back(grelk::ProblemLine("f", problem));
     return lines;
 }
 
-std::vector<std::string> Lines(const std::vector<grelk::CheckedProblem>& problems) {
-    std::vector<std::string> lines;
+std::vector<QString> Lines(const std::vector<grelk::CheckedProblem>& problems) {
+    std::vector<QString> lines;
     lines.reserve(problems.size());
     for (const auto& checked : problems)
         lines.push_back(grelk::ProblemLine("f", checked.Problem));
@@ -57,7 +57,7 @@ LevelDocument Blank() {
 
 TEST(LevelDocument, NewLevelIsClosedWithTheStartWhereShippedLevelsPutItAndPassesTheChecker) {
     const LevelDocument document;
-    EXPECT_TRUE(document.Faults().empty()) << Lines(document.Faults()).front();
+    EXPECT_TRUE(document.Faults().empty()) << Lines(document.Faults()).front().toStdString();
     EXPECT_EQ(document.Start(), 14 * 20 + 10);
     EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(document.FilePath().isEmpty());
@@ -312,12 +312,12 @@ TEST(LevelDocument, FaultsAreTheCheckersOnShippedLevelsAndHostileFiles) {
         const auto after = Lines(document.Faults());
         for (const auto& problem : checked) {
             if (problem.Row == 2 && problem.Column == 2) continue;
-            if (problem.What.find("free cell") != std::string::npos ||
-                problem.What.find("dead end") != std::string::npos)
+            if (problem.What.contains(QStringLiteral("free cell")) ||
+                problem.What.contains(QStringLiteral("dead end")))
                 continue; // the room to move changes with the cell
             EXPECT_NE(std::find(after.begin(), after.end(), grelk::ProblemLine("f", problem)),
                       after.end())
-                << file.toStdString() << ": " << problem.What;
+                << file.toStdString() << ": " << problem.What.toStdString();
         }
     }
 }
@@ -350,15 +350,15 @@ TEST(LevelDocument, AFileWithFaultsOpensWithThemAndAnUnreadableOneIsRefusedInWor
     // Painting the last cell writes the field whole.
     shortFile.Paint(19, 19, 34);
     for (const auto& fault : shortFile.Faults())
-        EXPECT_EQ(fault.Problem.What.find("the file ends"), std::string::npos);
+        EXPECT_FALSE(fault.Problem.What.contains(QStringLiteral("the file ends")));
 
     LevelDocument notNumber;
     ASSERT_TRUE(notNumber.Open(QString::fromStdString(fixtures + "not_number.lev")));
     notNumber.Paint(1, 1, 25); // the "x" stays what it was until it is painted over
     ASSERT_FALSE(notNumber.Faults().empty());
-    EXPECT_NE(notNumber.Faults()[0].Problem.What.find("\"x\""), std::string::npos);
+    EXPECT_TRUE(notNumber.Faults()[0].Problem.What.contains(QStringLiteral("\"x\"")));
     notNumber.Paint(6, 4, 0);
-    EXPECT_TRUE(notNumber.Faults().empty()) << Lines(notNumber.Faults()).front();
+    EXPECT_TRUE(notNumber.Faults().empty()) << Lines(notNumber.Faults()).front().toStdString();
 
     // A token longer than the reader keeps, whose kept start is all digits, still reads as 0
     // once the level is written from its cells.

@@ -115,9 +115,9 @@ TEST(LevelCheck, WithoutFilesItExplainsItself) {
 // The game tells its player of a level's fault in the words the checker uses for it.
 TEST(LevelCheck, TheGameWordsAFaultAsTheCheckerDoes) {
     for (const auto& entry : std::filesystem::directory_iterator(Fixture(""))) {
-        const std::string name = entry.path().filename().string();
+        const QString name = QString::fromStdString(entry.path().filename().string());
         const auto text = grelk::ReadTextFile(entry.path());
-        ASSERT_TRUE(text) << name;
+        ASSERT_TRUE(text) << name.toStdString();
         const grelk::ParsedLevel level = grelk::ParseLevel(*text);
         std::vector<grelk::LevelProblem> told;
         if (const auto problems = grelk::ContentProblems(level); !problems.empty())
@@ -127,7 +127,7 @@ TEST(LevelCheck, TheGameWordsAFaultAsTheCheckerDoes) {
         const bool startJudged = level.Complete() && name != "start_on_border.lev";
         if (const auto unplayable = grelk::UnplayableProblem(level); unplayable && startJudged)
             told.push_back(*unplayable);
-        std::vector<std::string> checked;
+        std::vector<QString> checked;
         for (const auto& problem : grelk::CheckLevelText(*text))
             checked.push_back(grelk::ProblemLine(name, problem));
         for (const auto& problem : told)
@@ -149,10 +149,10 @@ TEST(LevelCheck, EveryFaultOfAFileIsListed) {
             if (y == 12 && x == 8) value = "-1";
             text += value + (x == 19 ? "\n" : ",");
         }
-    std::vector<std::string> wheres;
+    std::vector<QString> wheres;
     for (const auto& problem : grelk::CheckLevelText(text))
         wheres.push_back(problem.Where);
-    const std::vector<std::string> expected = {
+    const std::vector<QString> expected = {
         "row 4, column 4",          // "oops"
         "row 6, column 6",          // 99
         "row 1, column 5",          // top gap

@@ -24,7 +24,7 @@ TEST(ShippedLevels, EveryOnePassesTheChecker) {
     for (int level = 1; level <= 99; ++level) {
         const std::string name = grelk::LevelFileName(level);
         for (const auto& problem : grelk::CheckLevelFile(LevelFolder() / name))
-            ADD_FAILURE() << grelk::ProblemLine(name, problem);
+            ADD_FAILURE() << name << ": " << grelk::ProblemText(problem).toStdString();
     }
     EXPECT_FALSE(std::filesystem::exists(LevelFolder() / grelk::LevelFileName(100)));
 }

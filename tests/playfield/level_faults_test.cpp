@@ -20,8 +20,8 @@ std::string Level(int x, int y, char above = '.') {
     return testing::LevelText(rows);
 }
 
-std::string Lines(const std::vector<LevelProblem>& problems) {
-    std::string lines;
+QString Lines(const std::vector<LevelProblem>& problems) {
+    QString lines;
     for (const LevelProblem& problem : problems)
         lines += ProblemLine("f", problem) + "\n";
     return lines;
@@ -29,18 +29,17 @@ std::string Lines(const std::vector<LevelProblem>& problems) {
 
 // Which faults of a level's content the player is told of, and which leave nothing to play.
 TEST(LevelFaults, ContentFaultsAndLevelsThatCannotBePlayed) {
-    const std::string blocked = "the cell straight above the start is not free; the worm sets "
-                                "off upwards and would crash on its first step";
-    const std::string noStart =
-        "f: no start marker; put -1 in the cell where the worm's head starts";
+    const QString blocked = "the cell straight above the start is not free; the worm sets "
+                            "off upwards and would crash on its first step";
+    const QString noStart = "f: no start marker; put -1 in the cell where the worm's head starts";
     const std::string closed = Level(10, 12);
     const std::string badNumbers = "x,35" + closed.substr(5); // in place of the first two 34s
     const std::string tenRows = closed.substr(0, closed.find("-1"));
     const struct {
         const char* name;
         std::string text;
-        std::string content;    // ContentProblems, one line each
-        std::string unplayable; // UnplayableProblem's line, or empty
+        QString content;    // ContentProblems, one line each
+        QString unplayable; // UnplayableProblem's line, or empty
     } cases[] = {
         {"sound", closed, "", ""},
         {"with a byte-order mark", "\xEF\xBB\xBF" + closed, "", ""},
@@ -67,7 +66,7 @@ TEST(LevelFaults, ContentFaultsAndLevelsThatCannotBePlayed) {
         const ParsedLevel level = ParseLevel(c.text);
         EXPECT_EQ(Lines(ContentProblems(level)), c.content) << c.name;
         const auto unplayable = UnplayableProblem(level);
-        EXPECT_EQ(unplayable ? ProblemLine("f", *unplayable) : "", c.unplayable) << c.name;
+        EXPECT_EQ(unplayable ? ProblemLine("f", *unplayable) : QString(), c.unplayable) << c.name;
     }
 }
 

@@ -119,10 +119,10 @@ TEST_F(PseudoLanguage, TheGamesMessagesAndTheEditorsFaultsAreTranslated) {
         broken += " 0";
     std::vector<testing::ShownText> texts;
     for (const LevelProblem& problem : CheckLevelText(broken))
-        texts.push_back({QStringLiteral("level check"),
-                         QString::fromStdString(problem.Where + ": " + problem.What)});
+        texts.push_back(
+            {QStringLiteral("level check"), problem.Where + QStringLiteral(": ") + problem.What});
     for (const LevelProblem& problem : SetUpProblems(ParseLevel("0 0 0")))
-        texts.push_back({QStringLiteral("level set-up"), QString::fromStdString(problem.What)});
+        texts.push_back({QStringLiteral("level set-up"), problem.What});
     texts.push_back({QStringLiteral("store"), StoreTextFault("[broken")});
     EXPECT_GT(texts.size(), 3u);
     EXPECT_TRUE(AllTranslated(texts));

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         const std::string file(argument);
         const auto problems = grelk::CheckLevelFile(file);
         for (const auto& problem : problems)
-            std::cout << grelk::ProblemLine(file, problem) << '\n';
+            // The file's name as given, in its own bytes; the words in UTF-8.
+            std::cout << file << ": " << grelk::ProblemText(problem).toStdString() << '\n';
         faulty = faulty || !problems.empty();
         if (hazards) {
             if (const auto text = grelk::ReadTextFile(file))

@@ -492,9 +492,7 @@ void LevelEditorWindow::ShowFaults() {
     faultList->clear();
     int pickedRow = -1;
     for (const CheckedProblem& fault : document.Faults()) {
-        const LevelProblem& problem = fault.Problem;
-        const QString line = QString::fromStdString(
-            problem.Where.empty() ? problem.What : problem.Where + ": " + problem.What);
+        const QString line = ProblemText(fault.Problem);
         if (line == picked) pickedRow = faultList->count();
         faultList->addItem(line);
     }
