@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <string>
 #include <string_view>
 
 namespace grelk {
@@ -11,12 +10,6 @@ namespace grelk {
 // The game's texts are UTF-8; Qt's are QStrings.
 inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A translated text back in the game's UTF-8. Without an installed translation (the tests, the
-// command-line tools) QCoreApplication::translate gives the English text as written.
-inline std::string Utf8(const QString& text) {
-    return text.toStdString();
 }
 
 // A text about `count` things: a translation of `many` holds every plural form of its language,
