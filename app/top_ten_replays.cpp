@@ -2,27 +2,22 @@
 
 #include "app/replay_files.h"
 #include "common/log.h"
+#include "files/held_folder.h"
 #include "files/safe_file.h"
 #include "replay/replay_text.h"
 #include "storage/settings_store.h"
 #include "ui/watch_top_score_dialog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace grelk {
 
@@ -51,74 +46,34 @@ std::string IdentityOfFileName(std::string_view name) {
 
 } // namespace
 
-// The replays folder itself, held open, so what is removed is removed there and nowhere else.
-// A folder that is a link (or no folder) is not held: nothing is then written or removed.
-class HeldFolder {
-public:
-    explicit HeldFolder(const QString& path)
-        : fd(::open(QFile::encodeName(path).constData(),
-                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
-    ~HeldFolder() {
-        if (fd >= 0) ::close(fd);
-    }
-    HeldFolder(const HeldFolder&) = delete;
-    HeldFolder& operator=(const HeldFolder&) = delete;
-    bool Valid() const { return fd >= 0; }
+namespace {
 
-    // Our names hold plain files only: a link, a pipe or a device put in the place of one is
-    // removed (the name, never what a link leads to), so a write never lands outside the folder
-    // or waits on a pipe. A folder there stays and the write fails.
-    void ClearForWrite(const std::string& name) const {
-        struct stat info {};
-        if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
-        if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) Remove(name);
-    }
+// Logs the removals that failed, as each is told.
+void TellFailedRemovals(const QStringList& failures) {
+    for (const QString& failure : failures)
+        qCWarning(lcGame).noquote() << "a top-ten replay's file could not be removed:" << failure;
+}
 
-    // Whether `name` is a plain file in the folder (not a link to one).
-    bool HoldsPlainFile(const std::string& name) const {
-        struct stat info {};
-        return ::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-               S_ISREG(info.st_mode);
-    }
+// Our names hold plain files only (see HeldFolder::ClearForWrite).
+void ClearForWrite(const HeldFolder& held, const std::string& name) {
+    if (const QString why = held.ClearForWrite(name); !why.isEmpty()) TellFailedRemovals({why});
+}
 
-    // Removes the replay files of ours that `keep` does not name: at once those the index has
-    // just let go (`dropped`), others once they are old enough to be leftovers. Only names of
-    // our own form are touched, and a link among them is removed as a link.
-    void RemoveUnlinked(const std::set<std::string>& keep,
-                        const std::set<std::string>& dropped) const {
-        const int listed = ::dup(fd);
-        DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
-        if (!entries) {
-            if (listed >= 0) ::close(listed);
-            return;
-        }
-        const auto now = std::chrono::system_clock::now();
-        std::vector<std::string> doomed;
-        while (const dirent* entry = ::readdir(entries)) {
-            const std::string name = entry->d_name;
-            const std::string identity = IdentityOfFileName(name);
-            if (identity.empty() || keep.contains(identity)) continue;
-            struct stat info {};
-            if (::fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-            if (S_ISDIR(info.st_mode)) continue;
-            const bool old =
-                now - std::chrono::system_clock::from_time_t(info.st_mtime) >= LeftoverAge;
-            if (dropped.contains(identity) || old) doomed.push_back(name);
-        }
-        ::closedir(entries);
-        for (const std::string& name : doomed)
-            Remove(name);
-    }
+// Removes the replay files of ours that `keep` does not name: at once those the index has just
+// let go (`dropped`), others once they are old enough to be leftovers. Only names of our own
+// form are touched, and a link among them is removed as a link.
+void RemoveUnlinked(const HeldFolder& held, const std::set<std::string>& keep,
+                    const std::set<std::string>& dropped) {
+    const auto now = std::chrono::system_clock::now();
+    TellFailedRemovals(held.RemoveWhere([&](const std::string& name, const struct stat& info) {
+        const std::string identity = IdentityOfFileName(name);
+        if (identity.empty() || keep.contains(identity)) return false;
+        const bool old = now - std::chrono::system_clock::from_time_t(info.st_mtime) >= LeftoverAge;
+        return dropped.contains(identity) || old;
+    }));
+}
 
-private:
-    void Remove(const std::string& name) const {
-        if (::unlinkat(fd, name.c_str(), 0) != 0)
-            qCWarning(lcGame) << "a top-ten replay's file could not be removed:" << name.c_str()
-                              << std::strerror(errno);
-    }
-
-    int fd;
-};
+} // namespace
 
 std::vector<RankIndexEntry> TopTenReplayStore::ReadIndex(const HeldFolder& held) const {
     // Only a plain file of the folder's own is an index: a link may lead anywhere.
@@ -188,7 +143,7 @@ void TopTenReplayStore::KeepReplays(const TopScoreTable& rows) {
     for (std::size_t i = 0; i < offered.size(); ++i) {
         const std::string& identity = candidates[i].Identity;
         if (std::find(links.begin(), links.end(), identity) == links.end()) continue;
-        held.ClearForWrite(ReplayFileName(identity));
+        ClearForWrite(held, ReplayFileName(identity));
         const QString why = WriteReplayFile(ReplayPath(identity), offeredTexts[i]);
         if (why.isEmpty()) continue;
         qCWarning(lcGame).noquote() << "a top-ten replay is not kept:" << why;
@@ -197,7 +152,7 @@ void TopTenReplayStore::KeepReplays(const TopScoreTable& rows) {
     }
 
     const std::vector<RankIndexEntry> index = IndexOfLinks(rows, links);
-    held.ClearForWrite(std::string(IndexName.data(), IndexName.size()));
+    ClearForWrite(held, std::string(IndexName.data(), IndexName.size()));
     const std::string text = RankIndexText(index);
     if (const QString why = WriteWholeFile(
             PathOf(IndexPath()), QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
@@ -212,7 +167,7 @@ void TopTenReplayStore::KeepReplays(const TopScoreTable& rows) {
     std::set<std::string> dropped;
     for (const RankIndexEntry& entry : old)
         dropped.insert(entry.Identity);
-    held.RemoveUnlinked(keep, dropped);
+    RemoveUnlinked(held, keep, dropped);
 }
 
 RankedReplays TopTenReplayStore::Rows() {
