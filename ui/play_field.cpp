@@ -32,16 +32,29 @@ void PlayField::EnsureBacking() {
 
 const QPixmap& PlayField::Backing() {
     EnsureBacking();
+    DrawWaiting();
     return backing;
 }
 
-void PlayField::Draw(QPixmap& target, const Painted& painted) const {
-    const QPixmap picture = sprites.Picture(painted.code, target.devicePixelRatio());
+void PlayField::Draw(QPixmap& target, std::span<const Painted* const> pictures) const {
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Only a fractional screen ratio scales a picture; shrinking is then smooth.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(painted.area.topLeft(), picture);
+    for (const Painted* painted : pictures)
+        painter.drawPixmap(painted->area.topLeft(),
+                           sprites.Picture(painted->code, target.devicePixelRatio()));
+}
+
+void PlayField::DrawWaiting() {
+    if (waiting.empty()) return;
+    std::vector<const Painted*> inOrder;
+    inOrder.reserve(waiting.size());
+    for (const Painted& painted : waiting)
+        inOrder.push_back(&painted);
+    if (!backing.isNull()) Draw(backing, inOrder);
+    if (!enlarged.isNull()) Draw(enlarged, inOrder);
+    waiting.clear();
 }
 
 void PlayField::PaintPicture(int code, int x, int y) {
@@ -68,13 +81,15 @@ void PlayField::PaintPicture(int code, int x, int y) {
         corner = pictures.empty() ? shown.erase(corner) : std::next(corner);
     }
     shown[{area.left(), area.top()}].push_back(painted);
-    Draw(backing, painted);
-    if (!enlarged.isNull()) Draw(enlarged, painted);
+    // Drawn into the backing at the next paint, with one painter for all of a step's cells:
+    // opening a painter costs more than drawing a cell.
+    waiting.push_back(painted);
     update(painted.area.translated(Border, Border));
 }
 
 void PlayField::Clear() {
     shown.clear();
+    waiting.clear();
     paints = 0;
     enlarged = QPixmap();
     Rebuild(backing.isNull() ? devicePixelRatioF() : backing.devicePixelRatio());
@@ -106,6 +121,9 @@ void PlayField::EnsureTitle(qreal ratio) {
 
 void PlayField::Rebuild(qreal ratio) {
     EnsureTitle(ratio);
+    // The field is drawn anew as a level is set up: every tile is read then, not one at a time
+    // in the middle of the first steps that show it.
+    sprites.ReadAll(ratio);
     Redraw(backing, ratio);
 }
 
@@ -128,8 +146,7 @@ void PlayField::Redraw(QPixmap& target, qreal ratio) const {
             inOrder.push_back(&painted);
     std::sort(inOrder.begin(), inOrder.end(),
               [](const Painted* a, const Painted* b) { return a->order < b->order; });
-    for (const Painted* painted : inOrder)
-        Draw(target, *painted);
+    Draw(target, inOrder);
 }
 
 const QPixmap& PlayField::Enlarged(qreal ratio) {
@@ -160,6 +177,7 @@ void PlayField::paintEvent(QPaintEvent* event) {
     // On a screen of another scale (the window moved, or the desktop was rescaled) the field
     // is drawn again from its pictures rather than stretched.
     if (backing.isNull() || own != backing.devicePixelRatio()) Rebuild(own);
+    DrawWaiting();
     painter.drawPixmap(Border, Border,
                        qFuzzyCompare(ratio, backing.devicePixelRatio()) ? backing
                                                                         : Enlarged(ratio));

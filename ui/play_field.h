@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -68,7 +69,10 @@ private:
     // The backing is first made when it is first needed, so the title picture, read meanwhile
     // on another thread, does not hold up building the window.
     void EnsureBacking();
-    void Draw(QPixmap& target, const Painted& painted) const;
+    // Draws `pictures`, in order, with one painter.
+    void Draw(QPixmap& target, std::span<const Painted* const> pictures) const;
+    // Draws the pictures painted since the last paint into the backing and the enlarged field.
+    void DrawWaiting();
 
     const TilePictures& sprites;
     // Kept here, not only in the shared cache, since every level set-up draws it again.
@@ -83,6 +87,8 @@ private:
     // however full the field is.
     std::map<std::pair<int, int>, std::vector<Painted>> shown;
     std::uint64_t paints = 0;
+    // Painted but not yet drawn into the backing, in the order painted.
+    std::vector<Painted> waiting;
 };
 
 } // namespace grelk

@@ -17,4 +17,9 @@ QPixmap TilePictures::Picture(int code, qreal ratio) const {
     return picture;
 }
 
+void TilePictures::ReadAll(qreal ratio) const {
+    for (int code = 1; code < static_cast<int>(pictures[0].size()); ++code)
+        static_cast<void>(Picture(code, ratio));
+}
+
 } // namespace grelk

@@ -236,6 +236,24 @@ protected:
     }
 };
 
+// A step's cells are drawn into the field at the next paint, in the order painted: what the
+// widget shows then is every picture, the later one over the earlier, each cell once.
+TEST(ScaledField, WhatIsPaintedBetweenPaintsShowsAtTheNextPaint) {
+    TilePictures sprites;
+    MovableField field(sprites);
+    field.resize(405, 405);
+    field.Clear();
+    field.grab();
+    field.PaintPicture(26, 0, 0);
+    field.PaintPicture(23, 0, 0);
+    field.PaintPicture(27, 20, 0);
+    const QImage shown = field.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto at = [&shown](int x, int y, int w, int h) { return shown.copy(x + 2, y + 2, w, h); };
+    EXPECT_TRUE(SamePixels(at(0, 0, 20, 19), QImage(TilePicturePath(23))));
+    EXPECT_TRUE(SamePixels(at(20, 0, 20, 20), QImage(TilePicturePath(27))));
+    EXPECT_TRUE(SamePixels(field.Backing().toImage().copy(0, 0, 40, 19), at(0, 0, 40, 19)));
+}
+
 // Moved to a screen of another scale, the field draws again what it shows from the drawings
 // for that scale, in the order it was painted, rather than stretching its old pixels.
 TEST(ScaledField, MovedToAnotherScaleDrawsWhatItShowsAgain) {
