@@ -147,8 +147,6 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
     DeferredSounds sounds(mix);
     RandomGenerator random;
     SettingsStore store;
-    // Saves killed part-way leave their temporary files; they are cleared on the way in.
-    store.RemoveLeftovers();
     // Every game is recorded; the last one's replay is kept as it ends.
     ReplayRecorder recorder;
     recorder.OnEnded([](const Replay& replay) { KeepLastGameReplay(replay); });
@@ -197,7 +195,10 @@ WindowEnd RunWindow(int argc, char** argv, const CommandLine& command, SingleCop
                      });
     window.PadName = [&pad] { return pad.Name(); };
     window.Crashed = [&pad] { pad.Rumble(); };
-    AfterFirstPaint(window, [&sounds, &pad] {
+    AfterFirstPaint(window, [&sounds, &pad, &store] {
+        // Saves killed part-way leave their temporary files; they are cleared once the window
+        // shows, long before the first save.
+        store.RemoveLeftovers();
         sounds.Start();
         pad.Start();
         pad.SetActive(QGuiApplication::applicationState() == Qt::ApplicationActive);

@@ -249,6 +249,12 @@ MixWaveHandle SdlMixerLibrary::WaveMixOpenWave(MixSessionHandle handle, const st
             Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
         if (!chunk) why = SDL_GetError();
     }
+    // SDL converts through 32-bit floats and leaves the sound in a buffer twice the size it
+    // ends at: give back the rest. The chunk keeps owning the buffer, freed with SDL_free.
+    if (chunk && chunk->allocated != 0 && chunk->alen > 0) {
+        if (void* exact = SDL_realloc(chunk->abuf, chunk->alen); exact != nullptr)
+            chunk->abuf = static_cast<Uint8*>(exact);
+    }
     ScheduleRelease();
     if (!chunk) {
         // The sound stays silent; the game goes on.

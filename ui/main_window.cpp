@@ -6,6 +6,7 @@
 #include "preferences/live_preferences.h"
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
+#include "ui/after_first_paint.h"
 #include "ui/art_resources.h"
 #include "ui/crash_flash.h"
 #include "ui/fonts.h"
@@ -265,7 +266,10 @@ void MainWindow::BuildSidePanel() {
 void MainWindow::Load() {
     setWindowTitle(Title());
     game->Init();
-    ShowHint();
+    // The hint card comes just after the window's first picture: its font is read then, not
+    // before the window can show.
+    AfterFirstPaint(
+        *this, [this] { ShowHint(); }, 0);
     // The window opens centred on its screen.
     if (const QScreen* where = screen())
         move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));

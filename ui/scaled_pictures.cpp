@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <future>
 #include <map>
+#include <mutex>
 #include <system_error>
 
 #include <sched.h>
@@ -34,15 +36,56 @@ QString ScaledPicturePath(const QString& path, int scale) {
 
 namespace {
 
-// Drawings being read on worker threads, by path; only the interface thread touches this.
+// Drawings being read on the reading thread, by path; only the interface thread touches this.
 std::map<QString, std::future<QImage>>& Preloading() {
     static std::map<QString, std::future<QImage>> preloading;
     return preloading;
 }
 
-// A reading never asked for must end while the application still stands: left to the map's
-// own end after main() returns, a reader starved of idle cores still reads with Qt torn down.
+// One reading thread takes the drawings in the order asked for, and ends once none is left:
+// a thread for each would cost each its own stack and its own share of the memory allocator.
+struct Reader {
+    std::mutex lock;
+    std::deque<std::pair<QString, std::promise<QImage>>> waiting;
+    std::future<void> running;
+    bool busy = false;
+};
+
+Reader& TheReader() {
+    static Reader reader;
+    return reader;
+}
+
+void ReadWaiting() {
+    // Reading ahead must never take a core from the interface thread, which is building the
+    // window meanwhile: this thread runs only on a core left idle.
+    const sched_param none{};
+    sched_setscheduler(0, SCHED_IDLE, &none);
+    Reader& reader = TheReader();
+    for (;;) {
+        std::pair<QString, std::promise<QImage>> next;
+        {
+            const std::lock_guard<std::mutex> held(reader.lock);
+            if (reader.waiting.empty()) {
+                reader.busy = false;
+                return;
+            }
+            next = std::move(reader.waiting.front());
+            reader.waiting.pop_front();
+        }
+        next.second.set_value(QImage(next.first));
+    }
+}
+
+// A reading never asked for must end while the application still stands: left to run after
+// main() returns, a reader starved of idle cores still reads with Qt torn down.
 void FinishPreloading() {
+    Reader& reader = TheReader();
+    {
+        const std::lock_guard<std::mutex> held(reader.lock);
+        reader.waiting.clear();
+    }
+    if (reader.running.valid()) reader.running.wait();
     Preloading().clear();
 }
 
@@ -58,18 +101,22 @@ void PreloadPicture(const QString& path, qreal ratio) {
     }();
     static_cast<void>(finishedAtExit);
     // A QImage may be read on any thread; only the pixmap must be made on this one.
-    try {
-        Preloading()[scaledPath] = std::async(std::launch::async, [scaledPath] {
-            // Reading ahead must never take a core from the interface thread, which is
-            // building the window meanwhile: this thread runs only on a core left idle.
-            const sched_param none{};
-            sched_setscheduler(0, SCHED_IDLE, &none);
-            return QImage(scaledPath);
-        });
-    } catch (const std::system_error&) {
-        // No thread to spare: the picture is read when it is first asked for.
-        Preloading().erase(scaledPath);
+    Reader& reader = TheReader();
+    const std::lock_guard<std::mutex> held(reader.lock);
+    std::promise<QImage> promise;
+    std::future<QImage> image = promise.get_future();
+    reader.waiting.emplace_back(scaledPath, std::move(promise));
+    if (!reader.busy) {
+        try {
+            reader.running = std::async(std::launch::async, ReadWaiting);
+            reader.busy = true;
+        } catch (const std::system_error&) {
+            // No thread to spare: the picture is read when it is first asked for.
+            reader.waiting.pop_back();
+            return;
+        }
     }
+    Preloading()[scaledPath] = std::move(image);
 }
 
 QPixmap ScaledPicture(const QString& path, qreal ratio) {
