@@ -35,6 +35,14 @@ namespace grelk {
 
 namespace {
 
+// The window's colours go in palettes, not style sheets: a style sheet brings in Qt's whole
+// style sheet machinery, its parser and a style of its own, for a few colours.
+void Colour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
 constexpr int ClientWidth = 603;
 constexpr int ClientHeight = 475;
 
@@ -178,14 +186,14 @@ void MainWindow::BuildInfoPanel() {
     lblBigLevel->setObjectName(QStringLiteral("lblBigLevel"));
     lblBigLevel->setGeometry(8, 24, 304, 75);
     lblBigLevel->setFont(NamedFont(QStringLiteral("Arial"), 48, true));
-    lblBigLevel->setStyleSheet(QStringLiteral("color: #0000FF; background: transparent;"));
+    Colour(*lblBigLevel, QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
     lblBigLevel->setAlignment(Qt::AlignCenter);
 
     Label1 = new QLabel(tr("Press SPACE to begin..."), picInfo);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(24, 112, 277, 29);
     Label1->setFont(NamedFont(QStringLiteral("Arial"), 18, true));
-    Label1->setStyleSheet(QStringLiteral("color: #FF0000; background: transparent;"));
+    Colour(*Label1, QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     Label1->setAlignment(Qt::AlignCenter);
 }
 
@@ -213,7 +221,7 @@ void MainWindow::BuildSidePanel() {
     Label2 = new QLabel(PublisherAddress, client);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(NamedFont(QStringLiteral("MS Sans Serif"), 8.25, false, true));
-    Label2->setStyleSheet(QStringLiteral("color: #0000FF;"));
+    Colour(*Label2, QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
     Label2->move(440, 208);
     Label2->adjustSize();
     Label2->setCursor(hand);
@@ -238,7 +246,9 @@ void MainWindow::BuildSidePanel() {
         box->setReadOnly(true);
         box->setFont(boxFont);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: #00C000; }"));
+        Colour(*box, QPalette::Base, Qt::black);
+        Colour(*box, QPalette::Window, Qt::black);
+        Colour(*box, QPalette::Text, QColor(0x00, 0xC0, 0x00));
         box->setCursor(Qt::ArrowCursor);
         box->installEventFilter(this);
         return box;
@@ -253,7 +263,8 @@ void MainWindow::BuildSidePanel() {
         icon->setObjectName(QStringLiteral("picLives(%1)").arg(index));
         icon->setGeometry(iconX[index], 448, 12, 12);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setStyleSheet(QStringLiteral("background: black;"));
+        icon->setAutoFillBackground(true);
+        Colour(*icon, QPalette::Window, Qt::black);
         icon->hide();
         picLives[static_cast<std::size_t>(index)] = icon;
     }
