@@ -552,10 +552,12 @@ void MainWindow::ShowLevelCaption(const QString& caption) {
 
 void MainWindow::ShowLevelPanel(bool visible) {
     // Told every step; only its coming and going is news.
-    if (visible != !picInfo->isHidden() && game)
-        news->Announce(visible ? tr("Level %1. Space starts.").arg(game->CurrentLevel())
-                               : tr("Go!"));
-    picInfo->setVisible(visible);
+    if (visible != !picInfo->isHidden()) {
+        if (game)
+            news->Announce(visible ? tr("Level %1. Space starts.").arg(game->CurrentLevel())
+                                   : tr("Go!"));
+        picInfo->setVisible(visible);
+    }
     if (visible) picPaused->hide();
 }
 void MainWindow::SetPauseEnabled(bool enabled) {

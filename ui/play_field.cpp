@@ -12,7 +12,6 @@
 namespace grelk {
 
 namespace {
-constexpr int FieldPixels = 400;
 constexpr int Border = 2;
 } // namespace
 
@@ -57,38 +56,47 @@ void PlayField::DrawWaiting() {
     waiting.clear();
 }
 
+std::size_t PlayField::Block(int x, int y) {
+    const auto at = [](int pixel) { return std::clamp(pixel / BlockPixels, 0, BlocksAcross - 1); };
+    return static_cast<std::size_t>(at(y) * BlocksAcross + at(x));
+}
+
 void PlayField::PaintPicture(int code, int x, int y) {
     EnsureBacking();
-    const QPixmap picture = sprites.Picture(code, backing.devicePixelRatio());
+    const QPixmap& picture = sprites.Picture(code, backing.devicePixelRatio());
     if (picture.isNull()) return;
     const Painted painted{code, QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()),
                           paints++};
-    // A picture wholly under the new one has its top-left corner inside it.
+    // A picture wholly under the new one has its top-left corner inside it, so only the
+    // blocks the new one spans are looked at.
     const QRect& area = painted.area;
-    for (auto corner = shown.lower_bound({area.left(), area.top()});
-         corner != shown.end() && corner->first.first <= area.right();) {
-        auto& [at, pictures] = *corner;
-        if (at.second < area.top()) {
-            corner = shown.lower_bound({at.first, area.top()});
-            continue;
-        }
-        if (at.second > area.bottom()) {
-            corner = shown.lower_bound({at.first + 1, area.top()});
-            continue;
-        }
-        std::erase_if(pictures,
-                      [&area](const Painted& earlier) { return area.contains(earlier.area); });
-        corner = pictures.empty() ? shown.erase(corner) : std::next(corner);
-    }
-    shown[{area.left(), area.top()}].push_back(painted);
+    const std::size_t first = Block(area.left(), area.top());
+    const std::size_t last = Block(area.right(), area.bottom());
+    const std::size_t across = last % BlocksAcross - first % BlocksAcross + 1;
+    for (std::size_t row = first; row <= last; row += BlocksAcross)
+        for (std::size_t block = row; block < row + across; ++block)
+            std::erase_if(shown[block],
+                          [&area](const Painted& earlier) { return area.contains(earlier.area); });
+    shown[first].push_back(painted);
     // Drawn into the backing at the next paint, with one painter for all of a step's cells:
     // opening a painter costs more than drawing a cell.
     waiting.push_back(painted);
     update(painted.area.translated(Border, Border));
 }
 
+std::vector<const PlayField::Painted*> PlayField::InOrder() const {
+    std::vector<const Painted*> all;
+    for (const std::vector<Painted>& block : shown)
+        for (const Painted& painted : block)
+            all.push_back(&painted);
+    std::ranges::sort(all, {}, &Painted::order);
+    return all;
+}
+
 void PlayField::Clear() {
-    shown.clear();
+    // Emptied, not freed: the next level fills them again.
+    for (std::vector<Painted>& block : shown)
+        block.clear();
     waiting.clear();
     paints = 0;
     enlarged = QPixmap();
@@ -97,14 +105,9 @@ void PlayField::Clear() {
 }
 
 std::vector<PlayField::Shown> PlayField::Pictures() const {
-    std::vector<Painted> all;
-    for (const auto& [at, pictures] : shown)
-        all.insert(all.end(), pictures.begin(), pictures.end());
-    std::ranges::sort(all, {}, &Painted::order);
     std::vector<Shown> pictures;
-    pictures.reserve(all.size());
-    for (const Painted& painted : all)
-        pictures.push_back({painted.code, painted.area.left(), painted.area.top()});
+    for (const Painted* painted : InOrder())
+        pictures.push_back({painted->code, painted->area.left(), painted->area.top()});
     return pictures;
 }
 
@@ -140,13 +143,7 @@ void PlayField::Redraw(QPixmap& target, qreal ratio) const {
                                ? title
                                : ScaledPicture(QStringLiteral(":/title.png"), ratio));
     }
-    std::vector<const Painted*> inOrder;
-    for (const auto& [corner, pictures] : shown)
-        for (const Painted& painted : pictures)
-            inOrder.push_back(&painted);
-    std::sort(inOrder.begin(), inOrder.end(),
-              [](const Painted* a, const Painted* b) { return a->order < b->order; });
-    Draw(target, inOrder);
+    Draw(target, InOrder());
 }
 
 const QPixmap& PlayField::Enlarged(qreal ratio) {
@@ -166,7 +163,7 @@ void PlayField::paintEvent(QPaintEvent* event) {
     // Until the first picture, the field is the title picture on black, drawn as the backing
     // would draw it: no backing is kept for it, which spares a field's worth of memory while
     // the title shows.
-    if (backing.isNull() && shown.empty() && qFuzzyCompare(ratio, own)) {
+    if (backing.isNull() && paints == 0 && qFuzzyCompare(ratio, own)) {
         EnsureTitle(own);
         const qreal side = std::ceil((FieldPixels + 1) * own) / own;
         painter.fillRect(QRectF(Border, Border, side, side), Qt::black);

@@ -3,9 +3,9 @@
 #include <QFrame>
 #include <QPixmap>
 
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -51,6 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    static constexpr int FieldPixels = 400;
     struct Painted {
         int code;
         QRect area;
@@ -80,12 +81,17 @@ private:
     QPixmap backing;
     // The field at the full-screen view's scale, made when that view first paints it.
     QPixmap enlarged;
-    // What has been painted since the last clear and still shows, by the top-left corner's
-    // (x, y), so the field can be drawn again for a screen of another scale. A picture that
-    // covers an earlier one replaces it, which keeps this to about one entry a cell; only the
-    // corners inside a new picture are looked at, so a step's few cells cost a few lookups
-    // however full the field is.
-    std::map<std::pair<int, int>, std::vector<Painted>> shown;
+    // What has been painted since the last clear and still shows, by the block of the field
+    // its top-left corner lies in, so the field can be drawn again for a screen of another
+    // scale. A picture that covers an earlier one replaces it, which keeps this to about one
+    // entry a cell; only the blocks a new picture spans are looked at, so a step's few cells
+    // cost a few short scans however full the field is.
+    static constexpr int BlockPixels = 20;
+    static constexpr int BlocksAcross = FieldPixels / BlockPixels + 1;
+    static std::size_t Block(int x, int y);
+    // Every picture still showing, in the order painted.
+    std::vector<const Painted*> InOrder() const;
+    std::array<std::vector<Painted>, static_cast<std::size_t>(BlocksAcross* BlocksAcross)> shown;
     std::uint64_t paints = 0;
     // Painted but not yet drawn into the backing, in the order painted.
     std::vector<Painted> waiting;

@@ -8,8 +8,9 @@ QString TilePicturePath(int code) {
     return QStringLiteral(":/tiles/%1.png").arg(code, 2, 10, QLatin1Char('0'));
 }
 
-QPixmap TilePictures::Picture(int code, qreal ratio) const {
-    if (code < 1 || code >= static_cast<int>(pictures[0].size())) return {};
+const QPixmap& TilePictures::Picture(int code, qreal ratio) const {
+    static const QPixmap none;
+    if (code < 1 || code >= static_cast<int>(pictures[0].size())) return none;
     const int scale = PictureScale(ratio);
     QPixmap& picture =
         pictures[static_cast<std::size_t>(scale - 1)][static_cast<std::size_t>(code)];

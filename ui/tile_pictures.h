@@ -18,7 +18,7 @@ class TilePictures {
 public:
     // Picture `code` (1 to 34) drawn for device pixel ratio `ratio`, at its own size in logical
     // pixels; an empty pixmap for a code without one.
-    QPixmap Picture(int code, qreal ratio) const;
+    const QPixmap& Picture(int code, qreal ratio) const;
     // Reads every picture for `ratio` not read yet.
     void ReadAll(qreal ratio) const;
 
