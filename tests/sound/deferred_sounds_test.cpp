@@ -12,7 +12,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// What reaches the mixer for each way a run can go before and after the start.
+// What reaches the mixer for each way a run can go before and after the start: the start at
+// its word, each wave only as it first plays.
 TEST(DeferredSounds, HandsOnWhatWasAskedInOrderAndNothingBeforeItsTime) {
     const struct {
         const char* name;
@@ -27,7 +28,7 @@ TEST(DeferredSounds, HandsOnWhatWasAskedInOrderAndNothingBeforeItsTime) {
              s.MixLoadWave("/data/death.wav", 1);
          },
          {},
-         {"init", "load 0 move.wav", "load 1 death.wav"}},
+         {"init"}},
         {"a sound played first starts it at once",
          [](DeferredSounds& s) {
              s.MixInit();
@@ -52,7 +53,7 @@ TEST(DeferredSounds, HandsOnWhatWasAskedInOrderAndNothingBeforeItsTime) {
              s.MixLoadWave("/data/level.wav", 4);
          },
          {},
-         {"init", "load 4 level.wav"}},
+         {"init"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,15 +67,42 @@ TEST(DeferredSounds, HandsOnWhatWasAskedInOrderAndNothingBeforeItsTime) {
     }
 }
 
-TEST(DeferredSounds, OnceStartedEveryCallGoesStraightThrough) {
+TEST(DeferredSounds, OnceStartedEveryCallGoesStraightThroughAndEachWaveAtItsFirstPlay) {
+    testing::RecordingSounds mixer;
+    DeferredSounds sounds(mixer);
+    sounds.MixInit();
+    sounds.MixLoadWave("move.wav", 0);
+    sounds.MixLoadWave("death.wav", 1);
+    sounds.MixLoadWave("zimble.wav", 2);
+    sounds.Start();
+    EXPECT_EQ(mixer.Calls, (Calls{"init"}));
+    sounds.MixPlay(2, 1);
+    sounds.MixPlay(2, 0);
+    sounds.MixPlayPanned(0, 0, -40);
+    sounds.MixLoadWave("tick.wav", SoundTick);
+    sounds.MixPlayTick(3, 1);
+    sounds.MixPlayTick(2, 1);
+    sounds.MixCloseAll();
+    // The death sound never played: never read. A close forgets what still waits.
+    sounds.MixPlay(1, 0);
+    EXPECT_EQ(mixer.Calls, (Calls{"init", "load 2 zimble.wav", "play 2 1", "play 2 0",
+                                  "load 0 move.wav", "panned 0 0 -40", "load 5 tick.wav",
+                                  "tick 3 1", "tick 2 1", "close", "play 1 0"}));
+}
+
+// A slot asked for twice before it plays reads only the later wave; a second start forgets the
+// waves of the first.
+TEST(DeferredSounds, TheLaterAskForASlotWinsAndASecondInitForgets) {
     testing::RecordingSounds mixer;
     DeferredSounds sounds(mixer);
     sounds.Start();
+    sounds.MixLoadWave("old.wav", 3);
+    sounds.MixLoadWave("new.wav", 3);
+    sounds.MixPlay(3, 0);
+    sounds.MixLoadWave("level.wav", 4);
     EXPECT_TRUE(sounds.MixInit());
-    sounds.MixLoadWave("zimble.wav", 2);
-    sounds.MixPlay(2, 1);
-    sounds.MixCloseAll();
-    EXPECT_EQ(mixer.Calls, (Calls{"init", "load 2 zimble.wav", "play 2 1", "close"}));
+    sounds.MixPlay(4, 0);
+    EXPECT_EQ(mixer.Calls, (Calls{"load 3 new.wav", "play 3 0", "init", "play 4 0"}));
 }
 
 } // namespace
