@@ -279,8 +279,7 @@ void MainWindow::Load() {
     game->Init();
     // The hint card comes just after the window's first picture: its font is read then, not
     // before the window can show.
-    AfterFirstPaint(
-        *this, [this] { ShowHint(); }, 0);
+    AfterFirstPaint(*this, [this] { ShowHint(); });
     // The window opens centred on its screen.
     if (const QScreen* where = screen())
         move(where->availableGeometry().center() - QPoint(width() / 2, height() / 2));

@@ -202,7 +202,8 @@ TEST_F(Commands, AHintCardNamesTheMenuUntilItHasBeenOpenedOnce) {
     window.Preferences().KeepIn(&kept);
     auto* hint = window.findChild<PausedCard*>(QStringLiteral("picHint"));
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->isVisible());
+    // It comes just after the window's first picture.
+    EXPECT_TRUE(QTest::qWaitFor([hint] { return hint->isVisible(); }));
     EXPECT_EQ(hint->Hint(), QStringLiteral("Right-click, the Menu key or Shift+F10 for more: "
                                            "preferences, zoom, full screen, the level editor. "
                                            "Ctrl+? lists every key."));

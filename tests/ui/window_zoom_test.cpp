@@ -295,7 +295,12 @@ TEST(ZoomKeepsTheGame, InEveryPhaseTheWindowBuiltAgainGoesOnWhereTheGameWas) {
         EXPECT_EQ(is.NewRank(), was.NewRank());
         EXPECT_EQ(second.assembly.Timer().Interval(), first.assembly.Timer().Interval());
         EXPECT_EQ(second.assembly.Timer().Enabled(), c.after == GamePhase::WaitingForSpace);
-        // The same cards, boxes and Pause button.
+        // The same cards, boxes and Pause button. The hint card over the title comes just after
+        // the rebuilt window's first picture.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return second.Find(QStringLiteral("picHint"))->isHidden() ==
+                   first.Find(QStringLiteral("picHint"))->isHidden();
+        }));
         for (const char* card : {"picPaused", "picInfo", "picGameOver", "picHint", "picLevelDone"})
             EXPECT_EQ(second.Find(QLatin1String(card))->isHidden(),
                       first.Find(QLatin1String(card))->isHidden())
