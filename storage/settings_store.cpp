@@ -3,6 +3,7 @@
 #include "common/log.h"
 #include "common/qt_text.h"
 #include "common/version.h"
+#include "files/held_folder.h"
 #include "files/safe_file.h"
 #include "scores/store_text.h"
 
@@ -74,13 +75,16 @@ private:
 // A leftover of a save is only removed once no save could still be writing it.
 constexpr std::chrono::minutes LeftoverAge{1};
 
-bool OwnOldEntry(const QString& path, bool folder) {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return false;
+bool OwnOldEntry(const struct stat& info, bool folder) {
     if (info.st_uid != ::geteuid()) return false;
     if (folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode)) return false;
     const auto changed = std::chrono::system_clock::from_time_t(info.st_mtime);
     return std::chrono::system_clock::now() - changed >= LeftoverAge;
+}
+
+bool OwnOldFolder(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && OwnOldEntry(info, true);
 }
 
 // `text` is six ASCII letters or digits, as QTemporaryDir and QSaveFile make them. Checked
@@ -109,7 +113,7 @@ bool IsStagingLeftover(const QString& parent, const QString& name) {
     if (rest.startsWith(QLatin1String("save-"))) rest = rest.mid(5);
     if (!SixLettersOrDigits(rest)) return false;
     const QString path = QDir(parent).filePath(name);
-    if (!OwnOldEntry(path, true)) return false;
+    if (!OwnOldFolder(path)) return false;
     const QStringList inside =
         QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     return std::all_of(inside.begin(), inside.end(), [](const QString& entry) {
@@ -275,12 +279,17 @@ void SettingsStore::RemoveLeftovers() const {
     const WriteTarget target = FindWriteTarget(PathOf(fileName));
     if (target.Failure.isEmpty() && !stores.contains(ShownName(target.Path)))
         stores << ShownName(target.Path);
+    // Removed through the folder held open, so only a name in that folder goes. A removal that
+    // fails leaves a leftover for the next start to try again.
     for (const QString& store : stores) {
         const QFileInfo info(store);
-        const QDir folder = info.dir();
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            if (IsSaveLeftover(name, info.fileName()) && OwnOldEntry(folder.filePath(name), false))
-                QFile::remove(folder.filePath(name));
+        const HeldFolder folder(QFileInfo(info.absolutePath()).canonicalFilePath());
+        const QString storeName = info.fileName();
+        static_cast<void>(
+            folder.RemoveWhere([&storeName](const std::string& name, const struct stat& entry) {
+                return IsSaveLeftover(QFile::decodeName(name.c_str()), storeName) &&
+                       OwnOldEntry(entry, false);
+            }));
     }
 }
 
