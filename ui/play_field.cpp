@@ -35,24 +35,20 @@ const QPixmap& PlayField::Backing() {
     return backing;
 }
 
-void PlayField::Draw(QPixmap& target, std::span<const Painted* const> pictures) const {
+void PlayField::Draw(QPixmap& target, std::span<const Painted> pictures) const {
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Only a fractional screen ratio scales a picture; shrinking is then smooth.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const Painted* painted : pictures)
-        painter.drawPixmap(painted->area.topLeft(),
-                           sprites.Picture(painted->code, target.devicePixelRatio()));
+    for (const Painted& painted : pictures)
+        painter.drawPixmap(painted.area.topLeft(),
+                           sprites.Picture(painted.code, target.devicePixelRatio()));
 }
 
 void PlayField::DrawWaiting() {
     if (waiting.empty()) return;
-    std::vector<const Painted*> inOrder;
-    inOrder.reserve(waiting.size());
-    for (const Painted& painted : waiting)
-        inOrder.push_back(&painted);
-    if (!backing.isNull()) Draw(backing, inOrder);
-    if (!enlarged.isNull()) Draw(enlarged, inOrder);
+    if (!backing.isNull()) Draw(backing, waiting);
+    if (!enlarged.isNull()) Draw(enlarged, waiting);
     waiting.clear();
 }
 
@@ -84,11 +80,10 @@ void PlayField::PaintPicture(int code, int x, int y) {
     update(painted.area.translated(Border, Border));
 }
 
-std::vector<const PlayField::Painted*> PlayField::InOrder() const {
-    std::vector<const Painted*> all;
+std::vector<PlayField::Painted> PlayField::InOrder() const {
+    std::vector<Painted> all;
     for (const std::vector<Painted>& block : shown)
-        for (const Painted& painted : block)
-            all.push_back(&painted);
+        all.insert(all.end(), block.begin(), block.end());
     std::ranges::sort(all, {}, &Painted::order);
     return all;
 }
@@ -106,8 +101,8 @@ void PlayField::Clear() {
 
 std::vector<PlayField::Shown> PlayField::Pictures() const {
     std::vector<Shown> pictures;
-    for (const Painted* painted : InOrder())
-        pictures.push_back({painted->code, painted->area.left(), painted->area.top()});
+    for (const Painted& painted : InOrder())
+        pictures.push_back({painted.code, painted.area.left(), painted.area.top()});
     return pictures;
 }
 

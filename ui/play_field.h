@@ -71,7 +71,7 @@ private:
     // on another thread, does not hold up building the window.
     void EnsureBacking();
     // Draws `pictures`, in order, with one painter.
-    void Draw(QPixmap& target, std::span<const Painted* const> pictures) const;
+    void Draw(QPixmap& target, std::span<const Painted> pictures) const;
     // Draws the pictures painted since the last paint into the backing and the enlarged field.
     void DrawWaiting();
 
@@ -90,7 +90,7 @@ private:
     static constexpr int BlocksAcross = FieldPixels / BlockPixels + 1;
     static std::size_t Block(int x, int y);
     // Every picture still showing, in the order painted.
-    std::vector<const Painted*> InOrder() const;
+    std::vector<Painted> InOrder() const;
     std::array<std::vector<Painted>, static_cast<std::size_t>(BlocksAcross* BlocksAcross)> shown;
     std::uint64_t paints = 0;
     // Painted but not yet drawn into the backing, in the order painted.
