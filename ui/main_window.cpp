@@ -177,9 +177,7 @@ void MainWindow::BuildInfoPanel() {
     picInfo->setObjectName(QStringLiteral("picInfo"));
     picInfo->setGeometry(40 + 2, 112 + 2, 321, 161);
     picInfo->setAutoFillBackground(true);
-    QPalette white = picInfo->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picInfo->setPalette(white);
+    Colour(*picInfo, QPalette::Window, Qt::white);
     picInfo->hide();
 
     lblBigLevel = new QLabel(picInfo);
