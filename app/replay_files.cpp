@@ -1,11 +1,14 @@
 #include "app/replay_files.h"
 
 #include "common/log.h"
+#include "files/held_folder.h"
 #include "files/safe_file.h"
 #include "replay/replay_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace grelk {
@@ -42,6 +45,15 @@ QString WriteReplayFile(const QString& path, std::string_view bytes) {
     if (why.isEmpty()) return {};
     return QCoreApplication::translate("ReplayFiles", "%1 cannot be written: %2")
         .arg(QDir::toNativeSeparators(path), why);
+}
+
+void RemoveReplayFile(const QString& path) {
+    const QFileInfo file(path);
+    const HeldFolder folder(file.absolutePath());
+    const std::string name = QFile::encodeName(file.fileName()).toStdString();
+    if (!folder.HoldsPlainFile(name)) return;
+    if (const QString why = folder.Remove(name); !why.isEmpty())
+        qCWarning(lcGame).noquote() << "a replay could not be removed:" << why;
 }
 
 QString LastGameReplayPath() {

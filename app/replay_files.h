@@ -10,7 +10,7 @@
 
 namespace grelk {
 
-// Every replay file is read and written through these two, and nowhere else.
+// Every replay file is read, written and removed through these three, and nowhere else.
 struct ReplayFileRead {
     std::optional<std::string> Bytes;
     // Why the file could not be had, in words; empty when it was.
@@ -22,6 +22,9 @@ ReplayFileRead ReadReplayFile(const QString& path);
 // Writes all of `bytes` or leaves the file as it was, the flush checked; returns why it could
 // not, in words, or nothing when it worked. The folder is made if it is not there.
 QString WriteReplayFile(const QString& path, std::string_view bytes);
+// Removes the replay at `path` through its folder held open: a plain file of that name in that
+// folder, never what a link there leads to. A failure is logged.
+void RemoveReplayFile(const QString& path);
 
 // Where the replay of the last game is kept: ~/.local/share/grelk/replays/last.grelk-replay.
 QString LastGameReplayPath();

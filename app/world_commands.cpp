@@ -10,7 +10,6 @@
 #include "ui/web_link.h"
 #include "world/score_sending.h"
 
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -73,7 +72,7 @@ void WorldCommands::Send() {
     ReplayFileRead read = ReadReplayFile(UnsentReplayPath());
     sentFromKept = read.Bytes && ParseReplay(*read.Bytes).Replay;
     // A kept copy that no longer reads is of no use to anyone, and must not block the last game.
-    if (read.Bytes && !sentFromKept) QFile::remove(UnsentReplayPath());
+    if (read.Bytes && !sentFromKept) RemoveReplayFile(UnsentReplayPath());
     if (!sentFromKept) read = ReadReplayFile(LastGameReplayPath());
     if (!read.Bytes) {
         Tell(&window,
@@ -123,7 +122,7 @@ void WorldCommands::Arrived(const SentScore& arrived) {
     if (result.Outcome == SendOutcome::Kept || result.Outcome == SendOutcome::Refused) {
         // Sent, or read and turned down for good: the copy kept aside has done its work, and
         // must not stand in the way of the next game's.
-        if (sentFromKept) QFile::remove(UnsentReplayPath());
+        if (sentFromKept) RemoveReplayFile(UnsentReplayPath());
         sentFromKept = false;
     } else if (!sentFromKept) {
         // Kept aside, so the next game's replay does not replace it.

@@ -33,9 +33,11 @@ public:
     QStringList RemoveWhere(
         const std::function<bool(const std::string& name, const struct stat& info)>& doomed) const;
 
-private:
+    // Removes `name` from the folder (the name, never what a link leads to; never a folder).
+    // Returns why it failed ("name: reason"), or an empty text.
     QString Remove(const std::string& name) const;
 
+private:
     FileDescriptor fd;
 };
 
