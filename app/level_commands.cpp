@@ -4,6 +4,7 @@
 
 #include "app/single_copy.h"
 #include "common/log.h"
+#include "files/safe_file.h"
 #include "flow/game.h"
 #include "playfield/level_file.h"
 #include "preferences/live_preferences.h"
@@ -27,14 +28,6 @@
 namespace grelk {
 
 namespace {
-
-std::filesystem::path PathOf(const QString& folder) {
-    return QFile::encodeName(folder).toStdString();
-}
-
-QString FolderText(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
 
 // Closes the editor when the main window closes, so the run ends with the game; the editor
 // still asks about unsaved changes first.
@@ -72,7 +65,7 @@ LevelCommands::LevelCommands(MainWindow& mainWindow, Game& theGame, Sounds& soun
         if (first) shown.OfferRecovery();
     });
     actLevelsFrom = menu.Add(tr("Play Levels From…"), {}, [this] {
-        const QString start = game.ChosenLevelFolder() ? FolderText(*game.ChosenLevelFolder())
+        const QString start = game.ChosenLevelFolder() ? ShownName(*game.ChosenLevelFolder())
                                                        : LevelEditorWindow::PlayerLevelFolder();
         const QString folder = PickFolder(&window, start);
         if (folder.isEmpty()) {
@@ -167,9 +160,9 @@ void LevelCommands::ShowChoice() {
     actLevelsFrom->setChecked(chosen.has_value());
     // The folder's name beside the entry, so the menu says where the next game's levels are.
     actLevelsFrom->setText(
-        chosen ? tr("Play Levels From… (%1)").arg(QDir(FolderText(*chosen)).dirName())
+        chosen ? tr("Play Levels From… (%1)").arg(QDir(ShownName(*chosen)).dirName())
                : tr("Play Levels From…"));
-    actLevelsFrom->setStatusTip(chosen ? QDir::toNativeSeparators(FolderText(*chosen)) : QString());
+    actLevelsFrom->setStatusTip(chosen ? QDir::toNativeSeparators(ShownName(*chosen)) : QString());
 }
 
 } // namespace grelk

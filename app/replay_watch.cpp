@@ -2,6 +2,8 @@
 
 #include "app/replay_files.h"
 #include "common/log.h"
+#include "common/qt_text.h"
+#include "files/safe_file.h"
 #include "flow/game.h"
 #include "replay/replay_feed.h"
 #include "replay/replay_recorder.h"
@@ -12,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -22,18 +23,6 @@
 #include <algorithm>
 
 namespace grelk {
-
-namespace {
-
-std::filesystem::path PathOf(const QString& folder) {
-    return QFile::encodeName(folder).toStdString();
-}
-
-QString Words(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-} // namespace
 
 ReplayWatch::ReplayWatch(GameAssembly& gameAssembly, ReplayRecorder* recorder)
     : QObject(&gameAssembly.Window()), assembly(gameAssembly), game(gameAssembly.TheGame()),
@@ -71,7 +60,7 @@ void ReplayWatch::Watch(const QString& path) {
     }
     const ReplayRead read = ParseReplay(*file.Bytes);
     if (!read.Replay) {
-        Tell(&assembly.Window(), tr("%1 cannot be watched: %2").arg(name, Words(read.Error)));
+        Tell(&assembly.Window(), tr("%1 cannot be watched: %2").arg(name, ToQString(read.Error)));
         return;
     }
     WatchReplay(*read.Replay, name);
@@ -97,7 +86,7 @@ std::optional<std::optional<std::filesystem::path>> ReplayWatch::LevelsFor(const
     }
     const std::string why = LevelFilesDifference(recorded, folder ? *folder : game.ProgramFolder());
     if (!why.empty()) {
-        Tell(&assembly.Window(), tr("%1 cannot be watched: %2").arg(name, Words(why)));
+        Tell(&assembly.Window(), tr("%1 cannot be watched: %2").arg(name, ToQString(why)));
         return std::nullopt;
     }
     return folder;

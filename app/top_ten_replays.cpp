@@ -44,10 +44,6 @@ std::string IdentityOfFileName(std::string_view name) {
     return IsReplayIdentity(name) ? std::string(name) : std::string();
 }
 
-} // namespace
-
-namespace {
-
 // Logs the removals that failed, as each is told.
 void TellFailedRemovals(const QStringList& failures) {
     for (const QString& failure : failures)
